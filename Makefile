@@ -1,0 +1,57 @@
+# make run   — install what is missing, build, start the program
+# make test  — the same set-up, then every test
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+TYPE       ?= RelWithDebInfo
+WERROR     ?= OFF
+JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
+
+CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DPLANETOVKA_WERROR=$(WERROR)
+
+.PHONY: all deps configure build run test test-sanitize bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "planetovka needs a desktop: no DISPLAY or WAYLAND_DISPLAY is set."; \
+	  echo "Start it from a graphical session, or without one under a virtual display:"; \
+	  echo "    xvfb-run -a $(BUILD)/src/app/planetovka"; \
+	  exit 1; \
+	fi
+	$(BUILD)/src/app/planetovka
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DPLANETOVKA_WERROR=$(WERROR) -DPLANETOVKA_SANITIZE=ON -DPLANETOVKA_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -LE core
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -L core
+
+bench: build
+	$(BUILD)/bench/planetovka_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,51 @@
+// The designer's eighteen parameters, their defaults and the values derived
+// from them, and the rules of their entry fields.
+#pragma once
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "field_rule.h"
+
+namespace planetovka {
+
+struct DesignParams {
+    int k = 3;                                  // satellites
+    int z1min = 27, z1max = 30;                 // central gear 1
+    int zSmin = 27, zSmax = 30;                 // satellite
+    int z2max = 120;                            // cap on the ring gear
+    double Delta = 1e-5;                        // admissible ratio deviation, %
+    double mn = 1;                              // normal module, mm
+    double alphaNDeg = 20, alphaN = std::numbers::pi / 9;  // normal pressure angle
+    double betaDeg = 0, beta = 0;               // helix angle
+    double haS = 1;                             // satellite addendum coefficient
+    double xStep = 0;                           // step of x1 and xS
+    double x1min = 0, x1max = 0;
+    double xSmin = 0, xSmax = 0;
+    double x2min = -5, x2max = 0;
+
+    // Derived: the ratio band around |uTarget| and the effective shift steps.
+    double uLow = 0, uHigh = 0;
+    double x1Step = 0, xSStep = 0;
+};
+
+// uLow, uHigh from |uTarget| and Delta.
+void ComputeRatioBand(DesignParams& p, double uTarget);
+
+// x1Step, xSStep: the step, or 0 when a range is narrower than the step.
+void ComputeShiftSteps(DesignParams& p);
+
+// One parameter field: its control name ("Edit1" … "Edit18"), the text it
+// shows at start and its rule (variable, kind, limit tests, follow-up).
+struct DesignField {
+    std::string name;
+    std::string defaultText;
+    FieldRule rule;
+};
+
+// The eighteen fields in the order Edit1 … Edit18, bound to p.  The follow-up
+// of the ratio deviation reads the target ratio through uTarget.
+std::vector<DesignField> DesignFields(DesignParams& p, const double& uTarget);
+
+}  // namespace planetovka

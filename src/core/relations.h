@@ -1,0 +1,65 @@
+// The arithmetic of the planetary set: how power, speed and torque of the
+// central gear 1, the ring gear 2 and the carrier U follow from each other.
+//
+// The operations read and write the shared state in place.  The order of the
+// assignments inside each of them is part of the result and must not change.
+#pragma once
+
+namespace planetovka {
+
+enum class Member { One, Two, U };
+
+// P = T·n·π/30000 and T = 30000·P/(π·n); P in kW, T in N·m, n in rev/min.
+double TorqueFrom(double P, double n);
+double PowerFrom(double T, double n);
+
+// Access to one member's quantities in the shared state.
+double& PowerOf(Member m);
+double& SpeedOf(Member m);
+double& TorqueOf(Member m);
+
+// The members of a single-blocked mode (1..6).
+struct ModeMembers {
+    Member blocked, input, output;
+};
+bool IsSingleBlocked(int mode);
+bool IsDifferentialMode(int mode);
+ModeMembers MembersOf(int mode);  // mode 1..6
+
+// Whether u lies inside the admissible (open) range of a single-blocked mode;
+// every ratio is admissible in the differential modes.
+bool RatioAdmissible(int mode, double u);
+
+// Outside the differential: the blocked member takes power 0, speed 0 and the
+// reaction torque.
+void BlockedMemberRule();
+
+// The transmission of a single-blocked mode: the output member takes the input
+// member's power, its torque times u and (when withSpeed) its speed divided by u.
+void Transmit(int mode, bool withSpeed);
+
+// A new ratio in uTarget (u still holds the old one): output speed and torque.
+void RatioUpdate();
+
+// The six ratios of a set are six forms of one number, u1U = 1 + z2/z1.
+double BaseFromRatio(int mode);   // from u
+double RatioFromBase(int mode);   // from u1U
+
+// Rebuilds the member values for the current single-blocked mode from the
+// carried power Pc and a carried speed taken from the current speeds.
+void CarryOver(double Pc);
+
+// The power that entered the set in differential mode DiffModeCode; it is
+// what CarryOver carries when the differential is left.
+double DifferentialEntryPower();
+
+// The largest of P1, P2, PU.
+double LargestPower();
+
+// A differential mode was selected: equal split of the sum member's power.
+void DifferentialStart();
+
+// The quantity named by LastInput was entered in a differential mode.
+void DifferentialUpdate();
+
+}  // namespace planetovka

@@ -1,0 +1,60 @@
+// The calculation state that both windows share for the whole run.
+//
+// All member quantities are magnitudes (never negative in use): the direction
+// of the power flow is carried by the mode, not by a sign.  Units: kW, rev/min,
+// N·m.  The start values are those the program shows when its event loop
+// starts: mode 3 (ring gear blocked, torque entering at the central gear),
+// u = 4, 80 kW at 13000 rev/min, tooth numbers 30, 30, 90.
+#pragma once
+
+#include <string>
+
+namespace planetovka {
+
+struct GlobalState {
+    // Member quantities.
+    double P1 = 80, P2 = 0, PU = 80;          // kW
+    double n1 = 13000, n2 = 0, nU = 3250;     // rev/min
+    double nS = 9750;                         // satellite relative to the carrier, rev/min
+    // The start torques are these constants as written, not computed values.
+    double T1 = 58.76490206, T2 = 176.2947062, TU = 235.0596083;  // N·m
+
+    // Ratios.
+    double u = 4.0;        // in force for the current single-blocked mode
+    double uTarget = 4.0;  // as last typed into the ratio field; the designer's target
+    double u1U = 0;        // reference ratio n1/nU with ring gear 2 blocked (1 + z2/z1)
+
+    // Tooth numbers; only the designer writes them.
+    int z1 = 30, zS = 30, z2 = 90;
+
+    // Mode and input bookkeeping.
+    int ModeCode = 3;
+    int PrevModeCode = 0;
+    int SavedModeCode = 3;
+    int DiffModeCode = 0;
+    int LastInput = 1;     // 1 P1, 2 P2, 3 PU, 4 n1, 5 n2, 6 nU, 7 T1, 8 T2, 9 TU
+    int ParseStatus = 0;   // 0 accepted, else 1-based position of the first rejected character
+
+    // Flags.
+    bool Differential = false;
+    bool CheckBoxesMuted = true;
+    bool DifferentialEntered = false;
+    bool ResultsStale = false;
+    bool SketchValid = false;
+    bool SolutionChosen = false;
+
+    // Text of the ratio field's hidden information box; nothing assigns it.
+    std::string InfoText;
+};
+
+// The one instance for the run.
+extern GlobalState Global;
+
+// Puts every variable back to its start value (for tests and a fresh start).
+void ResetGlobal();
+
+// The calculator's start values (member quantities, ratios, mode, flags),
+// as the calculator window sets them when it is created.
+void SetCalculatorStartValues();
+
+}  // namespace planetovka
