@@ -1,0 +1,144 @@
+#include "entry_controller.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace planetovka {
+
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+    box.setObjectName("MessageBox");
+    box.exec();
+}
+
+EntryController::EntryController(QWidget* window) : QObject(window), window_(window)
+{
+    // Application-wide, so that Enter is seen before the focused control and
+    // the rest of a swallowed click never reaches its control.
+    qApp->installEventFilter(this);
+}
+
+EntryController::~EntryController() { qApp->removeEventFilter(this); }
+
+void EntryController::Bind(QLineEdit* edit, Validator validator)
+{
+    bindings_.push_back(Binding{edit, std::move(validator)});
+}
+
+void EntryController::Bind(QLineEdit* edit, FieldRule rule)
+{
+    Bind(edit, [rule = std::move(rule)](const std::string& text) { return RunFieldRule(rule, text); });
+}
+
+EntryController::Binding* EntryController::Find(const QObject* edit)
+{
+    for (Binding& b : bindings_)
+        if (b.edit && b.edit.data() == edit) return &b;
+    return nullptr;
+}
+
+QLineEdit* EntryController::FocusedField() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (const Binding& b : bindings_)
+        if (b.edit && b.edit.data() == focus) return b.edit.data();
+    return nullptr;
+}
+
+bool EntryController::Validate(QLineEdit* edit)
+{
+    Binding* b = Find(edit);
+    return b ? Run(*b) : true;
+}
+
+bool EntryController::DispatchEnter()
+{
+    QWidget* active = QApplication::focusWidget();
+    Binding* match = nullptr;
+    for (Binding& b : bindings_)
+        if (b.edit && b.edit.data() == active) match = &b;
+    if (!match) return false;
+    Run(*match);
+    return true;
+}
+
+bool EntryController::Run(Binding& b)
+{
+    if (busy_ || !b.edit) return true;
+    busy_ = true;
+    QPointer<QLineEdit> edit = b.edit;
+    const Verdict v = b.validator(edit->text().toStdString());
+    if (!v.accepted) {
+        ShowMessage(window_, QString::fromStdString(v.caption), QString::fromStdString(v.message));
+        if (edit) {
+            if (v.newText) edit->setText(QString::fromStdString(*v.newText));
+            // The box took the activation; give it back before the focus,
+            // at once, so that the next click finds the field focused.
+            if (!window_->isActiveWindow()) {
+                window_->activateWindow();
+                QApplication::setActiveWindow(window_);
+            }
+            edit->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    busy_ = false;
+    return v.accepted;
+}
+
+bool EntryController::InWindow(const QObject* o) const
+{
+    const QWidget* w = qobject_cast<const QWidget*>(o);
+    return w && w->window() == window_;
+}
+
+bool EntryController::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && InWindow(watched) &&
+            Find(watched)) {
+            // Enter in a field runs that field's validator only: it never
+            // reaches a dialog's default button.
+            DispatchEnter();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        Binding* b = Find(watched);
+        if (!b || busy_) break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool realMove = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+                              reason == Qt::OtherFocusReason;
+        QWidget* next = QApplication::focusWidget();
+        if (!realMove || !next || next->window() != window_) break;
+        if (!Run(*b) && reason == Qt::MouseFocusReason) {
+            // The click that took the focus away must not act on a refused entry.
+            swallowing_ = true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (swallowing_ && InWindow(watched)) return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (swallowing_ && InWindow(watched)) {
+            swallowing_ = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace planetovka

@@ -1,0 +1,74 @@
+// The numeric entry convention of both windows, on Qt.
+//
+// Every bound edit runs its validator on Enter (seen by the window before the
+// focused control) and when the focus really moves to another control of the
+// same window.  A message box opening, another window becoming active or the
+// program losing the desktop focus is no such move: otherwise a refused entry
+// would show its box again and again.
+//
+// While a field holds an entry that has not been accepted, a click on another
+// control of the window only takes the focus away: the field's validator runs
+// first, and when it refuses, the click is swallowed (the clicked control does
+// not act) and the focus stays in the field.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "field_rule.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace planetovka {
+
+// A modal box with the caption and text, only an OK button and no icon.
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
+
+class EntryController : public QObject {
+    Q_OBJECT
+public:
+    using Validator = std::function<Verdict(const std::string& text)>;
+
+    // Watches the window's keys, focus moves and clicks.
+    explicit EntryController(QWidget* window);
+    ~EntryController() override;
+
+    // Binds an edit to its validator.  Enter tests the bindings in the order
+    // they were made.
+    void Bind(QLineEdit* edit, Validator validator);
+    void Bind(QLineEdit* edit, FieldRule rule);
+
+    // Runs the edit's validator as Enter does; true when the entry was accepted.
+    bool Validate(QLineEdit* edit);
+
+    // The bound edit that has the focus, if any.
+    QLineEdit* FocusedField() const;
+
+    // The window's Enter dispatch (usable by tests and by a window that
+    // routes keys itself): runs the validator of the focused field.
+    bool DispatchEnter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding {
+        QPointer<QLineEdit> edit;
+        Validator validator;
+    };
+    Binding* Find(const QObject* edit);
+    bool Run(Binding& b);
+    bool InWindow(const QObject* o) const;
+
+    QWidget* window_;
+    std::vector<Binding> bindings_;
+    bool busy_ = false;        // a validator (and its box) is running
+    bool swallowing_ = false;  // the rest of a swallowed click
+};
+
+}  // namespace planetovka

@@ -1,0 +1,177 @@
+// The entry convention as a user meets it: Enter, Tab and clicks on other
+// controls, with real message boxes answered.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "entry_controller.h"
+#include "state.h"
+
+using namespace planetovka;
+
+namespace {
+
+// Answers every message box that opens and records what it said.
+struct BoxAnswerer {
+    QStringList texts, captions;
+    bool iconless = true, okOnly = true;
+    QTimer timer;
+    BoxAnswerer()
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts << box->text();
+            captions << box->windowTitle();
+            iconless = iconless && box->icon() == QMessageBox::NoIcon;
+            okOnly = okOnly && box->standardButtons() == QMessageBox::Ok;
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer.start();
+    }
+};
+
+}  // namespace
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        QDialog dialog;
+        QLineEdit* a = new QLineEdit(&dialog);
+        QLineEdit* b = new QLineEdit(&dialog);
+        QPushButton* button = new QPushButton("Výpočet", &dialog);
+        QRadioButton* radio = new QRadioButton("1", &dialog);
+        EntryController ctl{&dialog};
+        double va = 0, vb = 0;
+        int runsA = 0, followUps = 0, clicks = 0;
+        Window()
+        {
+            a->setObjectName("Edit1");
+            b->setObjectName("Edit2");
+            a->setGeometry(10, 10, 72, 28);
+            b->setGeometry(10, 50, 72, 28);
+            button->setGeometry(10, 90, 87, 30);
+            radio->setGeometry(10, 130, 87, 30);
+            button->setDefault(true);
+            QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+            QObject::connect(radio, &QRadioButton::clicked, [this] { ++clicks; });
+            FieldRule ra;
+            ra.realTarget = &va;
+            ra.tests.push_back({[this] { return va <= 0; }, "Výkon musí být větší než nula", nullptr});
+            ra.followUp = [this] { ++followUps; };
+            ctl.Bind(a, [this, ra](const std::string& t) {
+                ++runsA;
+                return RunFieldRule(ra, t);
+            });
+            FieldRule rb;
+            rb.realTarget = &vb;
+            ctl.Bind(b, rb);
+            dialog.resize(200, 200);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        }
+        QPoint RadioSpot() const { return QPoint(8, radio->height() / 2); }
+        void Type(QLineEdit* e, const QString& text)
+        {
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, text);
+        }
+    };
+
+private slots:
+    void enterRunsOnlyTheFieldsValidator()
+    {
+        BoxAnswerer boxes;
+        Window w;
+        w.Type(w.a, "2.5");
+        QTest::keyClick(w.a, Qt::Key_Return);
+        QCOMPARE(w.va, 2.5);
+        QCOMPARE(w.runsA, 1);
+        QCOMPARE(w.followUps, 1);
+        QCOMPARE(w.clicks, 0);  // the dialog's default button stays untouched
+        QCOMPARE(QApplication::focusWidget(), w.a);
+        QVERIFY(boxes.texts.isEmpty());
+
+        // Enter again with a valid entry runs the follow-up again, silently.
+        QTest::keyClick(w.a, Qt::Key_Enter);
+        QCOMPARE(w.followUps, 2);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void refusedEntryShowsItsBoxOnceAndKeepsTheFocus()
+    {
+        BoxAnswerer boxes;
+        Window w;
+        w.Type(w.a, "2,5");
+        QTest::keyClick(w.a, Qt::Key_Return);
+        QCOMPARE(boxes.texts, QStringList{QString::fromUtf8("Chyba číselného formátu, opakuj zadání")});
+        QCOMPARE(boxes.captions, QStringList{"  Chyba !"});
+        QVERIFY(boxes.iconless);
+        QVERIFY(boxes.okOnly);
+        QCOMPARE(w.va, 2.0);  // the partial value is stored
+        QCOMPARE(Global.ParseStatus, 2);
+        QCOMPARE(w.runsA, 1);  // the box taking the focus runs nothing again
+        QTRY_COMPARE(QApplication::focusWidget(), w.a);
+
+        // Tab away: the same box again, and the focus comes back.
+        QTest::keyClick(w.a, Qt::Key_Tab);
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(w.runsA, 2);
+        QTRY_COMPARE(QApplication::focusWidget(), w.a);
+
+        // A limit refused: its own message, the value kept.
+        w.Type(w.a, "0");
+        QTest::keyClick(w.a, Qt::Key_Tab);
+        QCOMPARE(boxes.texts.last(), QString::fromUtf8("Výkon musí být větší než nula"));
+        QCOMPARE(w.va, 0.0);
+        QCOMPARE(w.followUps, 0);
+        QTRY_COMPARE(QApplication::focusWidget(), w.a);
+    }
+
+    void clickOnAnotherControlDoesNotActOnARefusedEntry()
+    {
+        BoxAnswerer boxes;
+        Window w;
+        w.Type(w.a, "x");
+        QTest::mouseClick(w.button, Qt::LeftButton);
+        QTest::mouseClick(w.radio, Qt::LeftButton, {}, w.RadioSpot());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(w.clicks, 0);
+        QVERIFY(!w.radio->isChecked());
+        QTRY_COMPARE(QApplication::focusWidget(), w.a);
+
+        // Corrected, the click goes through after one validation.
+        w.Type(w.a, "7");
+        QTest::mouseClick(w.radio, Qt::LeftButton, {}, w.RadioSpot());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(w.clicks, 1);
+        QVERIFY(w.radio->isChecked());
+        QCOMPARE(w.va, 7.0);
+    }
+
+    void enterOnAButtonRunsNoValidator()
+    {
+        BoxAnswerer boxes;
+        Window w;
+        w.b->setText("1");
+        w.Type(w.a, "3");
+        QTest::keyClick(w.a, Qt::Key_Tab);  // accepted, focus moves on
+        const int runs = w.runsA;
+        w.button->setFocus();
+        QTest::keyClick(w.button, Qt::Key_Return);
+        QCOMPARE(w.runsA, runs);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(EntryTest)
+#include "test_entry.moc"
