@@ -9,7 +9,11 @@ PREFIX     ?= /usr/local
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DPLANETOVKA_WERROR=$(WERROR)
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 10
+FUZZ_BUILD   ?= build-fuzz
+
+.PHONY: all deps configure build run test test-sanitize bench fuzz clean
 
 all: build
 
@@ -36,6 +40,7 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 # The tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -53,5 +58,14 @@ test-sanitize: deps
 bench: build
 	$(BUILD)/bench/planetovka_bench
 
+# The parsers under libFuzzer (clang) for FUZZ_SECONDS, from the seed corpus.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPLANETOVKA_FUZZ=ON -DPLANETOVKA_TESTS=OFF -DPLANETOVKA_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzz_parsers -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_parsers -max_total_time=$(FUZZ_SECONDS) -max_len=64 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
