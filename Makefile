@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_BUILD   ?= build-fuzz
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz install clean
 
 all: build
 
@@ -57,6 +57,10 @@ test-sanitize: deps
 
 bench: build
 	$(BUILD)/bench/planetovka_bench
+
+# The executable, its desktop entry and its icon under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The parsers under libFuzzer (clang) for FUZZ_SECONDS, from the seed corpus.
 fuzz: deps
