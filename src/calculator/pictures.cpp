@@ -95,9 +95,9 @@ QPolygonF GearOutline(QPointF c, qreal rootRadius, qreal tipRadius, int teeth, q
     };
     for (int i = 0; i < teeth; ++i) {
         const qreal a = phase + i * pitch;
-        outline << at(rootRadius, a - 0.5 * pitch) << at(rootRadius, a - 0.25 * pitch)
-                << at(tipRadius, a - 0.12 * pitch) << at(tipRadius, a + 0.12 * pitch)
-                << at(rootRadius, a + 0.25 * pitch);
+        outline << at(rootRadius, a - 0.5 * pitch) << at(rootRadius, a - 0.29 * pitch)
+                << at(tipRadius, a - 0.15 * pitch) << at(tipRadius, a + 0.15 * pitch)
+                << at(rootRadius, a + 0.29 * pitch);
     }
     outline << outline.first();
     return outline;
@@ -434,39 +434,61 @@ constexpr QSize kEmblemSize(64, 64);
 void DrawEmblem(QPainter& p)
 {
     const QPointF c(32, 32);
-    const qreal module = 2;
-    const int zSun = 8, zSatellite = 6, zRing = zSun + 2 * zSatellite;
+    const qreal module = 1.6;
+    // 10 + 26 teeth divide by the three satellites: they mesh at equal spacing.
+    const int zSun = 10, zSatellite = 8, zRing = zSun + 2 * zSatellite;
     const qreal sun = module * zSun / 2, satellite = module * zSatellite / 2, ring = module * zRing / 2;
     const qreal centres = sun + satellite;
-    const qreal tip = 0.9 * module, root = 1.05 * module;
+    const qreal tip = 0.85 * module, root = 0.95 * module;
+    const qreal sunPitchAngle = 2 * M_PI / zSun, satellitePitchAngle = 2 * M_PI / zSatellite;
+    const qreal ringPitchAngle = 2 * M_PI / zRing;
+    const auto fraction = [](qreal x) { return x - std::floor(x); };
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, ring + 1, ring + 1);
+    // The carrier: a plate through the satellites' pins, behind the gears.
+    p.setPen(Pen(kCarrierColour, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, centres, centres);
+
+    // Teeth are turned so that every tooth meets a gap: a tooth of one gear a given arc along
+    // the common tangent from the contact point, a gap of the other at the same place.
+    const qreal sunPhase = M_PI / 2;
+    qreal ringPhase = 0;
+    for (int i = 0; i < 3; ++i) {
+        const qreal a = M_PI / 2 + i * 2 * M_PI / 3;
+        const QPointF centre = c + QPointF(centres * std::cos(a), -centres * std::sin(a));
+        const qreal sunOffset = fraction((a - sunPhase) / sunPitchAngle);
+        const qreal phase = a + M_PI + (sunOffset - 0.5) * satellitePitchAngle;
+        if (i == 0) {
+            const qreal satelliteOffset = fraction((a - phase) / satellitePitchAngle);
+            ringPhase = a - (satelliteOffset + 0.5) * ringPitchAngle;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSatelliteColour);
+        p.drawPolygon(GearOutline(centre, satellite - root, satellite + tip, zSatellite, phase));
+    }
 
     QPainterPath ringBody;
     ringBody.setFillRule(Qt::OddEvenFill);
-    ringBody.addEllipse(c, ring + 9.5, ring + 9.5);
-    ringBody.addPolygon(GearOutline(c, ring + root, ring - tip, zRing, M_PI / zRing));
-    p.setPen(Qt::NoPen);
+    ringBody.addEllipse(c, 30.5, 30.5);
+    ringBody.addPolygon(GearOutline(c, ring + root, ring - tip, zRing, ringPhase));
     p.setBrush(kRingColour);
     p.drawPath(ringBody);
 
     p.setBrush(kCentralColour);
-    p.drawPolygon(GearOutline(c, sun - root, sun + tip, zSun, M_PI / 2));
+    p.drawPolygon(GearOutline(c, sun - root, sun + tip, zSun, sunPhase));
 
-    p.setPen(Pen(kCarrierColour, 2.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, centres, centres);
+    p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         const qreal a = M_PI / 2 + i * 2 * M_PI / 3;
         const QPointF centre = c + QPointF(centres * std::cos(a), -centres * std::sin(a));
-        // Each satellite turned so that a gap faces the sun's tooth it meets.
-        const qreal phase = a + M_PI + M_PI / zSatellite;
-        p.setPen(Qt::NoPen);
-        p.setBrush(kSatelliteColour);
-        p.drawPolygon(GearOutline(centre, satellite - root, satellite + tip, zSatellite, phase));
         p.setBrush(kCarrierColour);
-        p.drawEllipse(centre, 2.2, 2.2);
+        p.drawEllipse(centre, 2.6, 2.6);
     }
     p.setBrush(Qt::white);
-    p.drawEllipse(c, 2.4, 2.4);
+    p.drawEllipse(c, 2.2, 2.2);
 }
 
 // Image8: the program's name with a small gear in place of its "o".
@@ -507,8 +529,6 @@ void DrawWordmark(QPainter& p)
     p.setPen(Pen(kRingColour, 1));
     const qreal y = baseline + metrics.descent() + 2.5;
     p.drawLine(QPointF(x0, y), QPointF(x0 + width(), y));
-    p.setPen(Pen(kCarrierColour, 1));
-    p.drawLine(QPointF(centre.x(), y - 2.5), QPointF(centre.x(), y + 2.5));
 }
 
 }  // namespace
