@@ -1,0 +1,214 @@
+// The calculator's ten entry fields: the member fields Edit1..Edit9 and the
+// ratio field Edit10.
+#include <QLineEdit>
+#include <cmath>
+
+#include "calculator_window.h"
+#include "entry_controller.h"
+#include "numformat.h"
+#include "relations.h"
+#include "state.h"
+
+namespace planetovka {
+
+namespace {
+
+enum class Quantity { Power, Speed, Torque };
+
+// One member field: where it writes and what may not be exceeded.
+struct MemberField {
+    int input;                // LastInput code, 1..9
+    Member member;
+    Quantity quantity;
+    const char* boundMessage; // power and torque fields only
+    int differenceModes[2];   // the bound |a − b| of the two other members
+    int sumModes[2];          // the bound a + b
+};
+
+constexpr MemberField kMemberFields[9] = {
+    {1, Member::One, Quantity::Power, "Výkon P1 musí být menší", {8, 9}, {14, 15}},
+    {2, Member::Two, Quantity::Power, "Výkon P2 musí být menší", {7, 9}, {12, 13}},
+    {3, Member::U, Quantity::Power, "Výkon Pu musí být menší", {7, 8}, {10, 11}},
+    {4, Member::One, Quantity::Speed, nullptr, {}, {}},
+    {5, Member::Two, Quantity::Speed, nullptr, {}, {}},
+    {6, Member::U, Quantity::Speed, nullptr, {}, {}},
+    {7, Member::One, Quantity::Torque, "Krouticí moment T1 musí být menší", {8, 9}, {14, 15}},
+    {8, Member::Two, Quantity::Torque, "Krouticí moment T2 musí být menší", {7, 9}, {12, 13}},
+    {9, Member::U, Quantity::Torque, "Krouticí moment Tu musí být menší", {7, 8}, {10, 11}},
+};
+
+const char* ZeroMessage(Quantity q)
+{
+    switch (q) {
+    case Quantity::Power: return "Výkon musí být větší než nula";
+    case Quantity::Speed: return "Otáčky musí být větší než nula";
+    default: return "Krouticí moment musí být větší než nula";
+    }
+}
+
+constexpr const char* kRatioRangeMessage = "Zadaný převodový poměr je mimo možný rozsah";
+constexpr const char* kInfoCaption = "  Info !";
+constexpr double kTorqueResetMargin = 0.005;   // N·m below the bound
+constexpr double kRatioChanged = 1e-7;
+
+double& Variable(const MemberField& f)
+{
+    switch (f.quantity) {
+    case Quantity::Power: return PowerOf(f.member);
+    case Quantity::Speed: return SpeedOf(f.member);
+    default: return TorqueOf(f.member);
+    }
+}
+
+void OtherMembers(Member m, Member& a, Member& b)
+{
+    switch (m) {
+    case Member::One: a = Member::Two; b = Member::U; break;
+    case Member::Two: a = Member::One; b = Member::U; break;
+    default: a = Member::One; b = Member::Two; break;
+    }
+}
+
+bool In(const int (&modes)[2], int mode) { return mode == modes[0] || mode == modes[1]; }
+
+// What flows through a member: its power, or for a torque field T·n.
+double Flow(const MemberField& f, Member m)
+{
+    return f.quantity == Quantity::Power ? PowerOf(m) : TorqueOf(m) * SpeedOf(m);
+}
+
+// The bound of test 2 in the current mode: the difference form in the
+// field's difference modes, the sum form otherwise.
+double Bound(const MemberField& f)
+{
+    Member a, b;
+    OtherMembers(f.member, a, b);
+    return In(f.differenceModes, Global.ModeCode) ? std::abs(Flow(f, a) - Flow(f, b)) : Flow(f, a) + Flow(f, b);
+}
+
+bool AboveBound(const MemberField& f)
+{
+    const int mode = Global.ModeCode;
+    if (!In(f.differenceModes, mode) && !In(f.sumModes, mode)) return false;
+    const double own = f.quantity == Quantity::Power ? PowerOf(f.member) : TorqueOf(f.member) * SpeedOf(f.member);
+    return own > Bound(f);
+}
+
+// The value a refused power or torque is set back to.
+double ResetValue(const MemberField& f)
+{
+    if (f.quantity == Quantity::Power) return Bound(f);
+    return Bound(f) / SpeedOf(f.member) - kTorqueResetMargin;
+}
+
+// Whether the member quantities are all numbers, as the display would show
+// them (with the blocked member's reaction).
+bool StateIsFinite()
+{
+    const GlobalState saved = Global;
+    if (!Global.Differential) BlockedMemberRule();
+    const GlobalState& g = Global;
+    const bool finite = std::isfinite(g.P1) && std::isfinite(g.P2) && std::isfinite(g.PU) &&
+                        std::isfinite(g.n1) && std::isfinite(g.n2) && std::isfinite(g.nU) &&
+                        std::isfinite(g.T1) && std::isfinite(g.T2) && std::isfinite(g.TU);
+    Global = saved;
+    return finite;
+}
+
+// The state as it was before an entry, put back when the entry would leave
+// a quantity that is no number; the parse result stays.
+void Restore(const GlobalState& before)
+{
+    const int parseStatus = Global.ParseStatus;
+    Global = before;
+    Global.ParseStatus = parseStatus;
+}
+
+}  // namespace
+
+void TForm1::BindFields()
+{
+    QLineEdit* const fields[9] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
+    // Enter tests the fields in the order they are bound: Edit1 to Edit10.
+    for (int i = 0; i < 9; ++i)
+        entry_->Bind(fields[i], [this, i](const std::string& text) { return MemberFieldEntry(i + 1, text); });
+    entry_->Bind(Edit10, [this](const std::string& text) { return RatioFieldEntry(text); });
+}
+
+Verdict TForm1::MemberFieldEntry(int input, const std::string& text)
+{
+    const MemberField& f = kMemberFields[input - 1];
+    const GlobalState before = Global;
+
+    FieldRule rule;
+    rule.kind = NumberKind::Real;
+    rule.realTarget = &Variable(f);
+    rule.tests.push_back({[&f] { return Variable(f) <= 0; }, ZeroMessage(f.quantity), {}});
+    if (f.boundMessage) {
+        rule.tests.push_back({[&f] { return AboveBound(f); }, f.boundMessage, [&f] {
+                                  Variable(f) = ResetValue(f);
+                                  return FormatFixed(Variable(f), 2, 3);
+                              }});
+    }
+    rule.followUp = [&f] {
+        GlobalState& g = Global;
+        if (!g.Differential) {
+            if (f.quantity == Quantity::Torque)
+                PowerOf(f.member) = PowerFrom(TorqueOf(f.member), SpeedOf(f.member));
+            else
+                TorqueOf(f.member) = TorqueFrom(PowerOf(f.member), SpeedOf(f.member));
+            if (IsSingleBlocked(g.ModeCode) && MembersOf(g.ModeCode).input == f.member)
+                Transmit(g.ModeCode, f.quantity == Quantity::Speed);
+        }
+        g.LastInput = f.input;
+        if (g.Differential) DifferentialUpdate();
+    };
+
+    Verdict verdict = RunFieldRule(rule, text);
+    if (!StateIsFinite()) {
+        // A tiny or huge entry can make a torque or a product overflow: keep
+        // the last good values instead of showing something that is no number.
+        Restore(before);
+        if (verdict.accepted) return Refusal(kNonsenseMessage);
+        verdict.newText.reset();
+        return verdict;
+    }
+    if (verdict.accepted) ShowValues();
+    return verdict;
+}
+
+Verdict TForm1::RatioFieldEntry(const std::string& text)
+{
+    GlobalState& g = Global;
+    const GlobalState before = g;
+    const double previous = g.uTarget;
+
+    FieldRule rule;
+    rule.kind = NumberKind::Real;
+    rule.realTarget = &g.uTarget;
+    StoreParsed(rule, text);
+
+    if (text == "qqq") {
+        Verdict info;
+        info.accepted = false;
+        info.caption = kInfoCaption;
+        info.message = g.InfoText;
+        info.newText = "4.000";
+        g.ParseStatus = 0;
+        return info;
+    }
+    if (g.ParseStatus != 0) return Refusal(kFormatErrorMessage);
+    if (!RatioAdmissible(g.ModeCode, g.uTarget)) return Refusal(kRatioRangeMessage);
+
+    RatioUpdate();
+    if (!StateIsFinite()) {
+        Restore(before);
+        return Refusal(kNonsenseMessage);
+    }
+    ShowValues();
+    if (std::abs(g.uTarget - previous) > kRatioChanged) g.ResultsStale = true;
+    g.u = g.uTarget;
+    return Verdict{};
+}
+
+}  // namespace planetovka

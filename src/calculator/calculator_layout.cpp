@@ -1,0 +1,352 @@
+// Creation and placement of the calculator window's controls.  Positions are
+// logical pixels (Qt scales them on HiDPI screens); font sizes are pixel sizes.
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "calculator_window.h"
+#include "pictures.h"
+#include "radio_group.h"
+
+namespace planetovka {
+
+namespace {
+
+// The window's outer size is 799 by 546; this is its client area inside a
+// 4-pixel border and a 19-pixel caption.
+constexpr QSize kClientSize(791, 519);
+
+const QColor kColour1(255, 0, 0);
+const QColor kColour2(0, 0, 255);
+const QColor kColourU(0, 128, 0);
+
+constexpr int kWindowFontSize = 16;
+constexpr int kSymbolFontSize = 23;     // P, n, T of the grid
+constexpr int kSubscriptFontSize = 13;
+constexpr int kDashFontSize = 32;       // the stem of a branching symbol
+constexpr int kBranchFontSize = 29;     // its slash and backslash
+constexpr int kArrowFontSize = 19;
+constexpr QSize kFieldSize(72, 28);
+
+// The grid: three rows (power, speed, torque); in each, member 1 on the
+// middle line, member 2 above it and member U below it.
+constexpr int kGridLeft = 374;
+constexpr int kGridTop = 124;
+constexpr int kRowPitch = 98;
+constexpr int kBranchSpread = 22;      // from the middle line to an upper or lower line
+
+QFont PixelFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+// Labels size themselves to their text, so that a longer text never gets cut.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
+                         const QColor& colour = QColor(), bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(PixelFont(pixelSize, bold));
+    if (colour.isValid()) SetColour(label, colour);
+    label->adjustSize();
+    return label;
+}
+
+// Places a label with its left edge at x and its middle at cy.
+void PlaceAt(QLabel* label, int x, int cy)
+{
+    label->adjustSize();
+    label->move(x, cy - label->height() / 2);
+}
+
+int RightOf(const QWidget* w) { return w->x() + w->width(); }
+
+// A subscript after the first letter of base: it sits in the blanks that the
+// base text leaves after that letter, dropped below the line.
+void PlaceSubscript(QLabel* sub, const QLabel* base, int drop)
+{
+    const QFontMetrics fm(base->font());
+    const int letter = fm.horizontalAdvance(base->text().left(1));
+    sub->adjustSize();
+    sub->move(base->x() + letter, base->y() + base->height() / 2 - sub->height() / 2 + drop);
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, int x, int y)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(QRect(QPoint(x, y), kFieldSize));
+    return edit;
+}
+
+QLabel* MakeImage(QWidget* parent, const char* name, const QPixmap& picture)
+{
+    auto* image = new QLabel(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignCenter);
+    return image;
+}
+
+}  // namespace
+
+void TForm1::CreateControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(
+        "Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"));
+    setFont(PixelFont(kWindowFontSize));
+    setFixedSize(kClientSize);
+
+    // Left, upper part: the seven schematic pictures, one place.
+    const qreal dpr = devicePixelRatioF();
+    QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
+    for (int i = 0; i < 7; ++i) {
+        const QByteArray name = "Image" + QByteArray::number(i + 1);
+        *images[i] = MakeImage(this, name.constData(), SchematicPicture(i + 1, dpr));
+        (*images[i])->setGeometry(8, 8, 300, 300);
+    }
+
+    // Top right corner: the two logos, each as large as its picture.
+    Image8 = MakeImage(this, "Image8", LogoPicture(8, dpr));
+    Image9 = MakeImage(this, "Image9", LogoPicture(9, dpr));
+    const QSize logo8 = Image8->pixmap().deviceIndependentSize().toSize();
+    const QSize logo9 = Image9->pixmap().deviceIndependentSize().toSize();
+    Image8->setGeometry(kClientSize.width() - 10 - logo8.width(), 10, logo8.width(), logo8.height());
+    Image9->setGeometry(Image8->x() - 10 - logo9.width(), 10, logo9.width(), logo9.height());
+
+    // Left, bottom: the blocked member, the torque input and the mode caption.
+    RadioGroup1 = new RadioGroup(QStringLiteral("Blokováno"),
+                                 {QStringLiteral("Centrální kolo 1"), QStringLiteral("Věnec 2"),
+                                  QStringLiteral("Unášeč U"), QStringLiteral("Diferenciál")},
+                                 this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(8, 346, 180, 150);
+
+    const QRect torqueInput(198, 346, 140, 150);
+    RadioGroup2 = new RadioGroup(QStringLiteral("Vstup momentu"),
+                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2->setGeometry(torqueInput);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Vstup momentu"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(torqueInput);
+    auto* boxes = new QVBoxLayout(GroupBox1);
+    boxes->setContentsMargins(10, 4, 8, 6);
+    boxes->setSpacing(0);
+    QCheckBox** checkBoxes[] = {&CheckBox1, &CheckBox2, &CheckBox3};
+    const char* boxTexts[] = {"1", "2", "U"};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(boxTexts[i]), GroupBox1);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        boxes->addWidget(box);
+        *checkBoxes[i] = box;
+    }
+
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Verze 3"), kWindowFontSize);
+    PlaceAt(Label4, torqueInput.x() + 4, torqueInput.y() - 16);
+
+    // Middle, top: the ratio, its admissible range, and in the same band the
+    // tooth numbers.
+    constexpr int bandLeft = 334;
+    constexpr int ratioLine = 34;
+    constexpr int rangeLine = 76;
+    Label44 = MakeLabel(this, "Label44", QStringLiteral("Převod  u"), kWindowFontSize);
+    PlaceAt(Label44, bandLeft, ratioLine);
+    Label46 = MakeLabel(this, "Label46", QStringLiteral("2"), kSubscriptFontSize);
+    Label45 = MakeLabel(this, "Label45", QStringLiteral("1 U"), kSubscriptFontSize);
+    {
+        const QFontMetrics fm(Label44->font());
+        const int afterU = Label44->x() + fm.horizontalAdvance(Label44->text());
+        PlaceAt(Label46, afterU + 1, ratioLine - 9);
+        PlaceAt(Label45, afterU + 1, ratioLine + 9);
+    }
+    Edit10 = MakeField(this, "Edit10", RightOf(Label45) + 12, ratioLine - kFieldSize.height() / 2);
+    Label47 = MakeLabel(this, "Label47", QStringLiteral("Přípustný rozsah —"), kWindowFontSize);
+    PlaceAt(Label47, bandLeft, rangeLine);
+    Label48 = MakeLabel(this, "Label48", QStringLiteral("> 2"), kWindowFontSize);
+    PlaceAt(Label48, RightOf(Label47) + 6, rangeLine);
+
+    struct ToothLine {
+        QLabel* TForm1::*line;
+        const char* name;
+        const char* text;
+        QLabel* TForm1::*sub;
+        const char* subName;
+        const char* subText;
+    };
+    const ToothLine toothLines[] = {  // from left to right: central gear, ring gear, satellite
+        {&TForm1::Label51, "Label51", "z  = 30", &TForm1::Label52, "Label52", "1"},
+        {&TForm1::Label55, "Label55", "z  = 90", &TForm1::Label56, "Label56", "2"},
+        {&TForm1::Label53, "Label53", "z  = 30", &TForm1::Label54, "Label54", "S"},
+    };
+    int toothX = bandLeft;
+    for (const ToothLine& t : toothLines) {
+        QLabel* line = this->*t.line = MakeLabel(this, t.name, QString::fromLatin1(t.text), kWindowFontSize);
+        QLabel* sub = this->*t.sub = MakeLabel(this, t.subName, QString::fromLatin1(t.subText),
+                                               kSubscriptFontSize);
+        PlaceAt(line, toothX, ratioLine);
+        PlaceSubscript(sub, line, 6);
+        toothX += 76;
+    }
+
+    // Right, middle: the grid of member quantities.
+    struct GridRow {
+        QLabel* TForm1::*unit;
+        const char* unitName;
+        const char* unitText;
+        const char* symbol;
+        QLineEdit* TForm1::*field[3];    // members 1, 2, U
+        const char* fieldName[3];
+        QLabel* TForm1::*arrow[3];
+        const char* arrowName[3];
+        QLabel* TForm1::*letter[3];
+        const char* letterName[3];
+        QLabel* TForm1::*sub[3];
+        const char* subName[3];
+        QLabel* TForm1::*dash[2];
+        const char* dashName[2];
+        QLabel* TForm1::*slash;
+        const char* slashName;
+        QLabel* TForm1::*backslash;
+        const char* backslashName;
+    };
+    using F = TForm1;
+    const GridRow rows[] = {
+        {&F::Label12, "Label12", "[kW]", "P",
+         {&F::Edit1, &F::Edit2, &F::Edit3}, {"Edit1", "Edit2", "Edit3"},
+         {&F::Label8, &F::Label6, &F::Label7}, {"Label8", "Label6", "Label7"},
+         {&F::Label1, &F::Label2, &F::Label3}, {"Label1", "Label2", "Label3"},
+         {&F::Label9, &F::Label10, &F::Label11}, {"Label9", "Label10", "Label11"},
+         {&F::Label15, &F::Label14}, {"Label15", "Label14"},
+         &F::Label17, "Label17", &F::Label16, "Label16"},
+        {&F::Label39, "Label39", "[ot/min]", "n",
+         {&F::Edit4, &F::Edit5, &F::Edit6}, {"Edit4", "Edit5", "Edit6"},
+         {&F::Label21, &F::Label19, &F::Label20}, {"Label21", "Label19", "Label20"},
+         {&F::Label30, &F::Label31, &F::Label32}, {"Label30", "Label31", "Label32"},
+         {&F::Label36, &F::Label37, &F::Label38}, {"Label36", "Label37", "Label38"},
+         {&F::Label29, &F::Label26}, {"Label29", "Label26"},
+         &F::Label28, "Label28", &F::Label27, "Label27"},
+        {&F::Label25, "Label25", "[Nm]", "T",
+         {&F::Edit7, &F::Edit8, &F::Edit9}, {"Edit7", "Edit8", "Edit9"},
+         {&F::Label35, &F::Label33, &F::Label34}, {"Label35", "Label33", "Label34"},
+         {&F::Label5, &F::Label13, &F::Label18}, {"Label5", "Label13", "Label18"},
+         {&F::Label22, &F::Label23, &F::Label24}, {"Label22", "Label23", "Label24"},
+         {&F::Label43, &F::Label40}, {"Label43", "Label40"},
+         &F::Label42, "Label42", &F::Label41, "Label41"},
+    };
+    const QColor colours[3] = {kColour1, kColour2, kColourU};
+    const char* memberNames[3] = {"1", "2", "U"};
+    const QString right = QStringLiteral("→");
+    const QString left = QStringLiteral("←");
+
+    int middle = kGridTop + kBranchSpread;
+    for (const GridRow& r : rows) {
+        const int lines[3] = {middle, middle - kBranchSpread, middle + kBranchSpread};
+
+        QLabel* unit = this->*r.unit = MakeLabel(this, r.unitName, QString::fromLatin1(r.unitText),
+                                                 kWindowFontSize, QColor(0, 0, 0));
+        PlaceAt(unit, kGridLeft, middle);
+
+        // Member 1: field, arrow, symbol.
+        const int field1X = kGridLeft + 70;
+        QLineEdit* field1 = this->*r.field[0] =
+            MakeField(this, r.fieldName[0], field1X, middle - kFieldSize.height() / 2);
+        QLabel* arrow1 = this->*r.arrow[0] = MakeLabel(this, r.arrowName[0], right, kArrowFontSize);
+        PlaceAt(arrow1, RightOf(field1) + 3, middle);
+        QLabel* letter1 = this->*r.letter[0] = MakeLabel(this, r.letterName[0], QString::fromLatin1(r.symbol),
+                                                         kSymbolFontSize, colours[0]);
+        PlaceAt(letter1, RightOf(arrow1) + 2, middle);
+        QLabel* sub1 = this->*r.sub[0] = MakeLabel(this, r.subName[0], QString::fromLatin1(memberNames[0]),
+                                                   kSubscriptFontSize, colours[0]);
+        PlaceAt(sub1, RightOf(letter1) - 1, middle + 8);
+
+        // The branching symbol: two dashes overlapping into one stem, a slash
+        // up and a backslash down from its right end.
+        const int stemX = RightOf(sub1) + 1;
+        QLabel* dashA = this->*r.dash[0] = MakeLabel(this, r.dashName[0], QStringLiteral("—"), kDashFontSize);
+        QLabel* dashB = this->*r.dash[1] = MakeLabel(this, r.dashName[1], QStringLiteral("—"), kDashFontSize);
+        PlaceAt(dashA, stemX, middle);
+        PlaceAt(dashB, stemX + dashA->width() / 2, middle);
+        const int stemEnd = RightOf(dashB) - 2;
+        QLabel* slash = this->*r.slash = MakeLabel(this, r.slashName, QStringLiteral("/"), kBranchFontSize,
+                                                   QColor(), true);
+        QLabel* backslash = this->*r.backslash = MakeLabel(this, r.backslashName, QStringLiteral("\\"),
+                                                           kBranchFontSize, QColor(), true);
+        PlaceAt(slash, stemEnd - 2, middle - kBranchSpread / 2 - 1);
+        PlaceAt(backslash, stemEnd - 2, middle + kBranchSpread / 2 + 1);
+        for (QLabel* l : {dashA, dashB, slash, backslash}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+        // Members 2 (upper) and U (lower): symbol, arrow, field.
+        const int symbolX = std::max(RightOf(slash), RightOf(backslash)) + 2;
+        for (int m = 1; m < 3; ++m) {
+            const int line = lines[m];
+            QLabel* letter = this->*r.letter[m] = MakeLabel(this, r.letterName[m], QString::fromLatin1(r.symbol),
+                                                            kSymbolFontSize, colours[m]);
+            PlaceAt(letter, symbolX, line);
+            QLabel* sub = this->*r.sub[m] = MakeLabel(this, r.subName[m], QString::fromLatin1(memberNames[m]),
+                                                      kSubscriptFontSize, colours[m]);
+            PlaceAt(sub, RightOf(letter) - 1, line + 8);
+            QLabel* arrow = this->*r.arrow[m] = MakeLabel(this, r.arrowName[m], right, kArrowFontSize);
+            PlaceAt(arrow, symbolX + 30, line);
+            this->*r.field[m] = MakeField(this, r.fieldName[m], RightOf(arrow) + 3, line - kFieldSize.height() / 2);
+        }
+        // Member 2's arrows start hidden, pointing left (ring gear blocked).
+        (this->*r.arrow[1])->setText(left);
+        (this->*r.arrow[1])->hide();
+        middle += kRowPitch;
+    }
+    // Upper and lower fields of a row sit one field height plus a gap apart.
+    static_assert(2 * kBranchSpread >= kFieldSize.height() + 12);
+
+    // Middle, bottom: the satellite speed.
+    Label49 = MakeLabel(this, "Label49", QStringLiteral("n  = 9750"), kWindowFontSize);
+    PlaceAt(Label49, kGridLeft, 436);
+    Label50 = MakeLabel(this, "Label50", QStringLiteral("S"), kSubscriptFontSize);
+    PlaceSubscript(Label50, Label49, 6);
+
+    // Right, bottom: the buttons.
+    Button1 = new QPushButton(QStringLiteral("Konec"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(kClientSize.width() - 10 - 96, 470, 96, 34);
+    Button2 = new QPushButton(QStringLiteral("Počty zubů"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(Button1->x() - 16 - 124, 470, 124, 34);
+    for (QPushButton* b : {Button1, Button2}) b->setAutoDefault(false);
+
+    // The window definition's own start state; FormCreate sets the rest.
+    RadioGroup1->SetItemIndex(1);
+    RadioGroup2->SetItemIndex(0);
+    Edit10->setText(QStringLiteral("3.000"));
+    for (QLineEdit* e : {Edit2, Edit5, Edit8}) e->setEnabled(false);
+
+    SetTabOrder();
+}
+
+void TForm1::SetTabOrder()
+{
+    QWidget* order[] = {RadioGroup1->Item(0), RadioGroup1->Item(1), RadioGroup1->Item(2), RadioGroup1->Item(3),
+                        RadioGroup2->Item(0), RadioGroup2->Item(1), RadioGroup2->Item(2),
+                        Edit10, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
+                        Button2, Button1, CheckBox1, CheckBox2, CheckBox3};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace planetovka

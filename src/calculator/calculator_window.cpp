@@ -1,0 +1,410 @@
+// The calculator window's behaviour: start state, mode handlers, display.
+#include "calculator_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cmath>
+
+#include "entry_controller.h"
+#include "numformat.h"
+#include "radio_group.h"
+#include "state.h"
+
+namespace planetovka {
+
+namespace {
+
+constexpr QSize kOuterSize(799, 546);
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// The speed of a satellite relative to the carrier, for a set whose
+// satellite has (z2 − z1)/2 teeth with z2/z1 taken as |a/b|.  Where the
+// ratio of the relative speeds is undefined or ±1 there is no finite value;
+// the small stand-in shows as 0.
+double SatelliteSpeed()
+{
+    constexpr double kStandIn = 0.0001;
+    const GlobalState& g = Global;
+    const double a = g.n1 - g.nU;
+    const double b = g.n2 - g.nU;
+    if (a == 0 || b == 0) return kStandIn;
+    const double q = a / b;
+    if (std::abs(q - 1) <= 1e-7 || std::abs(std::abs(q) - 1) <= 1e-7) return kStandIn;
+    const double nS = std::abs(a) * 2 / (std::abs(q) - 1);
+    return std::isfinite(nS) ? nS : kStandIn;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    CreateControls();
+    entry_ = new EntryController(this);
+    BindFields();
+    ConnectEvents();
+    FormCreate();
+    // What the first paint shows: the fields rewritten from the state.
+    ShowValues();
+
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetDesignerOpener(std::function<void()> openDesigner) { openDesigner_ = std::move(openDesigner); }
+
+void TForm1::ConnectEvents()
+{
+    connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
+    connect(RadioGroup2, &RadioGroup::Click, this, &TForm1::RadioGroup2Click);
+    // clicked, not toggled: a change made by code runs its handler where the
+    // code makes it (SetChecked), never a second time through the signal.
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::FormCreate()
+{
+    SetCalculatorStartValues();
+
+    Edit1->setText(QStringLiteral("80.00"));
+    Edit4->setText(QStringLiteral("13000"));
+    Edit7->setText(QStringLiteral("58.80"));
+    Edit2->setText(QStringLiteral("0.00"));
+    Edit5->setText(QStringLiteral(" 0"));
+    Edit8->setText(QStringLiteral("176.3"));
+    Edit3->setText(QStringLiteral("80.00"));
+    Edit6->setText(QStringLiteral("3250"));
+    Edit9->setText(QStringLiteral("235.10"));
+    Edit10->setText(QStringLiteral("4.000"));
+    for (QLineEdit* e : {Edit3, Edit6, Edit9}) e->setReadOnly(true);
+    for (QLabel* image : {Image1, Image2, Image4, Image5, Image6, Image7}) image->hide();
+    for (QLabel* l : {Label51, Label52, Label53, Label54, Label55, Label56}) l->hide();
+    RadioGroup2->Item(1)->setEnabled(false);
+    GroupBox1->hide();
+    RadioGroup2->show();
+}
+
+// ---------------------------------------------------------------------------
+// Mode handlers
+
+QLabel* TForm1::Arrow(Member m, int row) const
+{
+    QLabel* const arrows[3][3] = {{Label8, Label21, Label35},
+                                  {Label6, Label19, Label33},
+                                  {Label7, Label20, Label34}};
+    return arrows[static_cast<int>(m)][row];
+}
+
+QLineEdit* TForm1::Field(Member m, int row) const
+{
+    QLineEdit* const fields[3][3] = {{Edit1, Edit4, Edit7}, {Edit2, Edit5, Edit8}, {Edit3, Edit6, Edit9}};
+    return fields[static_cast<int>(m)][row];
+}
+
+void TForm1::SetArrows(Member m, bool right)
+{
+    for (int row = 0; row < 3; ++row) Arrow(m, row)->setText(right ? QStringLiteral("→") : QStringLiteral("←"));
+}
+
+// The ratio follows a change of mode so that it still describes the same set.
+void TForm1::RatioConversion(int newMode)
+{
+    GlobalState& g = Global;
+    g.u1U = BaseFromRatio(g.ModeCode);
+    g.ModeCode = newMode;
+    g.u = RatioFromBase(newMode);
+    g.uTarget = g.u;
+}
+
+// A check box changed by code counts as clicked, as a user's click would:
+// its handler runs at once, and only when the state really changes.
+void TForm1::SetChecked(QCheckBox* box, bool checked)
+{
+    if (box->isChecked() == checked) return;
+    box->setChecked(checked);
+    if (box == CheckBox1) CheckBox1Click();
+    else if (box == CheckBox2) CheckBox2Click();
+    else CheckBox3Click();
+}
+
+// The same for the torque input moved by code.
+void TForm1::MoveRadioGroup2(int item)
+{
+    if (RadioGroup2->ItemIndex() == item) return;
+    RadioGroup2->SetItemIndex(item);
+    RadioGroup2Click();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    GlobalState& g = Global;
+    const int item = RadioGroup1->ItemIndex();
+    QLabel* const toothLabels[] = {Label51, Label52, Label53, Label54, Label55, Label56};
+    QWidget* const ratioGroup[] = {Edit10, Button2, Label44, Label45, Label46, Label47, Label48};
+
+    if (!g.Differential) g.PrevModeCode = g.ModeCode;
+    if (item == 3) {
+        g.Differential = true;
+        g.SavedModeCode = g.ModeCode;
+        // While still muted the boxes' handlers only refresh.
+        SetChecked(CheckBox1, false);
+        SetChecked(CheckBox2, false);
+        SetChecked(CheckBox3, false);
+        switch (g.ModeCode) {
+        case 3: case 5: SetChecked(CheckBox1, true); break;
+        case 1: case 6: SetChecked(CheckBox2, true); break;
+        case 2: case 4: SetChecked(CheckBox3, true); break;
+        default: break;
+        }
+        for (QLabel* l : toothLabels) l->show();
+        RadioGroup2->hide();
+        GroupBox1->show();
+        g.CheckBoxesMuted = false;
+    } else {
+        g.Differential = false;
+        RadioGroup2->show();
+        GroupBox1->hide();
+        if (g.DifferentialEntered) g.ModeCode = g.SavedModeCode;
+        g.CheckBoxesMuted = true;
+        for (QLabel* l : toothLabels) l->hide();
+    }
+
+    for (Member m : {Member::One, Member::Two, Member::U})
+        for (int row = 0; row < 3; ++row) {
+            Arrow(m, row)->show();
+            Field(m, row)->setEnabled(true);
+        }
+    for (int i = 0; i < RadioGroup2->Count(); ++i) RadioGroup2->Item(i)->setEnabled(true);
+
+    if (item >= 0 && item <= 2) {
+        // One member blocked: its arrows and fields go, the torque input
+        // cannot be the blocked member.
+        const Member blocked = item == 0 ? Member::One : item == 1 ? Member::Two : Member::U;
+        for (QWidget* w : ratioGroup) w->show();
+        Image7->hide();
+        for (int row = 0; row < 3; ++row) {
+            Arrow(blocked, row)->hide();
+            Field(blocked, row)->setEnabled(false);
+        }
+        RadioGroup2->Item(item)->setEnabled(false);
+        const int fallback = item == 0 ? 1 : 0;
+        if (RadioGroup2->ItemIndex() == item) MoveRadioGroup2(fallback);
+        const int input = RadioGroup2->ItemIndex();
+        switch (item) {
+        case 0: RatioConversion(input == 1 ? 1 : 2); break;
+        case 1: RatioConversion(input == 0 ? 3 : 4); break;
+        default: RatioConversion(input == 0 ? 5 : 6); break;
+        }
+    } else if (item == 3) {
+        Image7->show();
+        for (QWidget* w : ratioGroup) w->hide();
+        for (Member m : {Member::One, Member::Two, Member::U})
+            for (int row = 0; row < 3; ++row) Field(m, row)->setReadOnly(false);
+        switch (g.ModeCode) {
+        case 3: case 5: g.ModeCode = 7; break;
+        case 1: case 6: g.ModeCode = 8; break;
+        case 2: case 4: g.ModeCode = 9; break;
+        default: break;
+        }
+        g.DiffModeCode = g.ModeCode;
+        g.DifferentialEntered = true;
+    }
+
+    if (!g.Differential && g.DifferentialEntered) {
+        CarryOver(DifferentialEntryPower());
+        g.DifferentialEntered = false;
+    }
+    if (!g.Differential && g.ModeCode != g.PrevModeCode) CarryOver(LargestPower());
+    if (g.Differential) DifferentialStart();
+    ShowValues();
+    ShowMode();
+}
+
+void TForm1::RadioGroup2Click()
+{
+    GlobalState& g = Global;
+    if (!g.Differential) {
+        const int blocked = RadioGroup1->ItemIndex();
+        switch (RadioGroup2->ItemIndex()) {
+        case 0: RatioConversion(blocked == 1 ? 3 : 5); break;
+        case 1: RatioConversion(blocked == 0 ? 1 : 6); break;
+        case 2: RatioConversion(blocked == 1 ? 4 : 2); break;
+        default: break;
+        }
+    }
+    // Same members, other direction: the values stay, the converted ratio
+    // describes them from the other side.
+    ShowMode();
+}
+
+void TForm1::CheckBox1Click() { CheckBoxClick(0); }
+void TForm1::CheckBox2Click() { CheckBoxClick(1); }
+void TForm1::CheckBox3Click() { CheckBoxClick(2); }
+
+// Torque input in the differential; box 0, 1, 2 is member 1, 2, U.
+void TForm1::CheckBoxClick(int box)
+{
+    GlobalState& g = Global;
+    QCheckBox* const boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
+    if (!g.CheckBoxesMuted) {
+        const int y = box == 0 ? 1 : box == 1 ? 0 : 1;  // (X, Y, Z): (1, 2, U), (2, 1, U), (U, 2, 1)
+        const int z = 3 - box - y;
+        QCheckBox* const X = boxes[box];
+        QCheckBox* const Y = boxes[y];
+        QCheckBox* const Z = boxes[z];
+        // At most two inputs: the third box goes once two are checked.
+        Z->setEnabled(!(X->isChecked() && Y->isChecked()));
+        Y->setEnabled(!(X->isChecked() && Z->isChecked()));
+        // At least one input: the last box cannot be cleared.
+        if (!CheckBox1->isChecked() && !CheckBox2->isChecked() && !CheckBox3->isChecked()) SetChecked(X, true);
+
+        // A single input is the sum member (7, 8, 9 for 1, 2, U); two inputs
+        // give the modes of the pair, which differ by the box clicked.
+        static constexpr int kPairMode[3][3] = {{0, 10, 12}, {11, 0, 14}, {13, 15, 0}};
+        const bool on[3] = {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+        if (on[box]) g.ModeCode = 7 + box;
+        for (int o = 0; o < 3; ++o)
+            if (o != box && !on[box] && on[o]) g.ModeCode = 7 + o;
+        for (int o = 0; o < 3; ++o)
+            if (o != box && on[box] && on[o]) g.ModeCode = kPairMode[box][o];
+    }
+    g.DiffModeCode = g.ModeCode;
+    DifferentialStart();
+    ShowValues();
+    ShowMode();
+}
+
+void TForm1::Button1Click()
+{
+    // Ends the program at once: no window is asked whether it may close.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::Button2Click()
+{
+    Global.SolutionChosen = false;
+    if (openDesigner_) openDesigner_();
+    DesignerClosed();
+}
+
+void TForm1::DesignerClosed()
+{
+    if (Global.SolutionChosen) {
+        CarryOver(LargestPower());
+        Edit10->setText(Text(FormatFixed(Global.u, 3)));
+    }
+    ShowValues();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The main window: closing it ends the program, whatever else is open.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------
+// Display
+
+void TForm1::ShowValues()
+{
+    GlobalState& g = Global;
+    if (!g.Differential) BlockedMemberRule();
+
+    Edit7->setText(Text(FormatFixed(g.T1, 2, 3)));
+    Edit1->setText(Text(FormatFixed(g.P1, 2, 3)));
+    Edit8->setText(Text(FormatFixed(g.T2, 2, 3)));
+    Edit2->setText(Text(FormatFixed(g.P2, 2, 3)));
+    Edit9->setText(Text(FormatFixed(g.TU, 2, 3)));
+    Edit3->setText(Text(FormatFixed(g.PU, 2, 3)));
+    Edit4->setText(Text(FormatFixed(g.n1, 0, 3)));
+    Edit5->setText(Text(FormatFixed(g.n2, 0, 3)));
+    Edit6->setText(Text(FormatFixed(g.nU, 0, 3)));
+
+    g.nS = SatelliteSpeed();
+    const std::pair<QLabel*, std::string> lines[] = {
+        {Label49, "n  = " + FormatFixed(g.nS, 0, 3)},
+        {Label51, "z  = " + FormatInt(g.z1, 3)},
+        {Label53, "z  = " + FormatInt(g.zS, 3)},
+        {Label55, "z  = " + FormatInt(g.z2, 3)},
+    };
+    for (const auto& [label, text] : lines) {
+        label->setText(Text(text));
+        label->adjustSize();
+    }
+    Label49->repaint();
+}
+
+void TForm1::ShowMode()
+{
+    const GlobalState& g = Global;
+    const int mode = g.ModeCode;
+    Label4->setText(QStringLiteral("Verze %1").arg(mode));
+    Label4->adjustSize();
+    Edit10->setText(Text(FormatFixed(g.u, 3)));
+
+    if (!g.Differential) {
+        for (Member m : {Member::One, Member::Two, Member::U})
+            for (int row = 0; row < 3; ++row) Field(m, row)->setReadOnly(false);
+        if (IsSingleBlocked(mode))
+            for (int row = 0; row < 3; ++row) Field(MembersOf(mode).output, row)->setReadOnly(true);
+    }
+
+    if (mode == 3 || mode == 5) {
+        for (Member m : {Member::One, Member::Two, Member::U}) SetArrows(m, true);
+    } else if (IsSingleBlocked(mode)) {
+        for (Member m : {Member::One, Member::Two, Member::U}) SetArrows(m, false);
+        if (mode == 1) SetArrows(Member::U, true);
+        if (mode == 2) SetArrows(Member::Two, true);
+    }
+
+    struct RatioTexts {
+        const char* members;   // subscript
+        const char* blocked;   // superscript
+        const char* range;
+    };
+    static constexpr RatioTexts kRatioTexts[6] = {
+        {"2 U", "1", "( 1 ... 2 )"}, {"U 2", "1", "( 0,5 ... 1)"}, {"1 U", "2", "> 2"},
+        {"U 1", "2", "( 0 ... 0,5)"}, {"1 2", "U", "> 1"},         {"2 1", "U", "( 0 ... 1)"},
+    };
+    if (IsSingleBlocked(mode)) {
+        const RatioTexts& t = kRatioTexts[mode - 1];
+        Label48->setText(QString::fromUtf8(t.range));
+        Label45->setText(QString::fromUtf8(t.members));
+        Label46->setText(QString::fromUtf8(t.blocked));
+        for (QLabel* l : {Label48, Label45, Label46}) l->adjustSize();
+    }
+
+    if (g.Differential) {
+        SetArrows(Member::One, false);
+        SetArrows(Member::Two, true);
+        SetArrows(Member::U, true);
+        if (CheckBox1->isChecked()) SetArrows(Member::One, true);
+        if (CheckBox2->isChecked()) SetArrows(Member::Two, false);
+        if (CheckBox3->isChecked()) SetArrows(Member::U, false);
+    }
+
+    QLabel* const pictures[] = {Image1, Image2, Image3, Image4, Image5, Image6};
+    for (QLabel* p : pictures) p->hide();
+    const int input = RadioGroup2->ItemIndex();
+    switch (RadioGroup1->ItemIndex()) {
+    case 0: (input == 1 ? Image1 : Image2)->show(); break;
+    case 1: (input == 0 ? Image3 : Image4)->show(); break;
+    case 2: (input == 0 ? Image5 : Image6)->show(); break;
+    default: break;
+    }
+}
+
+}  // namespace planetovka

@@ -1,0 +1,106 @@
+// The calculator window: the blocked member and the torque input, the ratio,
+// the power, speed and torque of the three members, the direction of the power
+// flow and the schematic picture of the operating mode.
+//
+// The controls carry the names of the window definition (Edit1, Label39, ...),
+// also as their object names.  calculator_layout.cpp creates and places them;
+// calculator_window.cpp holds the handlers and the display, calculator_inputs.cpp
+// the entry fields' rules.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "field_rule.h"
+#include "relations.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace planetovka {
+
+class EntryController;
+class RadioGroup;
+
+// Shown when an entry would drive a member quantity out of the finite numbers.
+inline constexpr const char* kNonsenseMessage = "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání";
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // "Počty zubů" runs this (it returns when the designer has closed).
+    void SetDesignerOpener(std::function<void()> openDesigner);
+
+    // What the window does when the designer has closed: takes a chosen
+    // solution's ratio over, then refreshes the values.
+    void DesignerClosed();
+
+    // Click handlers, also run by code where a change of a box or an item
+    // counts as a click.
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void Button1Click();
+    void Button2Click();
+
+    // Display: the member values, and everything that follows from the mode.
+    void ShowValues();
+    void ShowMode();
+
+    EntryController* Entry() const { return entry_; }
+
+    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{},
+        *Edit9{}, *Edit10{};
+    QLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{},
+        *Label9{}, *Label10{}, *Label11{}, *Label12{}, *Label13{}, *Label14{}, *Label15{},
+        *Label16{}, *Label17{}, *Label18{}, *Label19{}, *Label20{}, *Label21{}, *Label22{},
+        *Label23{}, *Label24{}, *Label25{}, *Label26{}, *Label27{}, *Label28{}, *Label29{},
+        *Label30{}, *Label31{}, *Label32{}, *Label33{}, *Label34{}, *Label35{}, *Label36{},
+        *Label37{}, *Label38{}, *Label39{}, *Label40{}, *Label41{}, *Label42{}, *Label43{},
+        *Label44{}, *Label45{}, *Label46{}, *Label47{}, *Label48{}, *Label49{}, *Label50{},
+        *Label51{}, *Label52{}, *Label53{}, *Label54{}, *Label55{}, *Label56{};
+    QLabel *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{},
+        *Image9{};
+    RadioGroup *RadioGroup1{}, *RadioGroup2{};
+    QGroupBox* GroupBox1{};
+    QCheckBox *CheckBox1{}, *CheckBox2{}, *CheckBox3{};
+    QPushButton *Button1{}, *Button2{};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // calculator_layout.cpp
+    void CreateControls();
+    void SetTabOrder();
+
+    // calculator_window.cpp
+    void FormCreate();
+    void ConnectEvents();
+    void CheckBoxClick(int box);
+    void SetChecked(QCheckBox* box, bool checked);
+    void MoveRadioGroup2(int item);
+    void RatioConversion(int newMode);
+    void SetArrows(Member m, bool right);
+    QLabel* Arrow(Member m, int row) const;
+    QLineEdit* Field(Member m, int row) const;  // row 0 power, 1 speed, 2 torque
+
+    // calculator_inputs.cpp
+    void BindFields();
+    Verdict MemberFieldEntry(int input, const std::string& text);
+    Verdict RatioFieldEntry(const std::string& text);
+
+    EntryController* entry_{};
+    std::function<void()> openDesigner_;
+};
+
+}  // namespace planetovka

@@ -1,0 +1,137 @@
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace uitest {
+
+namespace {
+
+void ForceOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+Q_CONSTRUCTOR_FUNCTION(ForceOffscreen)
+
+constexpr int kPollMs = 5;
+constexpr int kGraceTicks = 400;  // 2 s for an unexpected dialog
+
+}  // namespace
+
+MessageBoxWatcher::MessageBoxWatcher()
+{
+    timer_.setInterval(kPollMs);
+    connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Poll);
+    timer_.start();
+}
+
+MessageBoxWatcher::~MessageBoxWatcher() { timer_.stop(); }
+
+std::vector<Box> MessageBoxWatcher::Take()
+{
+    std::vector<Box> taken;
+    taken.swap(boxes_);
+    return taken;
+}
+
+void MessageBoxWatcher::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (!box->isVisible()) return;
+        Box seen;
+        seen.caption = box->windowTitle();
+        seen.text = box->text();
+        const auto buttons = box->buttons();
+        seen.plain = box->icon() == QMessageBox::NoIcon && buttons.size() == 1 &&
+                     box->standardButton(buttons.first()) == QMessageBox::Ok;
+        boxes_.push_back(seen);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+        return;
+    }
+    if (modal != pending_) {
+        pending_ = modal;
+        pendingTicks_ = 0;
+        if (handler_) {
+            // The handler may run a nested loop of its own; only one at a time.
+            const auto handler = handler_;
+            handler(modal);
+        }
+        return;
+    }
+    if (++pendingTicks_ < kGraceTicks) return;
+    unexpected_ << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                  : modal->objectName());
+    QTest::qFail(qPrintable(QStringLiteral("an unexpected modal dialog stayed open: ") + unexpected_.last()),
+                 __FILE__, __LINE__);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+    pending_ = nullptr;
+}
+
+bool ShowActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+void TypeInto(QLineEdit* field, const QString& text, bool enter)
+{
+    if (QApplication::focusWidget() != field) {
+        ClickWidget(field);
+        // A refused entry elsewhere may hold the focus; a user would see the
+        // box and stop here, so do the same.
+        if (QApplication::focusWidget() != field) return;
+    }
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    if (enter) QTest::keyClick(field, Qt::Key_Return);
+}
+
+void PressEnter()
+{
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Return);
+}
+
+void PressTab()
+{
+    if (QWidget* w = QApplication::focusWidget()) QTest::keyClick(w, Qt::Key_Tab);
+}
+
+void Click(QAbstractButton* button)
+{
+    QPoint at = button->rect().center();
+    // A check box or radio button reacts on its indicator and its text only.
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        at = button->style()
+                 ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt,
+                                  button)
+                 .center();
+    }
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void ClickWidget(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+}  // namespace uitest

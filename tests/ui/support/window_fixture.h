@@ -1,0 +1,72 @@
+// Helpers for the window tests: a user's keys and clicks on real widgets, and
+// a watcher that answers message boxes and records what they said.
+//
+// Linking this library forces the offscreen platform unless QT_QPA_PLATFORM
+// is already set, so a test never needs a desktop.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace uitest {
+
+// One message box as the user saw it.
+struct Box {
+    QString caption;
+    QString text;
+    bool plain = true;  // no icon and an OK button only
+};
+
+// While alive, answers every QMessageBox that becomes the active modal widget
+// with OK, after recording it.  Any other modal dialog is handed to the
+// dialog handler; without one (or when the handler leaves it open) it is
+// rejected after a short grace period and reported as unexpected, so a test
+// fails instead of hanging.
+class MessageBoxWatcher : public QObject {
+    Q_OBJECT
+public:
+    MessageBoxWatcher();
+    ~MessageBoxWatcher() override;
+
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    // The boxes seen so far, and forgets them.
+    std::vector<Box> Take();
+    // Modal dialogs that were neither a message box nor handled.
+    const QStringList& Unexpected() const { return unexpected_; }
+
+    // Called once for each other modal dialog as it appears; the handler may
+    // drive it and close it.
+    void SetDialogHandler(std::function<void(QWidget*)> handler) { handler_ = std::move(handler); }
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    std::vector<Box> boxes_;
+    QStringList unexpected_;
+    std::function<void(QWidget*)> handler_;
+    QPointer<QWidget> pending_;  // a modal dialog seen but not yet closed
+    int pendingTicks_ = 0;
+};
+
+// Shows a window and waits until it is active, so that focus and keys work.
+bool ShowActive(QWidget* window);
+
+// A user's typing: click into the field, select all, type, and (unless told
+// otherwise) press Enter.
+void TypeInto(QLineEdit* field, const QString& text, bool enter = true);
+void PressEnter();                 // on the focused widget
+void PressTab();                   // on the focused widget
+void Click(QAbstractButton* button);  // a mouse click where the button reacts to it
+void ClickWidget(QWidget* w);      // a mouse click in the middle of any widget
+
+}  // namespace uitest
