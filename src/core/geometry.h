@@ -11,8 +11,10 @@ namespace planetovka {
 double Involute(double alpha);
 
 // The angle whose involute is target (Newton from 0.9).  Sets *converged to
-// false when the target is not finite or the iteration did not settle within
-// its step bound; the result is then of no use.
+// false when there is no such angle in (0, π/2) or the method does not reach
+// it: a target that is not finite or not positive, an iterate that left the
+// branch (−π/2, π/2) of the tangent on which the method works, or no end
+// within the step bound.  The result is then of no use.
 double InverseInvolute(double target, bool* converged = nullptr);
 
 // Quantities of the basic rack in the transverse plane, once per search.
@@ -20,6 +22,7 @@ struct Transverse {
     double tanAlphaN = 0;
     double alphaT = 0;
     double invAlphaT = 0;
+    double cosAlphaT = 1;  // cos αt, kept since every evaluation needs it
 };
 Transverse PrepareTransverse(double alphaN, double beta);
 
@@ -45,6 +48,18 @@ struct MeshState {
 // Working angles, ring shift x2 and aw; sets m.Rejected when the candidate
 // fails a geometric condition (never clears it).
 void EvaluateCandidate(const Candidate& c, const DesignParams& p, const Transverse& t, MeshState& m);
+
+// The two halves of EvaluateCandidate.  The working angle of the mesh 1–S does
+// not depend on z2, so the search may keep it for every ring of one (z1, zS,
+// x1, xS); the second half gives bit for bit what EvaluateCandidate gives.
+struct MeshAngle1S {
+    double alphaTw1S = 0;
+    double cosAlphaTw1S = 1;
+    bool converged = false;
+};
+MeshAngle1S WorkingAngle1S(const Candidate& c, const Transverse& t);
+void EvaluateRingMesh(const Candidate& c, const DesignParams& p, const Transverse& t, const MeshAngle1S& a,
+                      MeshState& m);
 
 // Clearance between the tip circles of neighbouring satellites (k ≥ 3).
 void SatelliteGap(const Candidate& c, const DesignParams& p, const Transverse& t, MeshState& m);
