@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "design_params.h"
 #include "geometry.h"
@@ -17,14 +18,30 @@ struct SolutionRecord {
     double x1 = 0, xS = 0, x2 = 0, gap = 0, D = 0, aw = 0;
 };
 
-// The ratio of a set of tooth numbers in a single-blocked mode (1..6).
+// The ratio of a set of tooth numbers in a single-blocked mode (1..6), as the
+// search rates it; 0 for any other mode.
 double ActualRatio(int mode, int z1, int z2);
+
+// The same ratio in the form the designer hands to the calculator as u when a
+// solution is chosen.  False (u untouched) outside the modes 1..6.
+bool RatioFromToothNumbers(int mode, int z1, int z2, double& u);
 
 // What the search reads besides the parameters.
 struct SearchInput {
     int ModeCode = 3;
     double uTarget = 4;
 };
+
+// The ring tooth numbers z2From + 1 .. z2To that the band admits for one z1
+// (empty when z2From + 1 > z2To).  Both ends lie within the 32-bit range.
+struct RingBounds {
+    std::int64_t z2From = 0, z2To = -1;
+};
+RingBounds RingRange(int mode, int z1, double uLow, double uHigh, int z2max);
+
+// The mounting condition: k satellites fit at equal spacing when k divides
+// z1 + z2.  No count of satellites below 1 passes.
+bool Mountable(int z1, int z2, int k);
 
 // A hook is any type with these members (the search is a template over it, so
 // that a hook doing nothing costs nothing):
@@ -35,10 +52,15 @@ struct SearchInput {
 class SolutionSearch {
 public:
     // The parameters are read live: a value changed from a hook takes effect
-    // when the search next reads it.  The band, the transverse quantities and
-    // the shift steps are fixed at the start.
+    // when the search next reads it (the ratio band too, which the follow-up
+    // of the deviation field rewrites).  The transverse quantities and the
+    // shift steps are fixed at the start.
     SolutionSearch(DesignParams& params, SearchInput input);
 
+    // The whole search.  It ends when the enumeration has run out, or at the
+    // first hook point at which Stale() holds: once the results are out of
+    // date nothing more would be evaluated, so the remaining loops are not
+    // run through.
     template <class Hook>
     void Run(Hook& hook);
 
@@ -46,14 +68,52 @@ public:
     std::int64_t CandidatesTried() const { return candidates_; }
     std::int64_t CurrentZ1() const { return z1_; }
     std::int64_t CurrentZS() const { return zS_; }
+    std::int64_t SolutionsFound() const { return solutions_; }
+    // Share of the (z1, zS) pairs of the ranges at the start that are done,
+    // 0 to 1.
+    double Progress() const;
+    // Run ended on Stale() rather than at the end of the enumeration.
+    bool Stopped() const { return stopped_; }
+
+    // The transverse quantities of this search (for the diameters of a
+    // solution chosen later) and the mesh state of its latest evaluation.
+    const Transverse& TransverseQuantities() const { return t_; }
+    const MeshState& Mesh() const { return m_; }
 
 private:
+    template <class Hook>
+    bool WaitPoint(Hook& hook);
+    template <class Hook>
+    bool IdleStep(Hook& hook);
+    template <class Hook>
+    void ShiftSearch(Hook& hook, Candidate& c);
+    template <class Hook>
+    void AddSolution(Hook& hook, const Candidate& c);
+
+    MeshAngle1S Angle1S(const Candidate& c, std::int64_t shiftPair);
+
     DesignParams& p_;
     SearchInput in_;
     Transverse t_;
     MeshState m_;
+    double x1Step_ = 0, xSStep_ = 0;
     std::int64_t candidates_ = 0;
+    std::int64_t solutions_ = 0;
     std::int64_t z1_ = 0, zS_ = 0;
+    std::int64_t z1First_ = 0, zSFirst_ = 0;
+    double pairsTotal_ = 0, zSCount_ = 0;
+    std::int64_t idle_ = 0;
+    bool stopped_ = false;
+
+    // The working angle of the mesh 1–S of the current (z1, zS), by the shift
+    // pair's place in the shift loops; kept for the next ring tooth number.
+    struct AngleEntry {
+        std::uint64_t pair = 0;  // 0: empty
+        double x1 = 0, xS = 0;
+        MeshAngle1S angle;
+    };
+    std::vector<AngleEntry> angles_;
+    std::uint64_t pairTag_ = 0;
 };
 
 }  // namespace planetovka

@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "search.h"
+
+using namespace planetovka;
+
+namespace {
+
+// Records what the search hands over; optional actions play the user.
+struct RecordingHook {
+    SolutionSearch* search = nullptr;
+    std::vector<SolutionRecord> solutions;
+    std::int64_t events = 0;
+    bool stale = false;
+    bool allowed = true;
+    std::function<void(RecordingHook&)> onEvents;
+    std::function<void(RecordingHook&)> onSolution;
+
+    void ProcessEvents()
+    {
+        ++events;
+        if (onEvents) onEvents(*this);
+    }
+    bool Stale() const { return stale; }
+    bool RunAllowed() const { return allowed; }
+    void OnSolution(const SolutionRecord& r)
+    {
+        solutions.push_back(r);
+        if (onSolution) onSolution(*this);
+    }
+};
+
+struct Outcome {
+    std::vector<SolutionRecord> solutions;
+    std::int64_t candidates = 0;
+    std::int64_t events = 0;
+};
+
+Outcome Search(DesignParams p, SearchInput in = {}, RecordingHook hook = {})
+{
+    SolutionSearch search(p, in);
+    hook.search = &search;
+    search.Run(hook);
+    return {hook.solutions, search.CandidatesTried(), hook.events};
+}
+
+struct Expected {
+    int z1, zS, z2;
+    double x2, aw;
+};
+
+TEST(SolutionSearch, DefaultsFindFiveSetsInOrder)
+{
+    const Outcome o = Search(DesignParams{});
+    const Expected expected[] = {
+        {27, 27, 81, 0, 27},         {27, 28, 81, -1.1268, 27.5}, {27, 29, 81, -2.4691, 28},
+        {27, 30, 81, -3.9880, 28.5}, {30, 30, 90, 0, 30},
+    };
+    ASSERT_EQ(o.solutions.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const SolutionRecord& r = o.solutions[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(r.z1, e.z1) << i;
+        EXPECT_EQ(r.zS, e.zS) << i;
+        EXPECT_EQ(r.z2, e.z2) << i;
+        EXPECT_EQ(r.x1, 0) << i;
+        EXPECT_EQ(r.xS, 0) << i;
+        EXPECT_NEAR(r.x2, e.x2, 5e-5) << i;
+        EXPECT_NEAR(r.aw, e.aw, 1e-12) << i;
+        EXPECT_EQ(r.D, 0) << i;
+        EXPECT_GT(r.gap, 0) << i;
+    }
+    EXPECT_NEAR(o.solutions[1].gap, 17.6314, 1e-4);
+    // Cleaned to exactly 0, not merely small.
+    EXPECT_EQ(o.solutions[0].x2, 0);
+    EXPECT_EQ(o.solutions[4].x2, 0);
+    // z1 = 28 and 29 give rings 84 and 87, which three satellites cannot
+    // share: 8 mountable triples with one shift pair each.
+    EXPECT_EQ(o.candidates, 8);
+    // Events once before every candidate and once after every solution.
+    EXPECT_EQ(o.events, 8 + 5);
+}
+
+TEST(SolutionSearch, ShiftStepOfHalfAModule)
+{
+    DesignParams p;
+    p.x1max = 1;
+    p.xStep = 0.5;
+    const Outcome o = Search(p);
+    EXPECT_EQ(o.candidates, 8 * 3);
+    ASSERT_EQ(o.solutions.size(), 14u);
+    std::set<std::tuple<int, int, int, double>> found;
+    for (const SolutionRecord& r : o.solutions) {
+        EXPECT_EQ(r.xS, 0);  // its range is narrower than the step
+        found.insert({r.z1, r.zS, r.z2, r.x1});
+    }
+    EXPECT_EQ(found.size(), 14u);
+    EXPECT_EQ(found.count({27, 30, 81, 1.0}), 0u);  // x2 ≈ −5.468, below −5
+    EXPECT_EQ(found.count({27, 30, 81, 0.5}), 1u);
+    // Order: z1, zS, z2, then x1 inside.
+    EXPECT_EQ(o.solutions[0].x1, 0);
+    EXPECT_EQ(o.solutions[1].x1, 0.5);
+    EXPECT_EQ(o.solutions[2].x1, 1);
+    EXPECT_EQ(o.solutions[3].zS, 28);
+}
+
+TEST(SolutionSearch, RepeatedAdditionStopsShortOfAnInexactMaximum)
+{
+    DesignParams p;
+    p.xStep = 0.1;
+    p.x1max = 0.3;
+    p.x2min = -10;
+    p.x2max = 5;
+    const Outcome o = Search(p);
+    EXPECT_EQ(o.candidates, 8 * 3);
+    std::set<double> x1s;
+    for (const SolutionRecord& r : o.solutions) x1s.insert(r.x1);
+    EXPECT_EQ(x1s, (std::set<double>{0, 0.1, 0.1 + 0.1}));
+}
+
+TEST(SolutionSearch, TwoSatellitesHaveNoGapTest)
+{
+    DesignParams p;
+    p.k = 2;
+    p.x2min = -10;
+    p.x2max = 5;
+    const Outcome o = Search(p);
+    // Every even z1 + z2 mounts: 4 z1 × 4 zS, one ring each.
+    EXPECT_EQ(o.candidates, 16);
+    // Each candidate the geometry accepts is a solution, gap or not.
+    DesignParams q = p;
+    const Transverse t = PrepareTransverse(q.alphaN, q.beta);
+    int accepted = 0;
+    for (int z1 = 27; z1 <= 30; ++z1)
+        for (int zS = 27; zS <= 30; ++zS) {
+            MeshState m;
+            EvaluateCandidate(Candidate{z1, zS, 3 * z1, 0, 0}, q, t, m);
+            accepted += m.Rejected ? 0 : 1;
+        }
+    EXPECT_EQ(static_cast<int>(o.solutions.size()), accepted);
+    EXPECT_GT(accepted, 5);
+    for (const SolutionRecord& r : o.solutions) EXPECT_EQ(r.gap, 10);  // never computed
+}
+
+TEST(SolutionSearch, NegativeDeviationAdmitsNoRing)
+{
+    DesignParams p;
+    p.Delta = -1;
+    const Outcome o = Search(p);
+    EXPECT_TRUE(o.solutions.empty());
+    EXPECT_EQ(o.candidates, 0);
+}
+
+TEST(SolutionSearch, DeviationCarriesTheTargetsSign)
+{
+    DesignParams p;
+    p.Delta = 2;
+    const Outcome o = Search(p, SearchInput{3, 4.02});
+    ASSERT_FALSE(o.solutions.empty());
+    for (const SolutionRecord& r : o.solutions) {
+        const double D = (ActualRatio(3, r.z1, r.z2) / 4.02 - 1) * 100;
+        EXPECT_EQ(r.D, std::abs(D) < 0.002 ? 0 : D);
+    }
+    const Outcome negative = Search(p, SearchInput{3, -4.02});
+    ASSERT_EQ(negative.solutions.size(), o.solutions.size());
+    for (const SolutionRecord& r : negative.solutions) EXPECT_LT(r.D, -100);
+}
+
+TEST(SolutionSearch, EveryModeFindsItsRatio)
+{
+    // One set, 27/27/81 (u1U = 4), in the form of each blocked mode.
+    const double targets[] = {0, 1.0 + 27.0 / 81, 81.0 / 108, 4, 27.0 / 108, 3, 1.0 / 3};
+    for (int mode = 1; mode <= 6; ++mode) {
+        DesignParams p;
+        p.z1max = 27;
+        p.zSmax = 27;
+        const Outcome o = Search(p, SearchInput{mode, targets[mode]});
+        ASSERT_EQ(o.solutions.size(), 1u) << mode;
+        EXPECT_EQ(o.solutions[0].z2, 81) << mode;
+        EXPECT_EQ(o.solutions[0].D, 0) << mode;
+        double u = 0;
+        EXPECT_TRUE(RatioFromToothNumbers(mode, 27, 81, u));
+        EXPECT_NEAR(u, targets[mode], 1e-15) << mode;
+        EXPECT_NEAR(ActualRatio(mode, 27, 81), targets[mode], 1e-15) << mode;
+    }
+    double u = 7;
+    EXPECT_FALSE(RatioFromToothNumbers(9, 27, 81, u));
+    EXPECT_EQ(u, 7);
+}
+
+TEST(RingRange, WholeEndsAreIncluded)
+{
+    // Mode 3, z1 = 27: lo = (uLow − 1) · 27 just below 81, hi just above.
+    RingBounds r = RingRange(3, 27, 4 * (100 - 1e-5) / 100, 4 * (100 + 1e-5) / 100, 120);
+    EXPECT_EQ(r.z2From + 1, 81);
+    EXPECT_EQ(r.z2To, 81);
+    // A whole lo is tried itself.
+    r = RingRange(5, 20, 3, 3.5, 120);
+    EXPECT_EQ(r.z2From + 1, 60);
+    EXPECT_EQ(r.z2To, 70);
+    // The cap.
+    r = RingRange(5, 20, 3, 10, 100);
+    EXPECT_EQ(r.z2To, 100);
+}
+
+TEST(RingRange, BandEndsOutsideTheToothRangeAreClamped)
+{
+    struct Case {
+        int mode;
+        double uLow, uHigh;
+    };
+    const Case cases[] = {
+        {1, 1, 1}, {1, 0.5, 1}, {2, 1, 1}, {2, 1, 2}, {4, 0, 0}, {6, 0, 0}, {6, 0, 2}, {4, 0, 2},
+        {5, 1e300, 1e300}, {3, -1e300, 1e300}, {7, 1, 2},
+    };
+    for (const Case& c : cases) {
+        for (int z2max : {120, INT_MAX}) {
+            const RingBounds r = RingRange(c.mode, 27, c.uLow, c.uHigh, z2max);
+            if (r.z2From + 1 > r.z2To) continue;
+            EXPECT_GE(r.z2From + 1, INT_MIN) << c.mode;
+            EXPECT_LE(r.z2To, z2max) << c.mode;
+        }
+    }
+    // 1/0 on the low end: nothing below the cap.
+    const RingBounds r = RingRange(1, 27, 1, 1, 120);
+    EXPECT_GT(r.z2From + 1, r.z2To);
+}
+
+TEST(Mounting, SatellitesDivideTheToothSum)
+{
+    EXPECT_TRUE(Mountable(27, 81, 3));
+    EXPECT_FALSE(Mountable(28, 84, 3));
+    EXPECT_TRUE(Mountable(28, 84, 4));
+    EXPECT_TRUE(Mountable(INT_MAX, INT_MAX, 2));
+    EXPECT_TRUE(Mountable(-30, 90, 3));
+    for (int k : {0, -3, INT_MIN}) EXPECT_FALSE(Mountable(27, 81, k)) << k;
+}
+
+// Parameter sets that the fields refuse but still store must end the search
+// quickly and add nothing absurd.
+TEST(SolutionSearch, RefusedParametersEndQuickly)
+{
+    std::vector<std::function<void(DesignParams&, SearchInput&)>> setups = {
+        // A turned-over band reaches the rings of negative z1, and z1 + zS = 0.
+        [](DesignParams& p, SearchInput&) { p.z1min = -5; p.z1max = 5; p.zSmin = 5; p.zSmax = 5; p.Delta = -20; },
+        [](DesignParams& p, SearchInput&) { p.k = 0; },
+        [](DesignParams& p, SearchInput&) { p.k = -3; },
+        [](DesignParams& p, SearchInput&) { p.k = INT_MIN; p.z2max = INT_MAX; p.Delta = 20; },
+        [](DesignParams& p, SearchInput& in) { in.ModeCode = 1; in.uTarget = 1; p.Delta = 0; },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 1; in.uTarget = 1; p.Delta = 0; p.z2max = INT_MAX;
+        },
+        [](DesignParams& p, SearchInput& in) { in.ModeCode = 2; in.uTarget = 1; p.Delta = 0; },
+        [](DesignParams& p, SearchInput& in) { in.ModeCode = 4; p.Delta = -100; },
+        [](DesignParams& p, SearchInput& in) { in.ModeCode = 6; p.Delta = 100; },
+        [](DesignParams& p, SearchInput&) { p.z1min = INT_MAX - 3; p.z1max = INT_MAX; },
+        [](DesignParams& p, SearchInput&) {
+            p.zSmin = INT_MAX - 3; p.zSmax = INT_MAX; p.z1min = 27; p.z1max = 27;
+        },
+        [](DesignParams& p, SearchInput&) { p.zSmin = INT_MIN; p.zSmax = INT_MIN + 3; },
+        [](DesignParams& p, SearchInput&) { p.xStep = -0.1; p.x1max = 1; },
+        [](DesignParams& p, SearchInput&) { p.xStep = 1e-17; p.x1min = 1; p.x1max = 2; },
+        [](DesignParams& p, SearchInput&) { p.mn = 1e308; p.k = 2; },
+        [](DesignParams& p, SearchInput&) { p.z1min = 1; p.z1max = 4; p.zSmin = 1; p.zSmax = 4;
+                                            p.xStep = 1; p.x1max = 3; p.xSmax = 3; p.x2min = -10; p.x2max = 5; },
+    };
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        DesignParams p;
+        SearchInput in;
+        setups[i](p, in);
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome o = Search(p, in);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << i;
+        EXPECT_LE(o.candidates, 10000) << i;
+        for (const SolutionRecord& r : o.solutions) {
+            EXPECT_TRUE(std::isfinite(r.x2) && std::isfinite(r.aw) && std::isfinite(r.D)) << i;
+            EXPECT_TRUE(std::isfinite(r.gap)) << i;
+        }
+    }
+}
+
+TEST(SolutionSearch, StaleStopsEvaluationAtOnce)
+{
+    DesignParams p;
+    p.x1max = 1;
+    p.xStep = 0.5;
+    RecordingHook hook;
+    hook.onSolution = [](RecordingHook& h) {
+        if (h.solutions.size() == 2) h.stale = true;
+    };
+    SolutionSearch search(p, SearchInput{});
+    search.Run(hook);
+    EXPECT_EQ(hook.solutions.size(), 2u);
+    EXPECT_EQ(search.CandidatesTried(), 2);
+    EXPECT_TRUE(search.Stopped());
+    // Before each of the two candidates, after each solution, and once at the
+    // next candidate's wait point, which sees Stale.
+    EXPECT_EQ(hook.events, 2 + 2 + 1);
+}
+
+TEST(SolutionSearch, AHugeRangeWithoutCandidatesStaysStoppable)
+{
+    // Every z1 above 40 wants a ring above the cap of 120: billions of empty
+    // steps, each without a candidate.
+    DesignParams p;
+    p.z1min = 41;
+    p.z1max = INT_MAX;
+    RecordingHook hook;
+    hook.onEvents = [](RecordingHook& h) { h.stale = true; };
+    SolutionSearch search(p, SearchInput{});
+    hook.search = &search;
+    search.Run(hook);
+    EXPECT_TRUE(search.Stopped());
+    EXPECT_EQ(hook.events, 1);
+    EXPECT_LT(search.CurrentZ1(), 41 + 100000);
+    EXPECT_GT(search.Progress(), 0);
+    EXPECT_LT(search.Progress(), 1e-3);
+}
+
+TEST(SolutionSearch, PausedSearchWaitsWithoutEvaluating)
+{
+    RecordingHook hook;
+    std::int64_t pausedEvents = 0;
+    std::int64_t candidatesAtPause = -1;
+    hook.onEvents = [&](RecordingHook& h) {
+        // Pause at the third candidate's wait point (events: wait, solution,
+        // wait, solution, wait) for 50 event rounds.
+        if (h.events == 5) {
+            h.allowed = false;
+            candidatesAtPause = 2;
+        }
+        if (!h.allowed) {
+            EXPECT_EQ(h.search->CandidatesTried(), candidatesAtPause);
+            if (++pausedEvents == 50) h.allowed = true;
+        }
+    };
+    DesignParams p;
+    SolutionSearch search(p, SearchInput{});
+    hook.search = &search;
+    search.Run(hook);
+    EXPECT_EQ(pausedEvents, 50);
+    EXPECT_EQ(hook.solutions.size(), 5u);
+    EXPECT_FALSE(search.Stopped());
+}
+
+TEST(SolutionSearch, PauseAfterASolutionHoldsUntilResumedOrStale)
+{
+    RecordingHook hook;
+    int rounds = 0;
+    hook.onSolution = [](RecordingHook& h) {
+        if (h.solutions.size() == 1) h.allowed = false;
+    };
+    hook.onEvents = [&](RecordingHook& h) {
+        if (!h.allowed && !h.stale && ++rounds == 20) h.stale = true;  // "Vymazat" while paused
+    };
+    DesignParams p;
+    SolutionSearch search(p, SearchInput{});
+    hook.search = &search;
+    search.Run(hook);
+    EXPECT_EQ(rounds, 20);
+    EXPECT_EQ(hook.solutions.size(), 1u);
+    EXPECT_EQ(search.CandidatesTried(), 1);
+    EXPECT_TRUE(search.Stopped());
+}
+
+TEST(SolutionSearch, ParametersChangedFromTheHookTakeEffect)
+{
+    DesignParams p;
+    RecordingHook hook;
+    hook.onSolution = [&p](RecordingHook&) { p.z1max = 27; };
+    SolutionSearch search(p, SearchInput{});
+    search.Run(hook);
+    EXPECT_EQ(hook.solutions.size(), 4u);  // 30/30/90 is no longer in range
+
+    DesignParams q;
+    q.xStep = 0.5;
+    q.x1max = 1;
+    RecordingHook second;
+    second.onSolution = [&q](RecordingHook&) { q.x1max = 0.5; };
+    SolutionSearch narrowed(q, SearchInput{});
+    narrowed.Run(second);
+    for (const SolutionRecord& r : second.solutions) EXPECT_LE(r.x1, 0.5);
+}
+
+// The search as the plain loops and the plain evaluation of every candidate:
+// the optimised search must hand over the same records, bit for bit.
+std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in)
+{
+    std::vector<SolutionRecord> out;
+    const Transverse t = PrepareTransverse(p.alphaN, p.beta);
+    ComputeRatioBand(p, in.uTarget);
+    ComputeShiftSteps(p);
+    MeshState m;
+    for (int z1 = p.z1min; z1 <= p.z1max; ++z1) {
+        const double lo = (p.uLow - 1) * z1, hi = (p.uHigh - 1) * z1;  // mode 3
+        const int z2From = std::trunc(lo) == lo ? static_cast<int>(lo) - 1 : static_cast<int>(lo);
+        const int z2To = std::min(static_cast<int>(hi), p.z2max);
+        if (z2From + 1 > z2To) continue;
+        for (int zS = p.zSmin; zS <= p.zSmax; ++zS)
+            for (int z2 = z2From + 1; z2 <= z2To; ++z2) {
+                const double turns = static_cast<double>(z1 + z2) / p.k;
+                const double q = turns - std::trunc(turns);
+                if (q < -1e-7 || q > 1e-7) continue;
+                bool x1Mark = false;
+                for (double x1 = p.x1min - p.x1Step;;) {
+                    x1 += p.x1Step;
+                    if ((p.x1Step == 0 && x1Mark) || x1 > p.x1max) break;
+                    x1Mark = true;
+                    bool xSMark = false;
+                    for (double xS = p.xSmin - p.xSStep;;) {
+                        xS += p.xSStep;
+                        if ((p.xSStep == 0 && xSMark) || xS > p.xSmax) break;
+                        xSMark = true;
+                        const Candidate c{z1, zS, z2, x1, xS};
+                        m.Rejected = false;
+                        EvaluateCandidate(c, p, t, m);
+                        if (m.Rejected) continue;
+                        if (p.k > 2) {
+                            SatelliteGap(c, p, t, m);
+                            if (!(m.gap > 0)) continue;
+                        }
+                        double D = (static_cast<double>(z2) / z1 + 1) / in.uTarget;
+                        D = (D - 1) * 100;
+                        SolutionRecord r{z1, zS, z2, x1, xS, m.x2, m.gap, D, m.aw};
+                        if (std::abs(r.x2) < 2e-5) r.x2 = 0;
+                        if (std::abs(r.D) < 0.002) r.D = 0;
+                        out.push_back(r);
+                    }
+                }
+            }
+    }
+    return out;
+}
+
+DesignParams WideWorkload()
+{
+    DesignParams p;
+    p.k = 3;
+    p.z1min = 12;
+    p.z1max = 60;
+    p.zSmin = 12;
+    p.zSmax = 60;
+    p.z2max = 400;
+    p.Delta = 1;
+    p.xStep = 0.05;
+    p.x1min = -0.5;
+    p.x1max = 1.0;
+    p.xSmin = -0.5;
+    p.xSmax = 1.0;
+    p.x2min = -3;
+    p.x2max = 3;
+    return p;
+}
+
+TEST(SolutionSearch, WideWorkloadMatchesThePlainEvaluation)
+{
+    const DesignParams p = WideWorkload();
+    const SearchInput in{3, 4};
+    const std::vector<SolutionRecord> expected = ReferenceSearch(p, in);
+    const Outcome o = Search(p, in);
+    ASSERT_GT(expected.size(), 1000u);
+    ASSERT_EQ(o.solutions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const SolutionRecord& a = o.solutions[i];
+        const SolutionRecord& e = expected[i];
+        ASSERT_TRUE(a.z1 == e.z1 && a.zS == e.zS && a.z2 == e.z2 && a.x1 == e.x1 && a.xS == e.xS) << i;
+        ASSERT_EQ(a.x2, e.x2) << i;
+        ASSERT_EQ(a.gap, e.gap) << i;
+        ASSERT_EQ(a.D, e.D) << i;
+        ASSERT_EQ(a.aw, e.aw) << i;
+    }
+}
+
+}  // namespace
