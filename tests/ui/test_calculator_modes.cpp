@@ -1,0 +1,389 @@
+// The operating modes as the user picks them: blocked member, torque input,
+// the differential and its torque-input boxes.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "calculator_window.h"
+#include "radio_group.h"
+#include "state.h"
+#include "window_fixture.h"
+
+using namespace planetovka;
+
+namespace {
+
+const QString kRight = QStringLiteral("→");
+const QString kLeft = QStringLiteral("←");
+
+}  // namespace
+
+class CalculatorModesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<uitest::MessageBoxWatcher> boxes;
+
+    QLineEdit* Edit(int i) { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
+    QLabel* Label(const QString& name) { return form->findChild<QLabel*>(name); }
+    QStringList FieldTexts()
+    {
+        QStringList t;
+        for (int i = 1; i <= 9; ++i) t << Edit(i)->text();
+        return t;
+    }
+    void Blocked(int item) { uitest::Click(form->RadioGroup1->Item(item)); }
+    void TorqueInput(int item) { uitest::Click(form->RadioGroup2->Item(item)); }
+    // The nine arrows of one member (power, speed, torque rows).
+    QStringList Arrows(int member)
+    {
+        const char* names[3][3] = {{"Label8", "Label21", "Label35"},
+                                   {"Label6", "Label19", "Label33"},
+                                   {"Label7", "Label20", "Label34"}};
+        QStringList t;
+        for (const char* n : names[member]) t << Label(QString::fromLatin1(n))->text();
+        return t;
+    }
+    bool ArrowsVisible(int member)
+    {
+        const char* first[3] = {"Label8", "Label6", "Label7"};
+        return Label(QString::fromLatin1(first[member]))->isVisible();
+    }
+    int VisiblePicture()
+    {
+        int shown = 0;
+        for (int i = 1; i <= 7; ++i)
+            if (Label(QStringLiteral("Image%1").arg(i))->isVisible()) {
+                if (shown) return -1;  // more than one
+                shown = i;
+            }
+        return shown;
+    }
+    // Member fields as enabled (E), read-only (R) or disabled (-), for 1, 2, U.
+    QString FieldStates()
+    {
+        QString s;
+        for (int member = 0; member < 3; ++member) {
+            QLineEdit* e = Edit(member + 1);
+            s += !e->isEnabled() ? '-' : e->isReadOnly() ? 'R' : 'E';
+            for (int row = 1; row < 3; ++row) {  // the other two rows agree
+                QLineEdit* other = Edit(member + 1 + 3 * row);
+                if (other->isEnabled() != e->isEnabled() || other->isReadOnly() != e->isReadOnly()) s += '?';
+            }
+        }
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        boxes = std::make_unique<uitest::MessageBoxWatcher>();
+        form = std::make_unique<TForm1>();
+        QVERIFY(uitest::ShowActive(form.get()));
+    }
+    void cleanup()
+    {
+        form.reset();
+        QCOMPARE(boxes->Boxes().size(), std::size_t(0));
+        boxes.reset();
+    }
+
+    // Every single-blocked mode reached by clicks from the start state.
+    void singleBlockedModes_data()
+    {
+        QTest::addColumn<int>("blocked");      // RadioGroup1 item, -1: leave
+        QTest::addColumn<int>("input");        // RadioGroup2 item, -1: leave
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("inputItem");    // where RadioGroup2 stands then
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QStringList>("ratioLabels");  // Label45, Label46, Label48
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QStringList>("arrows");  // members 1, 2, U; "" hidden
+        QTest::addColumn<QStringList>("values");  // Edit1..Edit9
+
+        const QStringList start = {"80.00", "0.00", "80.00", "13000", "  0", "3250", "58.76", "176.29", "235.06"};
+        const QStringList blocked1 = {"0.00", "80.00", "80.00", "  0", "13000", "9750", "19.59", "58.76", "78.35"};
+        const QStringList blockedU = {"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"};
+        QTest::newRow("mode 1: central gear blocked, input 2") << 0 << -1 << 1 << 1 << "1.333"
+            << QStringList{"2 U", "1", "( 1 ... 2 )"} << 1 << "-ER" << QStringList{"", kLeft, kRight} << blocked1;
+        QTest::newRow("mode 2: central gear blocked, input U") << 0 << 2 << 2 << 2 << "0.750"
+            << QStringList{"U 2", "1", "( 0,5 ... 1)"} << 2 << "-RE" << QStringList{"", kRight, kLeft} << blocked1;
+        QTest::newRow("mode 3: the start") << -1 << -1 << 3 << 0 << "4.000"
+            << QStringList{"1 U", "2", "> 2"} << 3 << "E-R" << QStringList{kRight, "", kRight} << start;
+        QTest::newRow("mode 4: ring gear blocked, input U") << -1 << 2 << 4 << 2 << "0.250"
+            << QStringList{"U 1", "2", "( 0 ... 0,5)"} << 4 << "R-E" << QStringList{kLeft, "", kLeft} << start;
+        QTest::newRow("mode 5: carrier blocked, input 1") << 2 << -1 << 5 << 0 << "3.000"
+            << QStringList{"1 2", "U", "> 1"} << 5 << "ER-" << QStringList{kRight, kRight, ""} << blockedU;
+        QTest::newRow("mode 6: carrier blocked, input 2") << 2 << 1 << 6 << 1 << "0.333"
+            << QStringList{"2 1", "U", "( 0 ... 1)"} << 6 << "RE-" << QStringList{kLeft, kLeft, ""} << blockedU;
+    }
+    void singleBlockedModes()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) {
+            const QStringList before = FieldTexts();
+            TorqueInput(input);
+            // The direction changes, the values stay.
+            QCOMPARE(FieldTexts(), before);
+        }
+        QTEST(Global.ModeCode, "mode");
+        QTEST(form->RadioGroup2->ItemIndex(), "inputItem");
+        QTEST(Edit(10)->text(), "ratio");
+        QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze %1").arg(Global.ModeCode));
+        QFETCH(QStringList, ratioLabels);
+        QCOMPARE((QStringList{Label("Label45")->text(), Label("Label46")->text(), Label("Label48")->text()}),
+                 ratioLabels);
+        QTEST(VisiblePicture(), "picture");
+        QTEST(FieldStates(), "fields");
+        QFETCH(QStringList, arrows);
+        for (int m = 0; m < 3; ++m) {
+            QCOMPARE(ArrowsVisible(m), !arrows[m].isEmpty());
+            if (!arrows[m].isEmpty()) QCOMPARE(Arrows(m), QStringList(3, arrows[m]));
+        }
+        QTEST(FieldTexts(), "values");
+        // The blocked member's torque input item cannot be chosen.
+        const int blockedItem = form->RadioGroup1->ItemIndex();
+        for (int i = 0; i < 3; ++i) QCOMPARE(form->RadioGroup2->Item(i)->isEnabled(), i != blockedItem);
+        QVERIFY(form->RadioGroup2->isVisible());
+        QVERIFY(!form->GroupBox1->isVisible());
+        QVERIFY(Edit(10)->isVisible());
+        QVERIFY(form->Button2->isVisible());
+        QCOMPARE(Global.uTarget, Global.u);
+    }
+
+    void centralGearBlockedMovesTheTorqueInput()
+    {
+        Blocked(0);
+        QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(Global.ModeCode, 1);
+        QCOMPARE(Global.u, 4.0 / 3.0);
+        QCOMPARE(Global.n2, 13000.0);
+        QCOMPARE(Global.nU, 9750.0);
+    }
+
+    void pickingTheChosenItemChangesNothing()
+    {
+        Blocked(2);
+        const QStringList before = FieldTexts();
+        const int prev = Global.PrevModeCode;
+        Blocked(2);
+        TorqueInput(0);
+        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(Global.PrevModeCode, prev);
+        QCOMPARE(FieldTexts(), before);
+    }
+
+    void differentialFromTheStart()
+    {
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(Global.DiffModeCode, 7);
+        QVERIFY(Global.Differential);
+        QVERIFY(!Global.CheckBoxesMuted);
+        QVERIFY(form->CheckBox1->isChecked());
+        QVERIFY(!form->CheckBox2->isChecked());
+        QVERIFY(!form->CheckBox3->isChecked());
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "4875", "58.76", "176.29", "78.35"}));
+        QCOMPARE(Global.P2, 40.0);
+        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(FieldStates(), QStringLiteral("EEE"));
+        for (const char* n : {"Label44", "Label45", "Label46", "Label47", "Label48"})
+            QVERIFY2(!Label(QString::fromLatin1(n))->isVisible(), n);
+        QVERIFY(!Edit(10)->isVisible());
+        QVERIFY(!form->Button2->isVisible());
+        for (int i = 51; i <= 56; ++i) QVERIFY(Label(QStringLiteral("Label%1").arg(i))->isVisible());
+        QCOMPARE(Label("Label51")->text(), QStringLiteral("z  =  30"));
+        QCOMPARE(Label("Label55")->text(), QStringLiteral("z  =  90"));
+        QVERIFY(form->GroupBox1->isVisible());
+        QVERIFY(!form->RadioGroup2->isVisible());
+        QCOMPARE(VisiblePicture(), 7);
+        QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze 7"));
+        for (int m = 0; m < 3; ++m) QVERIFY(ArrowsVisible(m));
+        QCOMPARE(Arrows(0), QStringList(3, kRight));
+        QCOMPARE(Arrows(1), QStringList(3, kRight));
+        QCOMPARE(Arrows(2), QStringList(3, kRight));
+        // u keeps the ratio of the mode the differential was entered from.
+        QCOMPARE(Global.u, 4.0);
+    }
+
+    // Entering the differential checks the input of the mode it comes from.
+    void differentialEntry_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("from mode 1") << 0 << -1 << 2 << 8;
+        QTest::newRow("from mode 2") << 0 << 2 << 3 << 9;
+        QTest::newRow("from mode 3") << -1 << -1 << 1 << 7;
+        QTest::newRow("from mode 4") << -1 << 2 << 3 << 9;
+        QTest::newRow("from mode 5") << 2 << -1 << 1 << 7;
+        QTest::newRow("from mode 6") << 2 << 1 << 2 << 8;
+    }
+    void differentialEntry()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, box);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        const int saved = Global.ModeCode;
+        Blocked(3);
+        QTEST(Global.ModeCode, "mode");
+        QCOMPARE(Global.SavedModeCode, saved);
+        const QCheckBox* boxes3[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        for (int i = 0; i < 3; ++i) QCOMPARE(boxes3[i]->isChecked(), i + 1 == box);
+        for (int i = 1; i <= 9; ++i) QVERIFY(Edit(i)->text().indexOf(QStringLiteral("n")) < 0);  // no nan, no inf
+    }
+
+    void leavingTheDifferentialForTheModeItCameFrom()
+    {
+        const QStringList start = FieldTexts();
+        Blocked(3);
+        Blocked(1);
+        QCOMPARE(Global.ModeCode, 3);
+        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
+        QCOMPARE(FieldTexts(), start);
+        QVERIFY(!Global.Differential);
+        QVERIFY(!Global.DifferentialEntered);
+        QVERIFY(Global.CheckBoxesMuted);
+        QVERIFY(form->RadioGroup2->isVisible());
+        QVERIFY(!form->GroupBox1->isVisible());
+        QCOMPARE(VisiblePicture(), 3);
+        QCOMPARE(FieldStates(), QStringLiteral("E-R"));
+        for (int i = 51; i <= 56; ++i) QVERIFY(!Label(QStringLiteral("Label%1").arg(i))->isVisible());
+    }
+
+    void leavingTheDifferentialForAnotherMode()
+    {
+        Blocked(3);
+        Blocked(2);
+        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(Global.u, 3.0);
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"}));
+        QCOMPARE(VisiblePicture(), 5);
+    }
+
+    // Leaving for a mode with a ratio below 1: the slowest member is carried,
+    // and every value stays a number.
+    void leavingTheDifferentialToASlowRatio()
+    {
+        TorqueInput(2);  // mode 4
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 9);
+        Blocked(1);
+        QCOMPARE(Global.ModeCode, 4);
+        QCOMPARE(Global.u, 0.25);
+        // In mode 9 the speeds were 8666.67, 1444.44 and 3250: the carrier,
+        // the input of mode 4, takes the slowest with the power that entered.
+        QCOMPARE(Edit(6)->text(), QStringLiteral("1444"));
+        QCOMPARE(Edit(4)->text(), QStringLiteral("5778"));
+        QCOMPARE(Edit(3)->text(), QStringLiteral("80.00"));
+        for (int i = 1; i <= 9; ++i) {
+            bool ok = false;
+            Edit(i)->text().toDouble(&ok);
+            QVERIFY2(ok, qPrintable(Edit(i)->text()));
+        }
+    }
+
+    void secondInputBoxInTheDifferential()
+    {
+        Blocked(3);
+        uitest::Click(form->CheckBox2);
+        QCOMPARE(Global.ModeCode, 11);
+        QVERIFY(form->CheckBox1->isChecked());
+        QVERIFY(form->CheckBox2->isChecked());
+        QVERIFY(!form->CheckBox3->isEnabled());
+        QCOMPARE(Global.nU, 4875.0);
+        QCOMPARE(Global.P1, Global.PU / 2);
+        QCOMPARE(Global.P2, Global.PU / 2);
+        QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"20.00", "20.00", "40.00"}));
+        QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze 11"));
+        QCOMPARE(Arrows(0), QStringList(3, kRight));
+        QCOMPARE(Arrows(1), QStringList(3, kLeft));
+        QCOMPARE(Arrows(2), QStringList(3, kRight));
+
+        // A disabled box does not react; clearing box 1 leaves box 2 alone.
+        uitest::Click(form->CheckBox3);
+        QVERIFY(!form->CheckBox3->isChecked());
+        uitest::Click(form->CheckBox1);
+        QCOMPARE(Global.ModeCode, 8);
+        QVERIFY(form->CheckBox3->isEnabled());
+    }
+
+    // Which mode each pair of boxes gives depends on the box clicked last.
+    void pairModes_data()
+    {
+        QTest::addColumn<int>("first");   // box clicked first after entering (from mode 3: box 1 is on)
+        QTest::addColumn<int>("mode");
+        QTest::newRow("1 on, then 2") << 2 << 11;
+        QTest::newRow("1 on, then U") << 3 << 13;
+    }
+    void pairModes()
+    {
+        QFETCH(int, first);
+        Blocked(3);
+        uitest::Click(first == 2 ? form->CheckBox2 : form->CheckBox3);
+        QTEST(Global.ModeCode, "mode");
+        // Clear box 1, then check it again: now box 1's handler names the pair.
+        uitest::Click(form->CheckBox1);
+        QCOMPARE(Global.ModeCode, first == 2 ? 8 : 9);
+        uitest::Click(form->CheckBox1);
+        QCOMPARE(Global.ModeCode, first == 2 ? 10 : 12);
+    }
+
+    void lastBoxCannotBeCleared()
+    {
+        Blocked(3);
+        // Change the split first: the restart brings the equal split back.
+        uitest::TypeInto(Edit(2), QStringLiteral("30"));
+        QCOMPARE(Global.PU, 50.0);
+        uitest::Click(form->CheckBox1);
+        QVERIFY(form->CheckBox1->isChecked());
+        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(Global.P2, 40.0);
+        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "40.00", "40.00"}));
+    }
+
+    void torqueInputKeepsItsListWhileDifferential()
+    {
+        // The check boxes keep their states while the differential is left.
+        Blocked(3);
+        uitest::Click(form->CheckBox2);
+        QVERIFY(!form->CheckBox3->isEnabled());
+        Blocked(1);
+        QCOMPARE(Global.ModeCode, 3);
+        QVERIFY(form->CheckBox1->isChecked());
+        QVERIFY(form->CheckBox2->isChecked());
+        // Entering again clears the boxes and checks the input once more; the
+        // disabled one stays disabled until another click re-evaluates it.
+        Blocked(3);
+        QVERIFY(form->CheckBox1->isChecked());
+        QVERIFY(!form->CheckBox2->isChecked());
+        QVERIFY(!form->CheckBox3->isEnabled());
+        QCOMPARE(Global.ModeCode, 7);
+    }
+
+    void onlyOneOfTheTorqueInputsIsShown()
+    {
+        for (int item : {3, 0, 3, 2, 3, 1}) {
+            Blocked(item);
+            QVERIFY(form->RadioGroup2->isVisible() != form->GroupBox1->isVisible());
+            QCOMPARE(VisiblePicture() > 0, true);
+        }
+    }
+};
+
+QTEST_MAIN(CalculatorModesTest)
+#include "test_calculator_modes.moc"
