@@ -1,0 +1,450 @@
+// The calculator's entry fields as a user types into them: the road of one
+// calculation, refusals with their boxes, bounds with their resets, the
+// ratio's ranges, the hidden information command and the designer hand-over.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+
+#include "calculator_window.h"
+#include "numformat.h"
+#include "radio_group.h"
+#include "state.h"
+#include "window_fixture.h"
+
+using namespace planetovka;
+
+namespace {
+
+const QString kError = QStringLiteral("  Chyba !");
+const QString kFormat = QStringLiteral("Chyba číselného formátu, opakuj zadání");
+const QString kRange = QStringLiteral("Zadaný převodový poměr je mimo možný rozsah");
+
+}  // namespace
+
+class CalculatorInputsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<uitest::MessageBoxWatcher> boxes;
+
+    QLineEdit* Edit(int i) { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
+    QStringList FieldTexts()
+    {
+        QStringList t;
+        for (int i = 1; i <= 9; ++i) t << Edit(i)->text();
+        return t;
+    }
+    void Blocked(int item) { uitest::Click(form->RadioGroup1->Item(item)); }
+    void TorqueInput(int item) { uitest::Click(form->RadioGroup2->Item(item)); }
+    // The one box the last action showed.
+    uitest::Box OneBox()
+    {
+        std::vector<uitest::Box> seen = boxes->Take();
+        if (seen.size() != 1) {
+            qWarning("expected one message box, saw %d", int(seen.size()));
+            return {QStringLiteral("<%1 boxes>").arg(seen.size()), {}, false};
+        }
+        return seen.front();
+    }
+    bool NoBox()
+    {
+        const std::vector<uitest::Box> seen = boxes->Take();
+        for (const auto& b : seen) qWarning("unexpected box: %s", qPrintable(b.text));
+        return seen.empty();
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        boxes = std::make_unique<uitest::MessageBoxWatcher>();
+        form = std::make_unique<TForm1>();
+        QVERIFY(uitest::ShowActive(form.get()));
+    }
+    void cleanup()
+    {
+        form.reset();
+        QVERIFY(boxes->Boxes().empty());
+        QVERIFY(boxes->Unexpected().isEmpty());
+        boxes.reset();
+    }
+
+    void roadOfOneCalculation()
+    {
+        uitest::TypeInto(Edit(4), QStringLiteral("2000"));
+        QVERIFY(NoBox());
+        QCOMPARE(QApplication::focusWidget(), Edit(4));
+        QCOMPARE(Global.n1, 2000.0);
+        QCOMPARE(Global.LastInput, 4);
+        QVERIFY(std::abs(Global.T1 - 381.9718634) < 1e-6);
+        QCOMPARE(Global.PU, 80.0);
+        QCOMPARE(Global.nU, 500.0);
+        QVERIFY(std::abs(Global.TU - 1527.887454) < 1e-6);
+        QVERIFY(std::abs(Global.T2 - 1145.915590) < 1e-6);
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "2000", "  0", "500", "381.97", "1145.92", "1527.89"}));
+        QCOMPARE(form->findChild<QLabel*>("Label49")->text(), QStringLiteral("n  = 1500"));
+
+        // Enter once more runs the follow-up again and shows nothing.
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+        QCOMPARE(Edit(6)->text(), QStringLiteral("500"));
+    }
+
+    // Entries at the input member of each single-blocked mode are carried to
+    // its output member.
+    void carrying_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("mode 3, P1") << -1 << -1 << 1 << "40"
+            << QStringList{"40.00", "0.00", "40.00", "13000", "  0", "3250", "29.38", "88.15", "117.53"};
+        QTest::newRow("mode 3, T1") << -1 << -1 << 7 << "100"
+            << QStringList{"136.14", "0.00", "136.14", "13000", "  0", "3250", "100.00", "300.00", "400.00"};
+        QTest::newRow("mode 4, nU") << -1 << 2 << 6 << "1000"
+            << QStringList{"80.00", "0.00", "80.00", "4000", "  0", "1000", "190.99", "572.96", "763.94"};
+        QTest::newRow("mode 5, n1") << 2 << -1 << 4 << "1500"
+            << QStringList{"80.00", "80.00", "0.00", "1500", "500", "  0", "509.30", "1527.89", "2037.18"};
+        QTest::newRow("mode 1, P2") << 0 << -1 << 2 << "60"
+            << QStringList{"0.00", "60.00", "60.00", "  0", "13000", "9750", "14.69", "44.07", "58.76"};
+    }
+    void carrying()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        uitest::TypeInto(Edit(field), text);
+        QVERIFY(NoBox());
+        QTEST(FieldTexts(), "values");
+    }
+
+    // Refused entries: the box, the focus back, the text and the value as typed.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("letters") << 1 << "abc" << kFormat << 0.0;
+        QTest::newRow("decimal comma") << 1 << "2,5" << kFormat << 2.0;
+        QTest::newRow("empty") << 4 << "" << kFormat << 0.0;
+        QTest::newRow("trailing blank") << 7 << "12 " << kFormat << 12.0;
+        QTest::newRow("zero power") << 1 << "0" << "Výkon musí být větší než nula" << 0.0;
+        QTest::newRow("negative speed") << 4 << "-5" << "Otáčky musí být větší než nula" << -5.0;
+        QTest::newRow("zero torque") << 7 << "0" << "Krouticí moment musí být větší než nula" << 0.0;
+        QTest::newRow("negative torque") << 7 << "-1e3" << "Krouticí moment musí být větší než nula" << -1000.0;
+    }
+    void refusals()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(double, stored);
+        const QStringList before = FieldTexts();
+        uitest::TypeInto(Edit(field), text);
+        const uitest::Box box = OneBox();
+        QCOMPARE(box.caption, kError);
+        QCOMPARE(box.text, message);
+        QVERIFY(box.plain);
+        QCOMPARE(QApplication::focusWidget(), Edit(field));
+        QCOMPARE(Edit(field)->text(), text);
+        double* const variables[] = {&Global.P1, &Global.P2, &Global.PU, &Global.n1, &Global.n2,
+                                     &Global.nU, &Global.T1, &Global.T2, &Global.TU};
+        QCOMPARE(*variables[field - 1], stored);
+        QVERIFY(Global.ParseStatus != 0 || message != kFormat);
+        // Nothing else was recomputed or rewritten.
+        QStringList after = FieldTexts();
+        after[field - 1] = before[field - 1];
+        QCOMPARE(after, before);
+
+        // Leaving the field shows the same box again and keeps the focus.
+        uitest::PressTab();
+        QCOMPARE(OneBox().text, message);
+        QCOMPARE(QApplication::focusWidget(), Edit(field));
+
+        // A correct entry ends it.
+        uitest::TypeInto(Edit(field), QStringLiteral("100"));
+        QVERIFY(NoBox());
+        uitest::PressTab();
+        QVERIFY(NoBox());
+        QVERIFY(QApplication::focusWidget() != Edit(field));
+    }
+
+    void clickWhileRefusedOnlyShowsTheBox()
+    {
+        uitest::TypeInto(Edit(1), QStringLiteral("0"), false);
+        QCOMPARE(QApplication::focusWidget(), Edit(1));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Blocked(2);
+            QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+            QVERIFY(form->RadioGroup1->Item(1)->isChecked());
+            QCOMPARE(Global.ModeCode, 3);
+            QCOMPARE(QApplication::focusWidget(), Edit(1));
+        }
+        uitest::Click(form->Button1);  // not even "Konec" acts
+        QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
+        QVERIFY(form->isVisible());
+    }
+
+    // A field that is read-only re-parses its rounded text when left.
+    void leavingAReadOnlyField()
+    {
+        form->Edit9->setFocus(Qt::OtherFocusReason);
+        uitest::PressTab();
+        QVERIFY(NoBox());
+        QCOMPARE(Global.TU, 235.06);
+        QVERIFY(std::abs(Global.PU - 80.0001) < 1e-4);
+        QCOMPARE(Edit(8)->text(), QStringLiteral("176.30"));
+
+        // Enter in a read-only field validates too.
+        form->Edit3->setFocus(Qt::OtherFocusReason);
+        Edit(3)->setText(QStringLiteral("0"));  // as if it had been so; read-only takes no keys
+        uitest::PressEnter();
+        QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
+        Edit(3)->setText(QStringLiteral("80.00"));
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+    }
+
+    void powerBoundWithItsReset()
+    {
+        Blocked(0);
+        Blocked(3);  // from mode 1: mode 8, ring gear is the input
+        QCOMPARE(Global.ModeCode, 8);
+        const double bound = std::abs(Global.P2 - Global.PU);
+        QCOMPARE(bound, 40.0);
+        uitest::TypeInto(Edit(1), QStringLiteral("45"));
+        const uitest::Box box = OneBox();
+        QCOMPARE(box.caption, kError);
+        QCOMPARE(box.text, QStringLiteral("Výkon P1 musí být menší"));
+        QCOMPARE(Global.P1, bound);
+        QCOMPARE(Edit(1)->text(), QStringLiteral("40.00"));
+        QCOMPARE(QApplication::focusWidget(), Edit(1));
+        // Equal to the bound passes (the reset text itself is accepted).
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+        QCOMPARE(Global.PU, 0.0 + Global.P2 - Global.P1);
+    }
+
+    void torqueBoundWithItsReset()
+    {
+        Blocked(0);
+        Blocked(3);                            // mode 8 with box 2
+        uitest::Click(form->CheckBox1);        // boxes 1 and 2 by box 1: mode 10
+        QCOMPARE(Global.ModeCode, 10);
+        const double bound = Global.T1 * Global.n1 + Global.T2 * Global.n2;
+        const double reset = bound / Global.nU - 0.005;
+        uitest::TypeInto(Edit(9), QStringLiteral("100000"));
+        QCOMPARE(OneBox().text, QStringLiteral("Krouticí moment Tu musí být menší"));
+        QCOMPARE(Global.TU, reset);
+        QCOMPARE(Edit(9)->text(), QString::fromStdString(FormatFixed(reset, 2, 3)));
+        QCOMPARE(QApplication::focusWidget(), Edit(9));
+    }
+
+    void differentialEntry()
+    {
+        Blocked(3);
+        uitest::TypeInto(Edit(4), QStringLiteral("10000"));
+        QVERIFY(NoBox());
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "10000", "1667", "3750", "76.39", "229.18", "101.86"}));
+        uitest::TypeInto(Edit(2), QStringLiteral("30"));
+        QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "30.00", "50.00"}));
+    }
+
+    void ratioRanges_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("mode 3: 2 is the open bound") << -1 << "2" << false;
+        QTest::newRow("mode 3: 2.001") << -1 << "2.001" << true;
+        QTest::newRow("mode 3: 5") << -1 << "5" << true;
+        QTest::newRow("mode 1: 1") << 0 << "1" << false;
+        QTest::newRow("mode 1: 2") << 0 << "2" << false;
+        QTest::newRow("mode 1: 1.5") << 0 << "1.5" << true;
+        QTest::newRow("mode 5: 1") << 2 << "1" << false;
+        QTest::newRow("mode 5: 1.01") << 2 << "1.01" << true;
+    }
+    void ratioRanges()
+    {
+        QFETCH(int, blocked);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        if (blocked >= 0) Blocked(blocked);
+        const double u = Global.u;
+        const QStringList before = FieldTexts();
+        uitest::TypeInto(Edit(10), text);
+        QCOMPARE(Edit(10)->text(), text);
+        QCOMPARE(QApplication::focusWidget(), Edit(10));
+        QCOMPARE(Global.uTarget, text.toDouble());
+        if (accepted) {
+            QVERIFY(NoBox());
+            QCOMPARE(Global.u, text.toDouble());
+            QVERIFY(Global.ResultsStale);
+        } else {
+            const uitest::Box box = OneBox();
+            QCOMPARE(box.caption, kError);
+            QCOMPARE(box.text, kRange);
+            QCOMPARE(Global.u, u);
+            QVERIFY(!Global.ResultsStale);
+            QCOMPARE(FieldTexts(), before);
+        }
+    }
+
+    void ratioUpdateInTheStartMode()
+    {
+        uitest::TypeInto(Edit(10), QStringLiteral("5"));
+        QVERIFY(NoBox());
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
+    }
+
+    void sameRatioIsNotAChange()
+    {
+        uitest::TypeInto(Edit(10), QStringLiteral("4.00000001"));
+        QVERIFY(NoBox());
+        QVERIFY(!Global.ResultsStale);
+        uitest::TypeInto(Edit(10), QStringLiteral("4.0000002"));
+        QVERIFY(Global.ResultsStale);
+    }
+
+    void hiddenInformationCommand()
+    {
+        uitest::TypeInto(Edit(10), QStringLiteral("qqq"));
+        const uitest::Box box = OneBox();
+        QCOMPARE(box.caption, QStringLiteral("  Info !"));
+        QCOMPARE(box.text, QString());
+        QVERIFY(box.plain);
+        QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
+        QCOMPARE(QApplication::focusWidget(), Edit(10));
+        QCOMPARE(Global.ParseStatus, 0);
+        // The next confirmation parses "4.000".
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+        QCOMPARE(Global.uTarget, 4.0);
+
+        for (const char* text : {"QQQ", "qqq "}) {
+            uitest::TypeInto(Edit(10), QString::fromLatin1(text));
+            QCOMPARE(OneBox().text, kFormat);
+            QCOMPARE(Edit(10)->text(), QString::fromLatin1(text));
+        }
+        uitest::TypeInto(Edit(10), QStringLiteral("4"));
+        QVERIFY(NoBox());
+    }
+
+    // No field ever shows something that is no number: such an entry is
+    // refused and the last good values stay.
+    void entriesThatWouldOverflow_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tiny speed makes the torque infinite") << -1 << -1 << 4 << "1e-310";
+        QTest::newRow("huge power") << -1 << -1 << 1 << "1e308";
+        QTest::newRow("huge torque times the ratio") << -1 << -1 << 7 << "1e308";
+        QTest::newRow("tiny ratio in mode 4") << -1 << 2 << 10 << "1e-306";
+        QTest::newRow("differential, tiny speed") << 3 << -1 << 4 << "1e-310";
+    }
+    void entriesThatWouldOverflow()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        const GlobalState before = Global;
+        const QStringList texts = FieldTexts();
+        uitest::TypeInto(Edit(field), text);
+        const uitest::Box box = OneBox();
+        QCOMPARE(box.caption, kError);
+        QCOMPARE(box.text, QString::fromUtf8(kNonsenseMessage));
+        QCOMPARE(QApplication::focusWidget(), Edit(field));
+        QCOMPARE(Edit(field)->text(), text);
+        QStringList after = FieldTexts();
+        if (field <= 9) after[field - 1] = texts[field - 1];
+        QCOMPARE(after, texts);
+        QCOMPARE(Global.P1, before.P1);
+        QCOMPARE(Global.n1, before.n1);
+        QCOMPARE(Global.T1, before.T1);
+        QCOMPARE(Global.u, before.u);
+        QCOMPARE(Global.uTarget, before.uTarget);
+        for (double v : {Global.P1, Global.P2, Global.PU, Global.n1, Global.n2, Global.nU, Global.T1, Global.T2, Global.TU})
+            QVERIFY(std::isfinite(v));
+        // Leaving the field shows it again until the entry is corrected.
+        uitest::PressTab();
+        QCOMPARE(OneBox().text, QString::fromUtf8(kNonsenseMessage));
+        uitest::TypeInto(Edit(field), field == 10 ? QStringLiteral("0.3") : QStringLiteral("100"));
+        QVERIFY(NoBox());
+    }
+
+    void designerHandsBackAChosenRatio()
+    {
+        // A stand-in designer that chooses a solution with u = 5.
+        form->SetDesignerOpener([this] {
+            QDialog designer(form.get());
+            designer.setObjectName(QStringLiteral("Form2"));
+            boxes->SetDialogHandler([](QWidget* d) {
+                Global.z1 = 25;
+                Global.z2 = 100;
+                Global.u = 5;
+                Global.SolutionChosen = true;
+                static_cast<QDialog*>(d)->accept();
+            });
+            QVERIFY(!Global.SolutionChosen);  // cleared before the designer opens
+            designer.exec();
+            boxes->SetDialogHandler({});
+        });
+        uitest::Click(form->Button2);
+        QCOMPARE(Edit(10)->text(), QStringLiteral("5.000"));
+        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
+        Blocked(3);
+        QCOMPARE(form->findChild<QLabel*>("Label51")->text(), QStringLiteral("z  =  25"));
+        QCOMPARE(form->findChild<QLabel*>("Label55")->text(), QStringLiteral("z  = 100"));
+    }
+
+    void designerLeftWithoutChoice()
+    {
+        Global.SolutionChosen = true;  // from an earlier opening
+        int opened = 0;
+        form->SetDesignerOpener([&opened] { ++opened; });
+        uitest::TypeInto(Edit(4), QStringLiteral("2000"));
+        uitest::Click(form->Button2);
+        QCOMPARE(opened, 1);
+        QVERIFY(!Global.SolutionChosen);
+        QCOMPARE(Edit(4)->text(), QStringLiteral("2000"));
+        QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
+    }
+
+    void konecEndsTheProgram()
+    {
+        QTimer::singleShot(0, this, [this] { uitest::Click(form->Button1); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closeBoxEndsTheProgram()
+    {
+        QTimer::singleShot(0, this, [this] { form->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(CalculatorInputsTest)
+#include "test_calculator_inputs.moc"
