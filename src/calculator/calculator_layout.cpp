@@ -35,7 +35,7 @@ constexpr QSize kFieldSize(72, 28);
 
 // The grid: three rows (power, speed, torque); in each, member 1 on the
 // middle line, member 2 above it and member U below it.
-constexpr int kGridLeft = 374;
+constexpr int kGridLeft = 392;
 constexpr int kGridTop = 124;
 constexpr int kRowPitch = 98;
 constexpr int kBranchSpread = 22;      // from the middle line to an upper or lower line
