@@ -1,0 +1,262 @@
+// Creation and placement of the designer window's controls.  Positions are
+// logical pixels relative to the client area (or to the group box and the
+// panel for their contents); font sizes are pixel sizes.
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
+
+#include "designer_window.h"
+#include "sketch.h"
+#include "solution_model.h"
+
+namespace planetovka {
+
+namespace {
+
+constexpr QSize kClientSize(909, 574);
+constexpr QPoint kFirstPosition(76, 45);  // outer top-left corner, first showing
+
+constexpr int kWindowFontSize = 11;
+constexpr int kMainFontSize = 16;    // captions, fields, buttons, list, value labels
+constexpr int kSmallFontSize = 11;   // subscripts and superscripts
+constexpr int kUnitFontSize = 13;
+constexpr int kGroupTitleFontSize = 15;
+constexpr QSize kFieldSize(72, 28);
+constexpr QSize kSketchSize(305, 305);
+
+QFont PixelFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+using LabelMember = QLabel* TForm2::*;
+using EditMember = QLineEdit* TForm2::*;
+using ButtonMember = QPushButton* TForm2::*;
+
+struct LabelSpec {
+    LabelMember member;
+    const char* name;
+    const char* text;
+    int x, y;
+    int pixelSize;
+};
+
+struct FieldSpec {
+    EditMember member;
+    const char* name;
+    int x, y;
+};
+
+struct ButtonSpec {
+    ButtonMember member;
+    const char* name;
+    const char* caption;
+    QRect geometry;
+};
+
+constexpr int M = kMainFontSize, S = kSmallFontSize, U = kUnitFontSize;
+
+// The parameter fields, Edit1 to Edit18.
+const FieldSpec kFields[] = {
+    {&TForm2::Edit1, "Edit1", 98, 18},    {&TForm2::Edit2, "Edit2", 98, 57},
+    {&TForm2::Edit3, "Edit3", 98, 96},    {&TForm2::Edit4, "Edit4", 98, 136},
+    {&TForm2::Edit5, "Edit5", 98, 175},   {&TForm2::Edit6, "Edit6", 98, 214},
+    {&TForm2::Edit7, "Edit7", 304, 17},   {&TForm2::Edit8, "Edit8", 304, 56},
+    {&TForm2::Edit9, "Edit9", 304, 96},   {&TForm2::Edit10, "Edit10", 304, 135},
+    {&TForm2::Edit11, "Edit11", 304, 175}, {&TForm2::Edit12, "Edit12", 304, 214},
+    {&TForm2::Edit13, "Edit13", 504, 16}, {&TForm2::Edit14, "Edit14", 504, 55},
+    {&TForm2::Edit15, "Edit15", 504, 93}, {&TForm2::Edit16, "Edit16", 504, 134},
+    {&TForm2::Edit17, "Edit17", 504, 174}, {&TForm2::Edit18, "Edit18", 504, 213},
+};
+
+// The fields' captions: main labels, subscripts, Greek letters and units.  The
+// blanks inside some captions leave room for the subscripts.
+const LabelSpec kFieldCaptions[] = {
+    {&TForm2::Label1, "Label1", "Satelitů  k", 10, 21, M},
+    {&TForm2::Label2, "Label2", "Zubů z", 10, 60, M},
+    {&TForm2::Label3, "Label3", "1min", 61, 73, S},
+    {&TForm2::Label4, "Label4", "Zubů z", 10, 94, M},
+    {&TForm2::Label5, "Label5", "1max", 61, 107, S},
+    {&TForm2::Label6, "Label6", "Zubů z", 11, 135, M},
+    {&TForm2::Label7, "Label7", "Smin", 62, 148, S},
+    {&TForm2::Label8, "Label8", "Zubů z", 14, 175, M},
+    {&TForm2::Label9, "Label9", "Smax", 65, 188, S},
+    {&TForm2::Label10, "Label10", "Zubů z", 15, 212, M},
+    {&TForm2::Label11, "Label11", "2max", 65, 225, S},
+    {&TForm2::Label12, "Label12", "Přesnost", 189, 21, M},
+    {&TForm2::Label23, "Label23", "Δ", 261, 20, M},
+    {&TForm2::Label24, "Label24", "[%]", 278, 24, U},
+    {&TForm2::Label13, "Label13", "Modul m", 190, 60, M},
+    {&TForm2::Label14, "Label14", "n", 255, 72, S},
+    {&TForm2::Label25, "Label25", "[mm]", 271, 63, U},
+    {&TForm2::Label15, "Label15", "Úhel ", 192, 100, M},
+    {&TForm2::Label16, "Label16", "α", 233, 100, M},
+    {&TForm2::Label48, "Label48", "n", 244, 110, S},
+    {&TForm2::Label26, "Label26", "[°]", 280, 100, U},
+    {&TForm2::Label17, "Label17", "Úhel ", 192, 137, M},
+    {&TForm2::Label46, "Label46", "β", 236, 138, M},
+    {&TForm2::Label47, "Label47", "[°]", 282, 138, U},
+    {&TForm2::Label19, "Label19", "Výška hl.  h", 192, 175, M},
+    {&TForm2::Label50, "Label50", "*", 279, 171, M},
+    {&TForm2::Label57, "Label57", "aS", 277, 186, S},
+    {&TForm2::Label21, "Label21", "Krok pro x  , x", 193, 212, M},
+    {&TForm2::Label18, "Label18", "1", 269, 226, S},
+    {&TForm2::Label20, "Label20", "S", 291, 226, S},
+    {&TForm2::Label40, "Label40", "Korekce x", 389, 20, M},
+    {&TForm2::Label22, "Label22", "1min", 464, 32, S},
+    {&TForm2::Label41, "Label41", "Korekce x", 390, 59, M},
+    {&TForm2::Label51, "Label51", "1max", 466, 70, S},
+    {&TForm2::Label42, "Label42", "Korekce x", 392, 99, M},
+    {&TForm2::Label52, "Label52", "Smin", 470, 110, S},
+    {&TForm2::Label43, "Label43", "Korekce  x", 389, 134, M},
+    {&TForm2::Label53, "Label53", "Smax", 469, 145, S},
+    {&TForm2::Label44, "Label44", "Korekce  x", 392, 174, M},
+    {&TForm2::Label54, "Label54", "2min", 472, 184, S},
+    {&TForm2::Label45, "Label45", "Korekce  x", 393, 211, M},
+    {&TForm2::Label55, "Label55", "2max", 474, 221, S},
+};
+
+// "Vybrané řešení": the value labels and their subscripts, relative to the
+// group box.  Each subscript sits in the two blanks between letter and "=".
+const LabelSpec kChosenSolution[] = {
+    {&TForm2::Label28, "Label28", "z  =", 9, 22, M},   {&TForm2::Label27, "Label27", "1", 19, 31, S},
+    {&TForm2::Label30, "Label30", "z  =", 103, 22, M}, {&TForm2::Label29, "Label29", "S", 113, 31, S},
+    {&TForm2::Label32, "Label32", "z  =", 192, 22, M}, {&TForm2::Label31, "Label31", "2", 202, 31, S},
+    {&TForm2::Label34, "Label34", "x  =", 9, 60, M},   {&TForm2::Label33, "Label33", "1", 19, 69, S},
+    {&TForm2::Label36, "Label36", "x  =", 103, 60, M}, {&TForm2::Label35, "Label35", "S", 113, 69, S},
+    {&TForm2::Label38, "Label38", "x  =", 192, 60, M}, {&TForm2::Label37, "Label37", "2", 202, 69, S},
+    {&TForm2::Label49, "Label49", "u  =", 276, 22, M},
+    {&TForm2::Label59, "Label59", "a  =", 276, 60, M}, {&TForm2::Label58, "Label58", "w", 287, 69, S},
+};
+
+const LabelSpec kResultLine[] = {
+    {&TForm2::Label56, "Label56", "Výsledky výpočtu, počet nalezených řešení - ", 147, 371, M},
+    {&TForm2::Label39, "Label39", "", 476, 371, M},
+};
+
+const ButtonSpec kButtons[] = {
+    {&TForm2::Button1, "Button1", "Výpočet", QRect(397, 285, 87, 30)},
+    {&TForm2::Button4, "Button4", "Vymazat", QRect(493, 265, 87, 30)},
+    {&TForm2::Button5, "Button5", "Pozastavit", QRect(494, 309, 85, 30)},
+    {&TForm2::Button2, "Button2", "Zpět", QRect(796, 429, 87, 32)},
+    {&TForm2::Button3, "Button3", "Konec", QRect(798, 494, 87, 32)},
+};
+
+// Labels are transparent: where two overlap, both stay readable.
+template <std::size_t N>
+void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&specs)[N])
+{
+    for (const LabelSpec& s : specs) {
+        auto* label = new QLabel(QString::fromUtf8(s.text), parent);
+        label->setObjectName(QString::fromLatin1(s.name));
+        label->setFont(PixelFont(s.pixelSize));
+        label->adjustSize();
+        label->move(s.x, s.y);
+        form->*(s.member) = label;
+    }
+}
+
+}  // namespace
+
+void TForm2::CreateControls()
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Návrh počtu zubů a korekcí"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(PixelFont(kWindowFontSize));
+    setFixedSize(kClientSize);
+    // An explicit position also keeps the dialog from being centred on the
+    // calculator when it is first shown.
+    move(kFirstPosition);
+
+    for (const FieldSpec& f : kFields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(f.name));
+        edit->setFont(PixelFont(kMainFontSize));
+        edit->setGeometry(QRect(QPoint(f.x, f.y), kFieldSize));
+        this->*(f.member) = edit;
+    }
+    MakeLabels(this, this, kFieldCaptions);
+
+    for (const ButtonSpec& b : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setFont(PixelFont(kMainFontSize));
+        button->setGeometry(b.geometry);
+        // Enter belongs to the fields and the list; it never clicks a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        this->*(b.member) = button;
+    }
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Vybrané řešení"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFont(PixelFont(kGroupTitleFontSize, true));
+    GroupBox1->setGeometry(13, 256, 373, 96);
+    MakeLabels(this, GroupBox1, kChosenSolution);
+
+    MakeLabels(this, this, kResultLine);
+
+    ListView1 = new QTableView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setFont(PixelFont(kMainFontSize));
+    ListView1->setGeometry(15, 396, 751, 167);
+    ListView1->setModel(solutions_);
+    ListView1->setItemDelegate(new SolutionDelegate(ListView1));
+    ListView1->setShowGrid(true);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSortingEnabled(false);
+    ListView1->setWordWrap(false);
+    ListView1->setTabKeyNavigation(false);  // Tab leaves the list for the next control
+    QHeaderView* rows = ListView1->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 2);
+    QHeaderView* header = ListView1->horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setSortIndicatorShown(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int c = 0; c < SolutionModel::kColumns; ++c) ListView1->setColumnWidth(c, kSolutionColumns[c].width);
+    // Flat scroll bars; they are also far cheaper to repaint while a search
+    // adds rows.
+    if (QStyle* flat = QStyleFactory::create(QStringLiteral("Windows"))) {
+        flat->setParent(ListView1);
+        ListView1->verticalScrollBar()->setStyle(flat);
+        ListView1->horizontalScrollBar()->setStyle(flat);
+    }
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(585, 14, 320, 320);
+    PaintBox1 = new PaintBox(Panel1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setGeometry(QRect(QPoint(8, 8), kSketchSize));
+    sketchBitmap_ = QImage(kSketchSize, QImage::Format_RGB32);
+}
+
+void TForm2::SetTabOrder()
+{
+    QWidget* order[] = {Edit1,  Edit2,  Edit3,  Edit4,   Edit5,   Edit6,     Edit7,   Edit8,   Edit9,
+                        Edit10, Edit11, Edit12, Edit13,  Edit14,  Edit15,    Edit16,  Edit17,  Edit18,
+                        Button1, Button4, Button5, ListView1, Button2, Button3};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace planetovka

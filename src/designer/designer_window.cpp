@@ -1,0 +1,434 @@
+// The designer window's behaviour: parameters, search, list, choice, sketch
+// and the way back.
+#include "designer_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+
+#include "entry_controller.h"
+#include "numformat.h"
+#include "sketch.h"
+#include "solution_model.h"
+#include "state.h"
+
+namespace planetovka {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The search calls its hook before every candidate, far more often than a
+// window needs its events (and processing them costs several candidates'
+// geometry), so the hook reads the clock only every few calls and lets the
+// events through only once a slice of time has passed.
+constexpr unsigned kCallsPerClockRead = 64;
+constexpr Clock::duration kPumpSlice = std::chrono::milliseconds(4);
+// While paused the search waits for events; this tick bounds the wait.
+constexpr int kPauseTickMs = 15;
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+// Labels size themselves to a new text, so that a longer one is never cut.
+void ShowText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void SetColour(QWidget* w, const QColor& colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+// What the search sees of the window.
+class TForm2::SearchHook {
+public:
+    explicit SearchHook(TForm2& form) : form_(form) {}
+
+    void ProcessEvents()
+    {
+        if (!form_.runAllowed_) {
+            form_.PumpWhilePaused();
+            return;
+        }
+        if (++calls_ % kCallsPerClockRead != 0) return;
+        const Clock::time_point now = Clock::now();
+        if (now < due_) return;
+        form_.PumpEvents();
+        due_ = Clock::now() + kPumpSlice;
+    }
+    bool Stale() const { return Global.ResultsStale || form_.stopRequested_; }
+    bool RunAllowed() const { return form_.runAllowed_; }
+    void OnSolution(const SolutionRecord& r) { form_.pending_.push_back(r); }
+
+private:
+    TForm2& form_;
+    unsigned calls_ = 0;
+    Clock::time_point due_ = Clock::now();
+};
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
+{
+    solutions_ = new SolutionModel(this);
+    CreateControls();
+    SetTabOrder();
+    entry_ = new EntryController(this);
+    ConnectEvents();
+    FormCreate();
+}
+
+TForm2::~TForm2() { FormDestroy(); }
+
+void TForm2::ConnectEvents()
+{
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    ListView1->installEventFilter(this);
+    ListView1->viewport()->installEventFilter(this);
+    PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintBox1Paint(screen); });
+    pauseTick_.setInterval(kPauseTickMs);
+}
+
+void TForm2::FormCreate()
+{
+    // The parameters start at their defaults; the fields get the texts that
+    // go with them.  No validator runs here.
+    params_ = DesignParams{};
+    QLineEdit* fields[] = {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,
+                           Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18};
+    std::vector<DesignField> rules = DesignFields(params_, Global.uTarget);
+    for (std::size_t i = 0; i < rules.size() && i < std::size(fields); ++i) {
+        fields[i]->setText(Text(rules[i].defaultText));
+        entry_->Bind(fields[i], std::move(rules[i].rule));
+    }
+
+    Global.z1 = 30;
+    Global.zS = 30;
+    Global.z2 = 90;
+    mesh_ = MeshState{};
+    diameters_ = Diameters{};
+    transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
+    Global.SketchValid = false;
+    Global.SolutionChosen = false;
+    runAllowed_ = false;
+}
+
+void TForm2::FormShow()
+{
+    if (Global.ResultsStale) ClearResults(false);
+}
+
+void TForm2::FormDestroy()
+{
+    pending_.clear();
+    solutions_->Clear();
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+// ---------------------------------------------------------------------------
+// The search
+
+void TForm2::Button1Click()
+{
+    if (search_) {
+        // A search is running or paused: it stops as after "Vymazat", and the
+        // new one starts once it has returned, never inside it.
+        stopRequested_ = true;
+        restartRequested_ = true;
+        return;
+    }
+    do {
+        stopRequested_ = false;
+        restartRequested_ = false;
+        ClearSolutionList();
+        Global.ResultsStale = false;
+        runAllowed_ = true;
+        Button5->setText(QStringLiteral("Pozastavit"));
+        OrderDesignRanges();
+        RunSearch();
+        // Leaving comes first: a search asked for together with it is dropped.
+    } while (restartRequested_ && !closeRequested_);
+    restartRequested_ = false;
+    stopRequested_ = false;
+    ListView1->setFocus(Qt::OtherFocusReason);
+
+    if (closeRequested_) {
+        closeRequested_ = false;
+        QDialog::reject();
+    }
+    if (endRequested_) {
+        endRequested_ = false;
+        QCoreApplication::quit();
+    }
+}
+
+void TForm2::RunSearch()
+{
+    PaintBox1->PaintWhiteNow();
+    Global.SketchValid = false;
+    clearedDuringSearch_ = false;
+
+    SolutionSearch search(params_, SearchInput{Global.ModeCode, Global.uTarget});
+    SearchHook hook(*this);
+
+    Button5->setFocus(Qt::OtherFocusReason);
+    QFont bold = Label39->font();
+    bold.setBold(true);
+    Label39->setFont(bold);
+    SetLabel39(QStringLiteral("Probíhá výpočet"), kRed);
+
+    search_ = &search;
+    search.Run(hook);
+    search_ = nullptr;
+    // A solution chosen later is measured with this search's rack data.
+    transverse_ = search.TransverseQuantities();
+    lastCandidates_ = search.CandidatesTried();
+    pauseTick_.stop();
+    FlushSolutions();
+
+    // A list emptied during the search keeps its empty count.
+    SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Count()), kBlack);
+}
+
+std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->CandidatesTried() : lastCandidates_; }
+
+void TForm2::FlushSolutions()
+{
+    if (pending_.empty()) return;
+    solutions_->Append(pending_, params_.k > 2);
+    pending_.clear();
+    ListView1->scrollToBottom();
+    Label39->setText(QString::number(solutions_->Count()));
+    Label39->adjustSize();
+}
+
+void TForm2::PumpEvents()
+{
+    FlushSolutions();
+    QCoreApplication::processEvents();
+}
+
+void TForm2::PumpWhilePaused()
+{
+    FlushSolutions();
+    if (!pauseTick_.isActive()) pauseTick_.start();
+    // Sleeps until something happens: a click, a key, the tick.
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (runAllowed_) pauseTick_.stop();
+}
+
+void TForm2::SetLabel39(const QString& text, const QColor& colour)
+{
+    SetColour(Label39, colour);
+    ShowText(Label39, text);
+}
+
+// ---------------------------------------------------------------------------
+// The list and the chosen solution
+
+void TForm2::ClearSolutionList()
+{
+    ShowText(Label39, QStringLiteral("Probíhá výmaz"));
+    Label39->repaint();
+    pending_.clear();
+    solutions_->Clear();
+    ShowText(Label39, QString());
+    Label39->repaint();
+    if (search_) clearedDuringSearch_ = true;
+}
+
+// Steps 3 to 7 of "Vymazat", also run when the designer opens on stale results.
+void TForm2::ClearResults(bool paintWhite)
+{
+    ShowText(Label39, QString());
+    ClearSolutionList();
+    for (QLabel* z : {Label28, Label30, Label32}) ShowText(z, QStringLiteral("z  = "));
+    for (QLabel* x : {Label34, Label36, Label38}) ShowText(x, QStringLiteral("x  = "));
+    ShowText(Label49, QStringLiteral("u  = "));
+    ShowText(Label59, QStringLiteral("a  = "));
+    if (paintWhite) PaintBox1->PaintWhiteNow();
+    Global.SketchValid = false;
+}
+
+void TForm2::ChooseSolution()
+{
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return;
+    const SolutionRecord* r = solutions_->Record(selected.first().row());
+    if (!r) return;
+
+    // The running search, if any, works on loop variables of its own: a choice
+    // takes effect at once without disturbing it.
+    Global.z1 = r->z1;
+    Global.zS = r->zS;
+    Global.z2 = r->z2;
+    chosen_ = *r;
+    RatioFromToothNumbers(Global.ModeCode);
+
+    ShowText(Label28, QStringLiteral("z  = ") + QString::number(chosen_.z1));
+    ShowText(Label30, QStringLiteral("z  = ") + QString::number(chosen_.zS));
+    ShowText(Label32, QStringLiteral("z  = ") + QString::number(chosen_.z2));
+    ShowText(Label34, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
+    ShowText(Label36, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
+    ShowText(Label38, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
+    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(Global.u, 3)));
+    ShowText(Label59, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
+
+    mesh_.x2 = chosen_.x2;
+    mesh_.gap = chosen_.gap;
+    mesh_.aw = chosen_.aw;
+    const Candidate c{chosen_.z1, chosen_.zS, chosen_.z2, chosen_.x1, chosen_.xS};
+    // During a search its own rack data are the latest.
+    diameters_ = SolutionDiameters(c, params_, search_ ? search_->TransverseQuantities() : transverse_, mesh_);
+
+    Global.SketchValid = true;
+    PaintBox1->repaint();
+    Global.SolutionChosen = true;
+}
+
+void TForm2::RatioFromToothNumbers(int mode)
+{
+    planetovka::RatioFromToothNumbers(mode, Global.z1, Global.z2, Global.u);
+}
+
+void TForm2::OrderDesignRanges()
+{
+    DesignParams& p = params_;
+    if (p.z1max < p.z1min) {
+        p.z1max = p.z1min;
+        Edit3->setText(Text(FormatInt(p.z1max)));
+    }
+    if (p.zSmax < p.zSmin) {
+        p.zSmax = p.zSmin;
+        Edit5->setText(Text(FormatInt(p.zSmax)));
+    }
+    struct Range {
+        double& lo;
+        double& hi;
+        QLineEdit* field;
+    };
+    for (const Range& r : {Range{p.x1min, p.x1max, Edit14}, Range{p.xSmin, p.xSmax, Edit16},
+                           Range{p.x2min, p.x2max, Edit18}}) {
+        if (r.hi < r.lo) {
+            r.hi = r.lo;
+            r.field->setText(Text(FormatFixed(r.hi, 4)));
+        }
+    }
+}
+
+void TForm2::Button4Click()
+{
+    Global.u = Global.uTarget;
+    Global.ResultsStale = true;
+    ClearResults(true);
+}
+
+void TForm2::Button5Click()
+{
+    runAllowed_ = !runAllowed_;
+    Button5->setText(runAllowed_ ? QStringLiteral("Pozastavit") : QStringLiteral("Pokračovat"));
+}
+
+void TForm2::PaintBox1Paint(QPainter& screen)
+{
+    if (!Global.SketchValid) return;
+    DrawSketch(sketchBitmap_, diameters_, params_.k);
+    screen.drawImage(0, 0, sketchBitmap_);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ChooseSolution();
+            return true;
+        }
+    }
+    if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        // The first click of the two has selected the row.
+        ChooseSolution();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The way back
+
+void TForm2::Button2Click()
+{
+    // The shared tooth numbers are those of a solution chosen in this opening;
+    // without one the ratio in force stays as it is.
+    if (Global.SolutionChosen && !Global.ResultsStale) RatioFromToothNumbers(Global.ModeCode);
+    RequestClose();
+    Global.uTarget = Global.u;
+}
+
+void TForm2::Button3Click()
+{
+    RequestClose();
+    RequestEnd();
+}
+
+void TForm2::RequestClose()
+{
+    if (search_)
+        closeRequested_ = true;
+    else
+        QDialog::reject();
+}
+
+void TForm2::RequestEnd()
+{
+    if (search_)
+        endRequested_ = true;
+    else
+        QCoreApplication::quit();
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (search_) {
+        // The close box during a search: the designer closes when it returns.
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the designer: only "Zpět", "Konec" and the close
+    // box do.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace planetovka

@@ -1,0 +1,139 @@
+// The designer window: the design parameters of the tooth-number and
+// profile-shift search, the search with its pause and clear, the list of
+// solutions, the chosen solution with its sketch, and the way back to the
+// calculator.
+//
+// The controls carry the names of the window definition (Edit1, Label39, ...),
+// also as their object names.  designer_layout.cpp creates and places them;
+// designer_window.cpp holds the handlers.
+//
+// The search runs inside the click handler of "Výpočet" on this thread and
+// lets the window's events through at its hook points, so that every control
+// keeps working while it runs.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "design_params.h"
+#include "geometry.h"
+#include "search.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace planetovka {
+
+class EntryController;
+class PaintBox;
+class SolutionModel;
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    // Click handlers.
+    void Button1Click();  // "Výpočet"
+    void Button2Click();  // "Zpět"
+    void Button3Click();  // "Konec"
+    void Button4Click();  // "Vymazat"
+    void Button5Click();  // "Pozastavit" / "Pokračovat"
+
+    // The row selected in the list becomes the chosen solution.
+    void ChooseSolution();
+
+    // The designer's parameters, as the fields last stored them.
+    DesignParams& Params() { return params_; }
+    bool RunAllowed() const { return runAllowed_; }
+    bool Searching() const { return search_ != nullptr; }
+    // Candidates evaluated by the running search, or by the last one.
+    std::int64_t CandidatesTried() const;
+    const SolutionModel& Solutions() const { return *solutions_; }
+    EntryController* Entry() const { return entry_; }
+
+    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{},
+        *Edit10{}, *Edit11{}, *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{}, *Edit16{}, *Edit17{}, *Edit18{};
+    QLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{},
+        *Label9{}, *Label10{}, *Label11{}, *Label12{}, *Label13{}, *Label14{}, *Label15{}, *Label16{},
+        *Label17{}, *Label18{}, *Label19{}, *Label20{}, *Label21{}, *Label22{}, *Label23{}, *Label24{},
+        *Label25{}, *Label26{}, *Label27{}, *Label28{}, *Label29{}, *Label30{}, *Label31{}, *Label32{},
+        *Label33{}, *Label34{}, *Label35{}, *Label36{}, *Label37{}, *Label38{}, *Label39{}, *Label40{},
+        *Label41{}, *Label42{}, *Label43{}, *Label44{}, *Label45{}, *Label46{}, *Label47{}, *Label48{},
+        *Label49{}, *Label50{}, *Label51{}, *Label52{}, *Label53{}, *Label54{}, *Label55{}, *Label56{},
+        *Label57{}, *Label58{}, *Label59{};
+    QPushButton *Button1{}, *Button2{}, *Button3{}, *Button4{}, *Button5{};
+    QGroupBox* GroupBox1{};
+    QTableView* ListView1{};
+    QFrame* Panel1{};
+    PaintBox* PaintBox1{};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class SearchHook;
+
+    // designer_layout.cpp
+    void CreateControls();
+    void SetTabOrder();
+
+    // designer_window.cpp
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void ConnectEvents();
+    void RunSearch();
+    void ClearSolutionList();
+    void ClearResults(bool paintWhite);
+    void OrderDesignRanges();
+    void RatioFromToothNumbers(int mode);
+    void PaintBox1Paint(QPainter& screen);
+    void SetLabel39(const QString& text, const QColor& colour);
+    // The search's event pump: rows found since the last pump reach the list
+    // (and their count Label39) right before the events are processed.
+    void FlushSolutions();
+    void PumpEvents();
+    void PumpWhilePaused();
+    // A close or end asked for during a search waits until the search returns.
+    void RequestClose();
+    void RequestEnd();
+
+    EntryController* entry_{};
+    SolutionModel* solutions_{};
+    DesignParams params_;
+
+    // The chosen solution: its record's shifts, gap, deviation and centre
+    // distance, the mesh state and diameters of the set.
+    SolutionRecord chosen_;
+    Transverse transverse_;
+    MeshState mesh_;
+    Diameters diameters_;
+    QImage sketchBitmap_;
+
+    // The search.
+    bool runAllowed_ = false;
+    SolutionSearch* search_{};        // while one runs
+    std::int64_t lastCandidates_ = 0;
+    std::vector<SolutionRecord> pending_;  // found, not yet in the list
+    bool stopRequested_ = false;      // "Výpočet" during a search: stop it ...
+    bool restartRequested_ = false;   // ... and start the new one
+    bool clearedDuringSearch_ = false;
+    bool closeRequested_ = false;
+    bool endRequested_ = false;
+    QTimer pauseTick_;                // wakes the paused search's wait
+};
+
+}  // namespace planetovka

@@ -1,0 +1,96 @@
+#include "sketch.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace planetovka {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+constexpr int kPenWidth = 2;
+constexpr int kMostSatellitesDrawn = 1 << 16;
+
+// Radii and distances on the bitmap: to the nearest pixel, halves to the even
+// one (the default rounding mode).
+int Pixels(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void Circle(QPainter& p, const QColor& colour, int x, int y, int r)
+{
+    p.setPen(QPen(colour, kPenWidth));
+    p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
+}
+
+}  // namespace
+
+void DrawSketch(QImage& bitmap, const Diameters& d, int k)
+{
+    const int W = bitmap.width();
+    const int H = bitmap.height();
+    QPainter p(&bitmap);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(kWhite);
+
+    p.fillRect(0, 0, W, H, kWhite);
+    p.setPen(QPen(kBlack, 1));
+    p.drawRect(0, 0, W - 1, H - 1);
+
+    const int cx = W / 2;
+    const int cy = H / 2;
+    const double s = 294 / (d.dw2 + 5);  // pixels per millimetre
+
+    Circle(p, kBlue, cx, cy, Pixels(s * d.da2 / 2));
+    Circle(p, kRed, cx, cy, Pixels(s * d.da1 / 2));
+    Circle(p, kRed, cx, cy, Pixels(0.25 * s * d.da1 / 2));
+
+    const int rS = Pixels(s * d.daS / 2);
+    const int rB = Pixels(0.25 * s * d.dwS / 2);
+    const double R = (d.dw1 + d.dwS) / 2;  // mm, the centre distance of the mesh 1–S
+    // The count has no upper limit.  Far more satellites than the circle has
+    // pixels look like as many as it has, and drawing billions would freeze
+    // the window.
+    const int drawn = std::min(k, kMostSatellitesDrawn);
+    QPoint previous(-1, -1);
+    for (int i = 1; i <= drawn; ++i) {
+        // Clockwise from the top: the first satellite stands straight above the centre.
+        const double phi = (i - 1) * 2 * std::numbers::pi / drawn;
+        const int x = cx + Pixels(s * R * std::sin(phi));
+        const int y = cy - Pixels(s * R * std::cos(phi));
+        // Drawing the same satellite again on the same place changes nothing.
+        if (QPoint(x, y) == previous) continue;
+        previous = QPoint(x, y);
+        Circle(p, kBlack, x, y, rS);
+        Circle(p, kBlack, x, y, rB);
+        Circle(p, kGreen, x, y, rB - 4);
+    }
+}
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
+
+void PaintBox::PaintWhiteNow()
+{
+    // Off screen there is nothing to paint over.
+    if (!isVisible()) return;
+    white_ = true;
+    repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (white_) {
+        white_ = false;
+        p.fillRect(rect(), kWhite);
+        return;
+    }
+    if (handler_) handler_(p);
+}
+
+}  // namespace planetovka
