@@ -81,9 +81,13 @@ Transverse PrepareTransverse(double alphaN, double beta)
     return t;
 }
 
-MeshAngle1S WorkingAngle1S(const Candidate& c, const Transverse& t)
+double WorkingInvolute1S(const Candidate& c, const Transverse& t)
 {
-    const double invAlphaTw1S = 2 * (c.x1 + c.xS) / Sum(c.z1, c.zS) * t.tanAlphaN + t.invAlphaT;
+    return 2 * (c.x1 + c.xS) / Sum(c.z1, c.zS) * t.tanAlphaN + t.invAlphaT;
+}
+
+MeshAngle1S MeshAngleFromInvolute(double invAlphaTw1S)
+{
     MeshAngle1S a;
     a.alphaTw1S = InverseInvolute(invAlphaTw1S, &a.converged);
     a.cosAlphaTw1S = std::cos(a.alphaTw1S);
@@ -126,7 +130,7 @@ void EvaluateRingMesh(const Candidate& c, const DesignParams& p, const Transvers
 
 void EvaluateCandidate(const Candidate& c, const DesignParams& p, const Transverse& t, MeshState& m)
 {
-    EvaluateRingMesh(c, p, t, WorkingAngle1S(c, t), m);
+    EvaluateRingMesh(c, p, t, MeshAngleFromInvolute(WorkingInvolute1S(c, t)), m);
 }
 
 void SatelliteGap(const Candidate& c, const DesignParams& p, const Transverse& t, MeshState& m)

@@ -49,15 +49,17 @@ struct MeshState {
 // fails a geometric condition (never clears it).
 void EvaluateCandidate(const Candidate& c, const DesignParams& p, const Transverse& t, MeshState& m);
 
-// The two halves of EvaluateCandidate.  The working angle of the mesh 1–S does
-// not depend on z2, so the search may keep it for every ring of one (z1, zS,
-// x1, xS); the second half gives bit for bit what EvaluateCandidate gives.
+// EvaluateCandidate in its parts.  The working angle of the mesh 1–S is a
+// function of its involute alone, which repeats across rings and shift pairs,
+// so the search may keep the angles it has found; the rest gives bit for bit
+// what EvaluateCandidate gives.
 struct MeshAngle1S {
     double alphaTw1S = 0;
     double cosAlphaTw1S = 1;
     bool converged = false;
 };
-MeshAngle1S WorkingAngle1S(const Candidate& c, const Transverse& t);
+double WorkingInvolute1S(const Candidate& c, const Transverse& t);
+MeshAngle1S MeshAngleFromInvolute(double invAlphaTw1S);
 void EvaluateRingMesh(const Candidate& c, const DesignParams& p, const Transverse& t, const MeshAngle1S& a,
                       MeshState& m);
 

@@ -1,15 +1,11 @@
 #include "search.h"
 
-#include <bit>
 #include <climits>
 #include <cmath>
 
 namespace planetovka {
 
 namespace {
-
-// Room for the shift pairs of one ring tooth number: 64 × 64 steps.
-constexpr std::size_t kAngleEntries = 4096;
 
 // A band end beyond the range of tooth numbers (a denominator of zero
 // included) becomes the nearest representable one, so that the conversion to
@@ -85,10 +81,13 @@ bool Mountable(int z1, int z2, int k)
     return -1e-7 <= q && q <= 1e-7;
 }
 
-SolutionSearch::SolutionSearch(DesignParams& params, SearchInput input)
-    : p_(params), in_(input), angles_(kAngleEntries)
+// Every place starts out holding the angle of the involute +0.0, so that no
+// place is ever empty.
+AngleMemo::AngleMemo() : slots_(std::size_t{1} << kBits, Slot{std::bit_cast<std::uint64_t>(0.0), MeshAngleFromInvolute(0.0)})
 {
 }
+
+SolutionSearch::SolutionSearch(DesignParams& params, SearchInput input) : p_(params), in_(input) {}
 
 double SolutionSearch::Progress() const
 {
@@ -96,22 +95,6 @@ double SolutionSearch::Progress() const
     const double done = static_cast<double>(z1_ - z1First_) * zSCount_ + static_cast<double>(zS_ - zSFirst_);
     const double share = done / pairsTotal_;
     return share < 0 ? 0 : share > 1 ? 1 : share;
-}
-
-MeshAngle1S SolutionSearch::Angle1S(const Candidate& c, std::int64_t shiftPair)
-{
-    if (shiftPair >= static_cast<std::int64_t>(angles_.size())) return WorkingAngle1S(c, t_);
-    AngleEntry& e = angles_[static_cast<std::size_t>(shiftPair)];
-    // The shifts are compared bit for bit: the same bits give the same angle,
-    // and a range changed in the middle of a search just misses.
-    if (e.pair != pairTag_ || std::bit_cast<std::uint64_t>(e.x1) != std::bit_cast<std::uint64_t>(c.x1) ||
-        std::bit_cast<std::uint64_t>(e.xS) != std::bit_cast<std::uint64_t>(c.xS)) {
-        e.pair = pairTag_;
-        e.x1 = c.x1;
-        e.xS = c.xS;
-        e.angle = WorkingAngle1S(c, t_);
-    }
-    return e.angle;
 }
 
 }  // namespace planetovka

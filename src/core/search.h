@@ -5,6 +5,7 @@
 // paused).  It runs on loop variables of its own and writes nothing shared.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,34 @@ RingBounds RingRange(int mode, int z1, double uLow, double uHigh, int z2max);
 // The mounting condition: k satellites fit at equal spacing when k divides
 // z1 + z2.  No count of satellites below 1 passes.
 bool Mountable(int z1, int z2, int k);
+
+// The working angles of the mesh 1–S that a search has found, by their
+// involute.  The same involute, bit for bit, always gives the same angle, and
+// it repeats: across the rings of one (z1, zS) and across shift pairs with the
+// same sum.  A fixed table, each involute in one place by its bits; a new one
+// takes the place over.
+class AngleMemo {
+public:
+    AngleMemo();
+    const MeshAngle1S& Find(double invAlphaTw1S)
+    {
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(invAlphaTw1S);
+        Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+        if (slot.key != key) {
+            slot.key = key;
+            slot.angle = MeshAngleFromInvolute(invAlphaTw1S);
+        }
+        return slot.angle;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    struct Slot {
+        std::uint64_t key;
+        MeshAngle1S angle;
+    };
+    std::vector<Slot> slots_;
+};
 
 // A hook is any type with these members (the search is a template over it, so
 // that a hook doing nothing costs nothing):
@@ -90,8 +119,6 @@ private:
     template <class Hook>
     void AddSolution(Hook& hook, const Candidate& c);
 
-    MeshAngle1S Angle1S(const Candidate& c, std::int64_t shiftPair);
-
     DesignParams& p_;
     SearchInput in_;
     Transverse t_;
@@ -105,15 +132,7 @@ private:
     std::int64_t idle_ = 0;
     bool stopped_ = false;
 
-    // The working angle of the mesh 1–S of the current (z1, zS), by the shift
-    // pair's place in the shift loops; kept for the next ring tooth number.
-    struct AngleEntry {
-        std::uint64_t pair = 0;  // 0: empty
-        double x1 = 0, xS = 0;
-        MeshAngle1S angle;
-    };
-    std::vector<AngleEntry> angles_;
-    std::uint64_t pairTag_ = 0;
+    AngleMemo angles_;
 };
 
 }  // namespace planetovka

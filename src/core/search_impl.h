@@ -67,7 +67,6 @@ void SolutionSearch::Run(Hook& hook)
         }
         for (zS_ = p_.zSmin; zS_ <= p_.zSmax; ++zS_) {
             c.zS = static_cast<int>(zS_);
-            ++pairTag_;
             // No count of satellites below 1 mounts: the ring loop would find
             // nothing.
             if (p_.k < 1) {
@@ -93,7 +92,6 @@ void SolutionSearch::ShiftSearch(Hook& hook, Candidate& c)
     // Repeated addition, compared with the maximum without tolerance: the last
     // value of a range is tried only when the running sum does not pass it.
     // A step of 0 tries the minimum once (the first-pass marks).
-    std::int64_t shiftPair = 0;
     bool x1Passed = false;
     c.x1 = p_.x1min - x1Step_;
     for (;;) {
@@ -116,7 +114,7 @@ void SolutionSearch::ShiftSearch(Hook& hook, Candidate& c)
             if (WaitPoint(hook)) return;
             ++candidates_;
             m_.Rejected = false;
-            EvaluateRingMesh(c, p_, t_, Angle1S(c, shiftPair++), m_);
+            EvaluateRingMesh(c, p_, t_, angles_.Find(WorkingInvolute1S(c, t_)), m_);
             if (m_.Rejected) continue;
             if (p_.k > 2) {
                 SatelliteGap(c, p_, t_, m_);

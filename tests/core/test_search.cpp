@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -389,11 +390,32 @@ TEST(SolutionSearch, ParametersChangedFromTheHookTakeEffect)
     for (const SolutionRecord& r : second.solutions) EXPECT_LE(r.x1, 0.5);
 }
 
+TEST(AngleMemo, GivesWhatTheInverseInvoluteGives)
+{
+    // Far more involutes than places, each asked for several times, so that
+    // places are taken over and found again.
+    AngleMemo memo;
+    std::vector<double> targets = {0.0, -0.0, -0.01, 1e-300, std::nan(""), 5.0};
+    for (int i = 0; i < 20000; ++i) targets.push_back(0.0149 + 1e-6 * (i % 7000));
+    for (int round = 0; round < 3; ++round)
+        for (double target : targets) {
+            const MeshAngle1S expected = MeshAngleFromInvolute(target);
+            const MeshAngle1S& found = memo.Find(target);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(found.alphaTw1S), std::bit_cast<std::uint64_t>(expected.alphaTw1S))
+                << target;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(found.cosAlphaTw1S),
+                      std::bit_cast<std::uint64_t>(expected.cosAlphaTw1S))
+                << target;
+            ASSERT_EQ(found.converged, expected.converged) << target;
+        }
+}
+
 // The search as the plain loops and the plain evaluation of every candidate:
 // the optimised search must hand over the same records, bit for bit.
-std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in)
+std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in, std::int64_t& candidates)
 {
     std::vector<SolutionRecord> out;
+    candidates = 0;
     const Transverse t = PrepareTransverse(p.alphaN, p.beta);
     ComputeRatioBand(p, in.uTarget);
     ComputeShiftSteps(p);
@@ -419,6 +441,7 @@ std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in)
                         if ((p.xSStep == 0 && xSMark) || xS > p.xSmax) break;
                         xSMark = true;
                         const Candidate c{z1, zS, z2, x1, xS};
+                        ++candidates;
                         m.Rejected = false;
                         EvaluateCandidate(c, p, t, m);
                         if (m.Rejected) continue;
@@ -463,18 +486,21 @@ TEST(SolutionSearch, WideWorkloadMatchesThePlainEvaluation)
 {
     const DesignParams p = WideWorkload();
     const SearchInput in{3, 4};
-    const std::vector<SolutionRecord> expected = ReferenceSearch(p, in);
+    std::int64_t candidates = 0;
+    const std::vector<SolutionRecord> expected = ReferenceSearch(p, in, candidates);
     const Outcome o = Search(p, in);
+    EXPECT_EQ(o.candidates, candidates);
     ASSERT_GT(expected.size(), 1000u);
     ASSERT_EQ(o.solutions.size(), expected.size());
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const SolutionRecord& a = o.solutions[i];
         const SolutionRecord& e = expected[i];
         ASSERT_TRUE(a.z1 == e.z1 && a.zS == e.zS && a.z2 == e.z2 && a.x1 == e.x1 && a.xS == e.xS) << i;
-        ASSERT_EQ(a.x2, e.x2) << i;
-        ASSERT_EQ(a.gap, e.gap) << i;
-        ASSERT_EQ(a.D, e.D) << i;
-        ASSERT_EQ(a.aw, e.aw) << i;
+        ASSERT_EQ(bits(a.x2), bits(e.x2)) << i;
+        ASSERT_EQ(bits(a.gap), bits(e.gap)) << i;
+        ASSERT_EQ(bits(a.D), bits(e.D)) << i;
+        ASSERT_EQ(bits(a.aw), bits(e.aw)) << i;
     }
 }
 
