@@ -115,17 +115,17 @@ void TForm1::CreateControls()
     setFixedSize(kClientSize);
 
     // Left, upper part: the seven schematic pictures, one place.
-    const qreal dpr = devicePixelRatioF();
     QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "Image" + QByteArray::number(i + 1);
-        *images[i] = MakeImage(this, name.constData(), SchematicPicture(i + 1, dpr));
+        *images[i] = MakeImage(this, name.constData(), QPixmap());
         (*images[i])->setGeometry(8, 8, 300, 300);
     }
 
     // Top right corner: the two logos, each as large as its picture.
-    Image8 = MakeImage(this, "Image8", LogoPicture(8, dpr));
-    Image9 = MakeImage(this, "Image9", LogoPicture(9, dpr));
+    Image8 = MakeImage(this, "Image8", QPixmap());
+    Image9 = MakeImage(this, "Image9", QPixmap());
+    RenderPictures();
     const QSize logo8 = Image8->pixmap().deviceIndependentSize().toSize();
     const QSize logo9 = Image9->pixmap().deviceIndependentSize().toSize();
     Image8->setGeometry(kClientSize.width() - 10 - logo8.width(), 10, logo8.width(), logo8.height());
@@ -338,6 +338,19 @@ void TForm1::CreateControls()
     for (QLineEdit* e : {Edit2, Edit5, Edit8}) e->setEnabled(false);
 
     SetTabOrder();
+}
+
+// The pictures are drawn for the screen's pixel density, and again when the
+// window moves to a screen of another density.
+void TForm1::RenderPictures()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == picturesDpr_) return;
+    picturesDpr_ = dpr;
+    QLabel* const schematics[] = {Image1, Image2, Image3, Image4, Image5, Image6, Image7};
+    for (int i = 0; i < 7; ++i) schematics[i]->setPixmap(SchematicPicture(i + 1, dpr));
+    Image8->setPixmap(LogoPicture(8, dpr));
+    Image9->setPixmap(LogoPicture(9, dpr));
 }
 
 void TForm1::SetTabOrder()

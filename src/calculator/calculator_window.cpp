@@ -315,6 +315,12 @@ void TForm1::closeEvent(QCloseEvent* event)
     QCoreApplication::exit(0);
 }
 
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal) RenderPictures();
+    return QWidget::event(event);
+}
+
 // ---------------------------------------------------------------------------
 // Display
 

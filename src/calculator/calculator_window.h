@@ -77,11 +77,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // calculator_layout.cpp
     void CreateControls();
     void SetTabOrder();
+    void RenderPictures();
 
     // calculator_window.cpp
     void FormCreate();
@@ -101,6 +103,7 @@ private:
 
     EntryController* entry_{};
     std::function<void()> openDesigner_;
+    qreal picturesDpr_ = 0;
 };
 
 }  // namespace planetovka
