@@ -375,6 +375,17 @@ private slots:
         QCOMPARE(Global.ModeCode, 7);
     }
 
+    // The arrow keys move through the items as clicks do.
+    void keyboardPicksAnItem()
+    {
+        form->RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
+        QVERIFY(form->RadioGroup1->Item(2)->isChecked());
+        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(VisiblePicture(), 5);
+    }
+
     void onlyOneOfTheTorqueInputsIsShown()
     {
         for (int item : {3, 0, 3, 2, 3, 1}) {
