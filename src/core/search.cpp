@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 namespace planetovka {
 
@@ -81,11 +83,12 @@ bool Mountable(int z1, int z2, int k)
     return -1e-7 <= q && q <= 1e-7;
 }
 
-// Every place starts out holding the angle of the involute +0.0, so that no
-// place is ever empty.
-AngleMemo::AngleMemo() : slots_(std::size_t{1} << kBits, Slot{std::bit_cast<std::uint64_t>(0.0), MeshAngleFromInvolute(0.0)})
+AngleMemo::AngleMemo() : slots_(static_cast<Slot*>(std::calloc(std::size_t{1} << kBits, sizeof(Slot))))
 {
+    if (!slots_) throw std::bad_alloc();
 }
+
+void AngleMemo::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
 
 SolutionSearch::SolutionSearch(DesignParams& params, SearchInput input) : p_(params), in_(input) {}
 

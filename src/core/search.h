@@ -2,12 +2,14 @@
 // ratio.  It is an engine without any window: it reports each solution to its
 // hook in the order found and calls the hook wherever the user must be able
 // to act (before every candidate, after every solution, repeatedly while
-// paused).  It runs on loop variables of its own and writes nothing shared.
+// paused).  It runs on loop variables of its own and writes nothing shared;
+// of the parameters it writes only the values derived at its start (the ratio
+// band and the shift steps).
 #pragma once
 
 #include <bit>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "design_params.h"
 #include "geometry.h"
@@ -54,7 +56,7 @@ public:
     AngleMemo();
     const MeshAngle1S& Find(double invAlphaTw1S)
     {
-        const std::uint64_t key = std::bit_cast<std::uint64_t>(invAlphaTw1S);
+        const std::uint64_t key = std::bit_cast<std::uint64_t>(invAlphaTw1S) ^ kEmptyKey;
         Slot& slot = slots_[(key * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
         if (slot.key != key) {
             slot.key = key;
@@ -65,11 +67,20 @@ public:
 
 private:
     static constexpr int kBits = 12;
+    // Keys are stored exclusive-or this signalling nan, so that a place of
+    // zeros is empty: no arithmetic yields a signalling nan.  (Were one ever
+    // asked for, the zeros say "not converged", which holds for any nan.)
+    // Zeroed memory comes from the system untouched, and a search touches only
+    // the places it needs.
+    static constexpr std::uint64_t kEmptyKey = 0x7FF0000000000001u;
     struct Slot {
         std::uint64_t key;
         MeshAngle1S angle;
     };
-    std::vector<Slot> slots_;
+    struct FreeSlots {
+        void operator()(Slot* slots) const;
+    };
+    std::unique_ptr<Slot[], FreeSlots> slots_;
 };
 
 // A hook is any type with these members (the search is a template over it, so
