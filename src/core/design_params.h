@@ -33,7 +33,8 @@ struct DesignParams {
 // uLow, uHigh from |uTarget| and Delta.
 void ComputeRatioBand(DesignParams& p, double uTarget);
 
-// x1Step, xSStep: the step, or 0 when a range is narrower than the step.
+// x1Step, xSStep: the step, or 0 when a range is narrower than the step or
+// the step is not positive.
 void ComputeShiftSteps(DesignParams& p);
 
 // One parameter field: its control name ("Edit1" … "Edit18"), the text it
