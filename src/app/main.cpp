@@ -2,9 +2,9 @@
 // values and makes it the main window), then the designer, hidden until
 // "Počty zubů" opens it modally.
 #include <QApplication>
-#include <QDialog>
 
 #include "calculator_window.h"
+#include "designer_window.h"
 
 int main(int argc, char** argv)
 {
@@ -12,8 +12,7 @@ int main(int argc, char** argv)
 
     planetovka::TForm1 calculator;
 
-    QDialog designer(&calculator);
-    designer.setObjectName(QStringLiteral("Form2"));
+    planetovka::TForm2 designer(&calculator);
     calculator.SetDesignerOpener([&designer] { designer.exec(); });
 
     calculator.show();

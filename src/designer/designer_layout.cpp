@@ -31,9 +31,13 @@ constexpr int kGroupTitleFontSize = 15;
 constexpr QSize kFieldSize(72, 28);
 constexpr QSize kSketchSize(305, 305);
 
+// The positions were made for a narrow sans-serif face; the first of these
+// that is installed keeps the captions clear of the fields.
 QFont PixelFont(int pixelSize, bool bold = false)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -1,0 +1,387 @@
+// The designer window on its own, driven as a user would: its look at start,
+// the default search and its list, choosing a solution and its sketch, the
+// field errors, clearing and the ordering of the ranges.
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "sketch.h"
+#include "state.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+namespace {
+
+// A colour found on the sketch within one pixel of a point (a pen two pixels
+// wide straddles the circle's rectangle).
+bool ColourNear(const QImage& image, QPoint at, QColor colour)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (image.rect().contains(p) && image.pixelColor(p) == colour) return true;
+        }
+    return false;
+}
+
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0), kGreen(0, 128, 0), kBlack(0, 0, 0), kWhite(255, 255, 255);
+
+}  // namespace
+
+class DesignerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> form;
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        QLocale::setDefault(QLocale::c());
+        form = std::make_unique<TForm2>();
+        QVERIFY(uitest::ShowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void freshWindow()
+    {
+        QCOMPARE(form->objectName(), QStringLiteral("Form2"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Návrh počtu zubů a korekcí"));
+        QCOMPARE(form->size(), QSize(909, 574));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(form->pos(), QPoint(76, 45));
+
+        const QStringList texts = {" 3",    "27",    "30",    "27",    "30",    "120",   "0.0",    "1.000", "20.0000",
+                                   "0.0000", "1.000", "0.0",  "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
+        for (int i = 0; i < texts.size(); ++i) {
+            auto* edit = form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), texts[i]);
+        }
+        for (int i = 1; i <= 59; ++i) QVERIFY2(form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i)), qPrintable(QString::number(i)));
+        for (int i = 1; i <= 5; ++i) QVERIFY(form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)));
+        for (const char* name : {"GroupBox1", "ListView1", "Panel1", "PaintBox1"})
+            QVERIFY(form->findChild<QWidget*>(QString::fromLatin1(name)));
+
+        QCOMPARE(form->Label23->text(), QStringLiteral("Δ"));
+        QCOMPARE(form->Label16->text(), QStringLiteral("α"));
+        QCOMPARE(form->Label46->text(), QStringLiteral("β"));
+        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Vybrané řešení"));
+        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+        QCOMPARE(form->Label34->text(), QStringLiteral("x  ="));
+        QCOMPARE(form->Label49->text(), QStringLiteral("u  ="));
+        QCOMPARE(form->Label59->text(), QStringLiteral("a  ="));
+        QCOMPARE(form->Label39->text(), QString());
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(form->Solutions().Count(), 0);
+
+        // The list: captions and widths, and a header that ignores clicks.
+        const QStringList captions = {"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs",
+                                      "      x2", " mezera",   "   D [%]",  "     aw"};
+        const int widths[] = {80, 80, 80, 80, 80, 80, 78, 78, 92};
+        QHeaderView* header = form->ListView1->horizontalHeader();
+        for (int c = 0; c < captions.size(); ++c) {
+            QCOMPARE(form->ListView1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+            QCOMPARE(header->sectionSize(c), widths[c]);
+        }
+        QVERIFY(!header->sectionsClickable());
+        QVERIFY(!form->ListView1->isSortingEnabled());
+        QCOMPARE(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(form->ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(form->ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+        // Nothing drawn on the sketch: the panel shows through.
+        QVERIFY(!Global.SketchValid);
+        QVERIFY(!form->PaintBox1->autoFillBackground());
+        QCOMPARE(form->PaintBox1->size(), QSize(305, 305));
+    }
+
+    void tabOrder()
+    {
+        form->Edit18->setFocus();
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Button4);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Button5);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Button2);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
+    }
+
+    void defaultSearch_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("row2");
+        QTest::addColumn<QStringList>("row4");
+        QTest::newRow("C") << QLocale::c()
+                           << QStringList{"27", "28", "81", "0", "0", "-1.127", "17.6", "0", "27.5"}
+                           << QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5"};
+        QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia)
+                               << QStringList{"27", "28", "81", "0", "0", "-1,127", "17,6", "0", "27,5"}
+                               << QStringList{"27", "30", "81", "0", "0", "-3,988", "17,4", "0", "28,5"};
+    }
+    void defaultSearch()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, row2);
+        QFETCH(QStringList, row4);
+        QLocale::setDefault(locale);
+
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Solutions().Count(), 5);
+        const int teeth[5][3] = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 81}, {30, 30, 90}};
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(RowTexts(form.get(), r).mid(0, 3),
+                     (QStringList{QString::number(teeth[r][0]), QString::number(teeth[r][1]), QString::number(teeth[r][2])}));
+        QCOMPARE(RowTexts(form.get(), 1), row2);
+        QCOMPARE(RowTexts(form.get(), 3), row4);
+        QCOMPARE(RowTexts(form.get(), 4).mid(5), (QStringList{"0", "20", "0", "30"}));
+
+        // The count in black bold, the focus in the list; the sketch stays
+        // empty until a choice, and the shared tooth numbers are untouched.
+        QCOMPARE(form->Label39->text(), QStringLiteral("5"));
+        QVERIFY(form->Label39->font().bold());
+        QCOMPARE(form->Label39->palette().color(QPalette::WindowText), kBlack);
+        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QVERIFY(!Global.SketchValid);
+        QCOMPARE(Global.z1, 30);
+        QCOMPARE(Global.zS, 30);
+        QCOMPARE(Global.z2, 90);
+        QVERIFY(!Global.SolutionChosen);
+    }
+
+    void chooseByDoubleClick()
+    {
+        uitest::Click(form->Button1);
+        DoubleClickRow(form.get(), 4);  // (30, 30, 90)
+
+        QCOMPARE(form->Label28->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 90"));
+        QCOMPARE(form->Label34->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(form->Label36->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(form->Label38->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(form->Label49->text(), QStringLiteral("u  = 4.000"));
+        QCOMPARE(form->Label59->text(), QStringLiteral("a  = 30.000"));
+        QCOMPARE(Global.u, 4.0);
+        QVERIFY(Global.SolutionChosen);
+        QVERIFY(Global.SketchValid);
+
+        // dw2 = 90 and da2 = 88 give s = 294/95 and a ring of radius 136; the
+        // central gear (da1 = 32) 50, its hub 12; the satellites (daS = 32)
+        // 50 on a circle of 93 pixels, bore 12, pin 8.
+        const QImage sketch = form->PaintBox1->grab().toImage();
+        QVERIFY(ColourNear(sketch, {152, 152 + 136}, kBlue));
+        QVERIFY(ColourNear(sketch, {152 - 136, 152}, kBlue));
+        QVERIFY(ColourNear(sketch, {152, 152 + 50}, kRed));
+        QVERIFY(ColourNear(sketch, {152, 152 - 12}, kRed));
+        QVERIFY(ColourNear(sketch, {152, 59 - 50}, kBlack));
+        QVERIFY(ColourNear(sketch, {152, 59 - 12}, kBlack));
+        QVERIFY(ColourNear(sketch, {152, 59 - 8}, kGreen));
+        QCOMPARE(sketch.pixelColor(152, 152), kWhite);
+        QCOMPARE(sketch.pixelColor(0, 0), kBlack);
+
+        // A second choice replaces the first: (27, 28, 81) with its ring shift.
+        DoubleClickRow(form.get(), 1);
+        QCOMPARE(form->Label38->text(), QStringLiteral("x  = -1.127"));
+        QCOMPARE(form->Label59->text(), QStringLiteral("a  = 27.500"));
+        QCOMPARE(Global.zS, 28);
+    }
+
+    void chooseByEnter()
+    {
+        uitest::Click(form->Button1);
+        // Enter with nothing selected chooses nothing.
+        form->ListView1->setFocus();
+        uitest::PressEnter();
+        QVERIFY(!Global.SolutionChosen);
+        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+
+        ClickRow(form.get(), 3);  // (27, 30, 81)
+        QVERIFY(!Global.SolutionChosen);
+        uitest::PressEnter();
+        QVERIFY(Global.SolutionChosen);
+        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 81"));
+        QCOMPARE(form->Label38->text(), QStringLiteral("x  = -3.988"));
+        QCOMPARE(Global.z1, 27);
+        QCOMPARE(Global.u, 4.0);
+    }
+
+    void doubleClickOnEmptyList()
+    {
+        QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!Global.SketchValid);
+        QCOMPARE(form->Label49->text(), QStringLiteral("u  ="));
+    }
+
+    // The sketch of the window's start diameters: ring 135, central gear 53,
+    // hub 13, satellites 53 at (152, 58), (233, 199), (71, 199), bore 12, pin 8.
+    void sketchOfStartDiameters()
+    {
+        QImage bitmap(305, 305, QImage::Format_RGB32);
+        bitmap.fill(Qt::gray);
+        DrawSketch(bitmap, Diameters{}, 3);
+        QVERIFY(ColourNear(bitmap, {152, 152 + 135}, kBlue));
+        QVERIFY(ColourNear(bitmap, {152 - 135, 152}, kBlue));
+        QVERIFY(ColourNear(bitmap, {152 + 135, 152}, kBlue));
+        QVERIFY(ColourNear(bitmap, {152, 152 + 53}, kRed));
+        QVERIFY(ColourNear(bitmap, {152, 152 + 13}, kRed));
+        const QPoint centres[] = {{152, 58}, {233, 199}, {71, 199}};
+        for (const QPoint c : centres) {
+            QVERIFY(ColourNear(bitmap, c - QPoint(0, 53), kBlack));
+            QVERIFY(ColourNear(bitmap, c + QPoint(0, 12), kBlack));
+            QVERIFY(ColourNear(bitmap, c + QPoint(0, 8), kGreen));
+            QCOMPARE(bitmap.pixelColor(c), kWhite);
+        }
+        // White fill everywhere inside the frame, black frame on the edges.
+        QCOMPARE(bitmap.pixelColor(2, 2), kWhite);
+        QCOMPARE(bitmap.pixelColor(304, 0), kBlack);
+        QCOMPARE(bitmap.pixelColor(0, 304), kBlack);
+
+        // Two satellites: the second straight below the centre.
+        DrawSketch(bitmap, Diameters{}, 2);
+        QVERIFY(ColourNear(bitmap, {152, 152 + 94 + 53}, kBlack));
+        QCOMPARE(bitmap.pixelColor(233, 199 - 53 + 10), kWhite);
+    }
+
+    void fieldErrors_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("format") << "Edit7" << "2,5" << "Chyba číselného formátu, opakuj zadání";
+        QTest::newRow("blank after") << "Edit1" << "3 " << "Chyba číselného formátu, opakuj zadání";
+        QTest::newRow("k") << "Edit1" << "1" << "Počet satelitů musí být nejméně dva";
+        QTest::newRow("angle") << "Edit9" << "0" << "Normálný úhel profilu musí být v rozmezí od 0 do 40°";
+        QTest::newRow("x2min") << "Edit17" << "-10.5" << "Minimální jednotková korekce korunového kola je -10";
+    }
+    void fieldErrors()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        uitest::MessageBoxWatcher boxes;
+        auto* edit = form->findChild<QLineEdit*>(field);
+        uitest::TypeInto(edit, text);
+        QTRY_COMPARE(boxes.Boxes().size(), std::size_t(1));
+        QCOMPARE(boxes.Boxes()[0].caption, QStringLiteral("  Chyba !"));
+        QCOMPARE(boxes.Boxes()[0].text, message);
+        QVERIFY(boxes.Boxes()[0].plain);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), text);
+        // Enter in a field never starts a search.
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->CandidatesTried(), 0);
+    }
+
+    void enteredValuesReachTheSearch()
+    {
+        uitest::MessageBoxWatcher boxes;
+        // An accepted entry with Enter starts nothing; the next search uses it
+        // (two satellites: no gap, and no text in its column).
+        uitest::TypeInto(form->Edit1, "2");
+        QCOMPARE(form->Params().k, 2);
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->Label39->text(), QString());
+        uitest::Click(form->Button1);
+        QVERIFY(form->Solutions().Count() > 0);
+        for (int r = 0; r < form->Solutions().Count(); ++r) QCOMPARE(RowTexts(form.get(), r)[6], QString());
+        QVERIFY(boxes.Boxes().empty());
+    }
+
+    void rangesOrderedBeforeSearch()
+    {
+        uitest::TypeInto(form->Edit3, "20");    // z1max below z1min = 27
+        uitest::TypeInto(form->Edit13, "0.5");  // x1min above x1max = 0
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Edit3->text(), QStringLiteral("27"));
+        QCOMPARE(form->Params().z1max, 27);
+        QCOMPARE(form->Edit14->text(), QStringLiteral("0.5000"));
+        QCOMPARE(form->Params().x1max, 0.5);
+        // Only z1 = 27 is tried.
+        QVERIFY(form->Solutions().Count() > 0);
+        for (int r = 0; r < form->Solutions().Count(); ++r) QCOMPARE(form->Solutions().Record(r)->z1, 27);
+    }
+
+    void clear()
+    {
+        // A 1 % band admits (28, zS, 83), whose ratio 111/28 is not the target.
+        uitest::TypeInto(form->Edit7, "1");
+        uitest::Click(form->Button1);
+        const int row = FindRow(form.get(), 28, 28, 83);
+        QVERIFY(row >= 0);
+        DoubleClickRow(form.get(), row);
+        QCOMPARE(form->Label49->text(), QStringLiteral("u  = 3.964"));
+        QCOMPARE(Global.u, 111.0 / 28);
+        QCOMPARE(Global.uTarget, 4.0);
+        uitest::Click(form->Button4);
+
+        QCOMPARE(Global.u, 4.0);
+        QVERIFY(Global.ResultsStale);
+        QVERIFY(!Global.SketchValid);
+        QVERIFY(Global.SolutionChosen);
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->Label39->text(), QString());
+        QCOMPARE(form->Label28->text(), QStringLiteral("z  = "));
+        QCOMPARE(form->Label38->text(), QStringLiteral("x  = "));
+        QCOMPARE(form->Label49->text(), QStringLiteral("u  = "));
+        QCOMPARE(form->Label59->text(), QStringLiteral("a  = "));
+        // The next repaint leaves the sketch area to the panel.
+        QVERIFY(!Global.SketchValid);
+
+        // "Výpočet" starts afresh and clears the mark.
+        uitest::Click(form->Button1);
+        QVERIFY(!Global.ResultsStale);
+        QVERIFY(form->Solutions().Count() > 0);
+    }
+
+    void pauseWithoutSearch()
+    {
+        // At start the flag is clear although the caption offers to pause.
+        QVERIFY(!form->RunAllowed());
+        uitest::Click(form->Button5);
+        QVERIFY(form->RunAllowed());
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        uitest::Click(form->Button5);
+        QVERIFY(!form->RunAllowed());
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pokračovat"));
+        // "Výpočet" lets the search run whatever the button said.
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(form->Solutions().Count(), 5);
+    }
+
+    void escapeKeepsTheWindowOpen()
+    {
+        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+    }
+
+    void screenshot()
+    {
+        // The look, for the eye: saved when a folder is given.
+        uitest::Click(form->Button1);
+        DoubleClickRow(form.get(), 4);
+        const QPixmap shot = form->grab();
+        QVERIFY(!shot.isNull());
+        const QByteArray dir = qgetenv("PLANETOVKA_SCREENSHOTS");
+        if (!dir.isEmpty()) shot.save(QString::fromLocal8Bit(dir) + "/designer.png");
+    }
+};
+
+QTEST_MAIN(DesignerTest)
+#include "test_designer.moc"
