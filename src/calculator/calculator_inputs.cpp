@@ -130,12 +130,16 @@ void TForm1::BindFields()
 {
     QLineEdit* const fields[9] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9};
     // Enter tests the fields in the order they are bound: Edit1 to Edit10.
-    for (int i = 0; i < 9; ++i)
-        entry_->Bind(fields[i], [this, i](const std::string& text) { return MemberFieldEntry(i + 1, text); });
+    for (int i = 0; i < 9; ++i) {
+        QLineEdit* field = fields[i];
+        entry_->Bind(field, [this, i, field](const std::string& text) {
+            return MemberFieldEntry(i + 1, text, field->isReadOnly());
+        });
+    }
     entry_->Bind(Edit10, [this](const std::string& text) { return RatioFieldEntry(text); });
 }
 
-Verdict TForm1::MemberFieldEntry(int input, const std::string& text)
+Verdict TForm1::MemberFieldEntry(int input, const std::string& text, bool readOnly)
 {
     const MemberField& f = kMemberFields[input - 1];
     const GlobalState before = Global;
@@ -157,14 +161,26 @@ Verdict TForm1::MemberFieldEntry(int input, const std::string& text)
                 PowerOf(f.member) = PowerFrom(TorqueOf(f.member), SpeedOf(f.member));
             else
                 TorqueOf(f.member) = TorqueFrom(PowerOf(f.member), SpeedOf(f.member));
+            // The output member follows the input whole, its speed included:
+            // leaving the read-only output fields re-parses their rounded
+            // texts, and carrying power and torque onto a speed that no
+            // longer is the input's divided by u would break P = T·n·π/30000.
             if (IsSingleBlocked(g.ModeCode) && MembersOf(g.ModeCode).input == f.member)
-                Transmit(g.ModeCode, f.quantity == Quantity::Speed);
+                Transmit(g.ModeCode, true);
         }
         g.LastInput = f.input;
         if (g.Differential) DifferentialUpdate();
     };
 
     Verdict verdict = RunFieldRule(rule, text);
+    if (!verdict.accepted && readOnly) {
+        // A read-only field holds what the display wrote, rounded: a speed
+        // below 0.5 shows as "  0".  Refusing it would hold the focus in a
+        // field the user cannot correct, so the window could never be used
+        // again; the precise values stay instead.
+        Restore(before);
+        return Verdict{};
+    }
     if (!StateIsFinite()) {
         // A tiny or huge entry can make a torque or a product overflow: keep
         // the last good values instead of showing something that is no number.

@@ -98,7 +98,7 @@ private:
 
     // calculator_inputs.cpp
     void BindFields();
-    Verdict MemberFieldEntry(int input, const std::string& text);
+    Verdict MemberFieldEntry(int input, const std::string& text, bool readOnly);
     Verdict RatioFieldEntry(const std::string& text);
 
     EntryController* entry_{};

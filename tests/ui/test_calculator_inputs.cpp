@@ -16,6 +16,7 @@
 #include "calculator_window.h"
 #include "numformat.h"
 #include "radio_group.h"
+#include "relations.h"
 #include "state.h"
 #include "window_fixture.h"
 
@@ -212,12 +213,45 @@ private slots:
 
         // Enter in a read-only field validates too.
         form->Edit3->setFocus(Qt::OtherFocusReason);
-        Edit(3)->setText(QStringLiteral("0"));  // as if it had been so; read-only takes no keys
-        uitest::PressEnter();
-        QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
-        Edit(3)->setText(QStringLiteral("80.00"));
+        Edit(3)->setText(QStringLiteral("79.00"));  // as if it had been so; read-only takes no keys
         uitest::PressEnter();
         QVERIFY(NoBox());
+        QCOMPARE(Global.PU, 79.0);
+    }
+
+    // The output follows the input whole: a rounded output speed re-parsed on
+    // leaving its read-only field is put right by the next input entry, so
+    // that every member still obeys P = T·n·π/30000.
+    void outputFollowsTheInputAfterARoundedSpeed()
+    {
+        uitest::TypeInto(Edit(4), QStringLiteral("1001"));
+        QCOMPARE(Edit(6)->text(), QStringLiteral("250"));  // 250.25 shown rounded
+        form->Edit6->setFocus(Qt::OtherFocusReason);
+        uitest::PressTab();
+        QCOMPARE(Global.nU, 250.0);
+
+        uitest::TypeInto(Edit(1), QStringLiteral("50"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.nU, 250.25);
+        for (Member m : {Member::One, Member::U})
+            QVERIFY(std::abs(PowerOf(m) - PowerFrom(TorqueOf(m), SpeedOf(m))) < 1e-9 * PowerOf(m));
+    }
+
+    // A read-only field whose rounded text would be refused ("  0" for a
+    // speed below 0.5) cannot be corrected by the user: leaving it keeps the
+    // precise value and lets the focus go.
+    void leavingAReadOnlyFieldThatShowsZero()
+    {
+        uitest::TypeInto(Edit(4), QStringLiteral("1"));
+        QCOMPARE(Edit(6)->text(), QStringLiteral("  0"));
+        form->Edit6->setFocus(Qt::OtherFocusReason);
+        uitest::PressTab();
+        QVERIFY(NoBox());
+        QCOMPARE(Global.nU, 0.25);
+        QVERIFY(QApplication::focusWidget() != form->Edit6);
+        uitest::Click(form->RadioGroup1->Item(2));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.ModeCode, 5);
     }
 
     void powerBoundWithItsReset()

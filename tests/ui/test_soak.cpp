@@ -1,0 +1,407 @@
+// A long, seeded, random session with both windows: typed texts of every
+// sort, Enter and Tab, clicks on every radio item, check box and button, the
+// designer opened and closed, searches with random parameters, paused,
+// cleared, rows chosen.  Every message box is answered.  Between actions the
+// invariants that a user relies on are checked: no text shows nan or inf, the
+// members obey P = T·n·π/30000 after an accepted entry or a change of mode,
+// the ratio in force is admissible, and the differential's sum member carries
+// the sum of the other two powers.
+//
+// SOAK_ACTIONS (default 2000) and SOAK_SEED set the length and the seed.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+#include "calculator_window.h"
+#include "designer_window.h"
+#include "relations.h"
+#include "solution_model.h"
+#include "state.h"
+#include "window_fixture.h"
+
+using namespace planetovka;
+
+namespace {
+
+long long EnvNumber(const char* name, long long fallback)
+{
+    bool ok = false;
+    const long long v = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? v : fallback;
+}
+
+// What the last action was, for the invariants that hold only after it.
+enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential };
+
+class Soak : public QObject {
+public:
+    Soak(TForm1& calc, TForm2& designer, long long actions, unsigned seed)
+        : calc_(calc), designer_(designer), target_(actions), rng_(seed)
+    {
+        boxTimer_.setInterval(2);
+        connect(&boxTimer_, &QTimer::timeout, this, &Soak::AnswerBox);
+        boxTimer_.start();
+    }
+
+    void Start() { Schedule(); }
+    bool Done() const { return finished_; }
+    long long Actions() const { return done_; }
+    long long Boxes() const { return boxes_; }
+    long long Searches() const { return searches_; }
+    const QString& Failure() const { return failure_; }
+
+private:
+    // --- the driver -------------------------------------------------------
+    void Schedule() { QTimer::singleShot(0, this, &Soak::Tick); }
+
+    void Tick()
+    {
+        if (finished_) return;
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            Schedule();  // the box is answered first
+            return;
+        }
+        if (!failure_.isEmpty() || done_ >= target_) {
+            Unwind();
+            return;
+        }
+        ++done_;
+        if (designer_.isVisible())
+            DesignerAction();
+        else
+            CalculatorAction();
+    }
+
+    // Closes what is open, one step per tick, until the calculator alone is left.
+    void Unwind()
+    {
+        if (designer_.Searching()) {
+            if (!designer_.RunAllowed()) designer_.Button5->click();
+            designer_.Button4->click();
+            Schedule();
+            return;
+        }
+        if (designer_.isVisible()) {
+            designer_.Button2->click();
+            Schedule();
+            return;
+        }
+        finished_ = true;
+    }
+
+    void AnswerBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        ++boxes_;
+        boxSeen_ = true;
+        if (box->icon() != QMessageBox::NoIcon || box->buttons().size() != 1)
+            Fail("a message box with an icon or more than an OK button: " + box->text());
+        if (box->windowTitle() != "  Chyba !" && box->windowTitle() != "  Info !")
+            Fail("a message box with the caption " + box->windowTitle());
+        if (box->windowTitle() == "  Chyba !" && box->text().isEmpty()) Fail("an error box without text");
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+    // --- texts of every sort ----------------------------------------------
+    QString RandomText()
+    {
+        static const char* const fixed[] = {
+            "0", "-1", "-0.5", "1e308", "1e-308", "1e-310", "2,5", "2.5", " 3", "3 ", "", " ", "qqq", "QQQ",
+            "abc", "1e400", "-1e400", "1e", ".", "+", "-", "$FF", "0x10", "1.2.3", "4.000", "2", "2.001",
+            "1.5", "0.25", "0.75", "3", "1e-5", "100000", "999999999", "1e20", "0.0001", "13000", "80",
+            "20", "40", "50", "-10.5", "-1.6", "1.5e2", ".5", "5.", "e5", "NaN", "inf", "1e-300",
+        };
+        switch (Pick(4)) {
+        case 0:
+            return QString::fromLatin1(fixed[Pick(static_cast<int>(std::size(fixed)))]);
+        case 1: {  // a plausible number
+            const double v = std::exp(std::uniform_real_distribution<double>(-8, 12)(rng_));
+            return QString::number(Chance(0.1) ? -v : v, 'g', Pick(8) + 1);
+        }
+        case 2:
+            return QString::number(Pick(2000) - 100);
+        default: {  // random characters
+            static const char alphabet[] = "0123456789.,eE+- $xqXa";
+            QString s;
+            for (int i = Pick(8); i > 0; --i) s += QChar::fromLatin1(alphabet[Pick(sizeof alphabet - 1)]);
+            return s;
+        }
+        }
+    }
+
+    // Design parameters that keep a search short most of the time.
+    QString DesignText(int field)
+    {
+        if (Chance(0.25)) return RandomText();
+        switch (field) {
+        case 1: return QString::number(Pick(5) + 2);                  // k
+        case 2: case 4: return QString::number(Pick(30) + 10);        // z1min, zSmin
+        case 3: case 5: return QString::number(Pick(40) + 10);        // z1max, zSmax
+        case 6: return QString::number(Pick(300) + 50);               // z2max
+        case 7: return QString::number(Pick(30) / 10.0);              // Delta
+        case 8: return QString::number(0.5 + Pick(8) / 2.0);          // mn
+        case 9: return QString::number(14 + Pick(16));                // alphaN
+        case 10: return QString::number(Pick(30));                    // beta
+        case 11: return QString::number(0.8 + Pick(5) / 10.0);        // haS
+        case 12: return QString::number(Pick(6) / 10.0);              // xStep
+        case 13: case 15: return QString::number(-Pick(10) / 10.0);   // x1min, xSmin
+        case 14: case 16: return QString::number(Pick(10) / 10.0);    // x1max, xSmax
+        case 17: return QString::number(-Pick(50) / 10.0);            // x2min
+        default: return QString::number(Pick(30) / 10.0 - 1);         // x2max
+        }
+    }
+
+    void Trace(const QString& what)
+    {
+        if (trace_) std::printf("%lld %s %s\n", done_, designer_.isVisible() ? "designer" : "calculator", qPrintable(what));
+    }
+
+    void TypeInto(QLineEdit* field, const QString& text)
+    {
+        Trace("type " + field->objectName() + " '" + text + "'");
+        typed_[field] = text;
+        uitest::TypeInto(field, text, false);
+        switch (Pick(3)) {
+        case 0: Trace("enter"); uitest::PressEnter(); break;
+        case 1: Trace("tab"); uitest::PressTab(); break;
+        default: break;  // left for a later click or Tab
+        }
+    }
+
+    template <class W>
+    W* Visible(const std::vector<W*>& all)
+    {
+        std::vector<W*> usable;
+        for (W* w : all)
+            if (w->isVisibleTo(w->window()) && w->isEnabled()) usable.push_back(w);
+        return usable.empty() ? nullptr : usable[static_cast<std::size_t>(Pick(static_cast<int>(usable.size())))];
+    }
+
+    // --- calculator actions -----------------------------------------------
+    void CalculatorAction()
+    {
+        boxSeen_ = false;
+        Kind kind = Kind::Other;
+        const int action = Pick(100);
+        if (action < 50) {
+            QLineEdit* f = Visible(std::vector<QLineEdit*>{calc_.Edit1, calc_.Edit2, calc_.Edit3, calc_.Edit4,
+                                                             calc_.Edit5, calc_.Edit6, calc_.Edit7, calc_.Edit8,
+                                                             calc_.Edit9, calc_.Edit10});
+            if (f) {
+                TypeInto(f, Chance(0.6) ? PlausibleMemberText() : RandomText());
+                if (QApplication::focusWidget() == f) {
+                    // Confirm for certain, so that the invariants have something to say.
+                    boxSeen_ = false;
+                    uitest::PressEnter();
+                    const bool power = f == calc_.Edit1 || f == calc_.Edit2 || f == calc_.Edit3;
+                    kind = Global.Differential ? (power ? Kind::PowerEntryDifferential : Kind::Other)
+                                               : Kind::MemberEntry;
+                }
+            }
+        } else if (action < 75) {
+            std::vector<QAbstractButton*> items;
+            for (auto* r : calc_.findChildren<QRadioButton*>()) items.push_back(r);
+            if (QAbstractButton* b = Visible(items)) {
+                Trace("click " + b->parentWidget()->objectName() + " " + b->text());
+                uitest::Click(b);
+                kind = Kind::ModeChange;
+            }
+        } else if (action < 88) {
+            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{calc_.CheckBox1, calc_.CheckBox2,
+                                                                            calc_.CheckBox3})) {
+                Trace("click " + b->objectName());
+                uitest::Click(b);
+                kind = Kind::ModeChange;
+            }
+        } else if (action < 94) {
+            uitest::PressTab();
+        } else if (calc_.Button2->isVisible()) {
+            // Opens the designer; the next actions run inside its modal loop.
+            Schedule();
+            uitest::Click(calc_.Button2);
+            Check(Kind::Other);
+            return;
+        }
+        Check(boxSeen_ ? Kind::Other : kind);
+        Schedule();
+    }
+
+    QString PlausibleMemberText() { return QString::number(std::exp(std::uniform_real_distribution<double>(-2, 10)(rng_)), 'g', 6); }
+
+    // --- designer actions -------------------------------------------------
+    void DesignerAction()
+    {
+        const bool searching = designer_.Searching();
+        if (searching && ++searchTicks_ > 40) {  // keep searches short
+            designer_.Button4->click();
+            Schedule();
+            return;
+        }
+        const int action = Pick(100);
+        if (action < 45) {
+            std::vector<QLineEdit*> fields{designer_.Edit1,  designer_.Edit2,  designer_.Edit3,  designer_.Edit4,
+                                           designer_.Edit5,  designer_.Edit6,  designer_.Edit7,  designer_.Edit8,
+                                           designer_.Edit9,  designer_.Edit10, designer_.Edit11, designer_.Edit12,
+                                           designer_.Edit13, designer_.Edit14, designer_.Edit15, designer_.Edit16,
+                                           designer_.Edit17, designer_.Edit18};
+            const int i = Pick(18);
+            TypeInto(fields[static_cast<std::size_t>(i)], DesignText(i + 1));
+        } else if (action < 60 && !searching) {
+            ++searches_;
+            searchTicks_ = 0;
+            Schedule();
+            uitest::Click(designer_.Button1);  // returns when the search has run out
+            Check(Kind::Other);
+            return;
+        } else if (action < 68) {
+            uitest::Click(designer_.Button4);
+        } else if (action < 74) {
+            uitest::Click(designer_.Button5);
+        } else if (action < 86) {
+            const int rows = designer_.Solutions().rowCount();
+            if (rows > 0) {
+                const QModelIndex index = designer_.ListView1->model()->index(Pick(rows), 0);
+                designer_.ListView1->scrollTo(index);
+                const QPoint at = designer_.ListView1->visualRect(index).center();
+                if (Chance(0.5)) {
+                    QTest::mouseClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                } else {
+                    QTest::mouseClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                    if (QApplication::focusWidget() == designer_.ListView1)
+                        QTest::keyClick(designer_.ListView1, Qt::Key_Return);
+                }
+            }
+        } else if (action < 90) {
+            uitest::PressTab();
+        } else if (action < 96) {
+            uitest::Click(designer_.Button2);  // "Zpět"
+        } else {
+            designer_.close();  // the title bar's close box
+        }
+        Check(Kind::Other);
+        Schedule();
+    }
+
+    // --- invariants -------------------------------------------------------
+    void Fail(const QString& what)
+    {
+        if (failure_.isEmpty())
+            failure_ = QStringLiteral("action %1: %2").arg(done_).arg(what);
+    }
+
+    void CheckTexts(QWidget* window)
+    {
+        for (auto* e : window->findChildren<QLineEdit*>()) {
+            if (typed_.value(e) == e->text()) continue;  // the user's own typing
+            if (e->text().contains("nan", Qt::CaseInsensitive) || e->text().contains("inf", Qt::CaseInsensitive))
+                Fail(e->objectName() + " shows " + e->text());
+        }
+        for (auto* l : window->findChildren<QLabel*>())
+            if (l->text().contains("nan", Qt::CaseInsensitive) || l->text().contains("inf", Qt::CaseInsensitive))
+                Fail(l->objectName() + " shows " + l->text());
+        if (auto* view = window->findChild<QTableView*>("ListView1")) {
+            const int rows = view->model()->rowCount();
+            for (int r = std::max(0, rows - 3); r < rows; ++r)
+                for (int c = 0; c < view->model()->columnCount(); ++c) {
+                    const QString t = view->model()->index(r, c).data().toString();
+                    if (t.contains("nan", Qt::CaseInsensitive) || t.contains("inf", Qt::CaseInsensitive))
+                        Fail(QStringLiteral("list cell %1/%2 shows %3").arg(r).arg(c).arg(t));
+                }
+        }
+    }
+
+    void Check(Kind kind)
+    {
+        if (trace_) {
+            const GlobalState& s = Global;
+            std::printf("   mode %d u %g | P %g %g %g | n %g %g %g | T %g %g %g\n", s.ModeCode, s.u, s.P1, s.P2, s.PU,
+                        s.n1, s.n2, s.nU, s.T1, s.T2, s.TU);
+        }
+        CheckTexts(&calc_);
+        CheckTexts(&designer_);
+        const GlobalState& g = Global;
+        for (double v : {g.P1, g.P2, g.PU, g.n1, g.n2, g.nU, g.T1, g.T2, g.TU, g.u})
+            if (!std::isfinite(v) && kind != Kind::Other) Fail("a member quantity is not finite");
+        if (boxSeen_) return;  // a refused entry may sit in its variable
+        if (kind == Kind::MemberEntry || kind == Kind::ModeChange) {
+            if (!g.Differential) {
+                for (Member m : {Member::One, Member::Two, Member::U}) {
+                    const double P = PowerOf(m), T = TorqueOf(m), n = SpeedOf(m);
+                    const double rhs = PowerFrom(T, n);
+                    if (std::abs(P - rhs) > 1e-9 * std::max({std::abs(P), std::abs(rhs), 1e-300}))
+                        Fail(QStringLiteral("P = T·n·π/30000 fails for member %1: P %2, T %3, n %4")
+                                 .arg(static_cast<int>(m)).arg(P).arg(T).arg(n));
+                }
+                if (!RatioAdmissible(g.ModeCode, g.u))
+                    Fail(QStringLiteral("u = %1 outside the range of mode %2").arg(g.u).arg(g.ModeCode));
+            }
+        }
+        if (kind == Kind::PowerEntryDifferential && g.Differential) {
+            const int m = g.ModeCode;
+            const bool sum1 = m == 7 || m == 14 || m == 15, sum2 = m == 8 || m == 12 || m == 13;
+            const double sum = sum1 ? g.P1 : sum2 ? g.P2 : g.PU;
+            const double parts = sum1 ? g.P2 + g.PU : sum2 ? g.P1 + g.PU : g.P1 + g.P2;
+            if (std::abs(sum - parts) > 1e-9 * std::max(std::abs(sum), 1e-300))
+                Fail(QStringLiteral("the sum member carries %1, the others %2 (mode %3)").arg(sum).arg(parts).arg(m));
+        }
+    }
+
+    TForm1& calc_;
+    TForm2& designer_;
+    long long target_;
+    std::mt19937 rng_;
+    QTimer boxTimer_;
+    long long done_ = 0, boxes_ = 0, searches_ = 0;
+    int searchTicks_ = 0;
+    bool boxSeen_ = false;
+    bool finished_ = false;
+    QString failure_;
+    QHash<QLineEdit*, QString> typed_;
+    bool trace_ = qEnvironmentVariableIsSet("SOAK_TRACE");
+};
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSession()
+    {
+        const long long actions = EnvNumber("SOAK_ACTIONS", 2000);
+        const auto seed = static_cast<unsigned>(EnvNumber("SOAK_SEED", 20261222));
+        ResetGlobal();
+        TForm1 calculator;
+        TForm2 designer(&calculator);
+        calculator.SetDesignerOpener([&designer] { designer.exec(); });
+        QVERIFY(uitest::ShowActive(&calculator));
+
+        Soak soak(calculator, designer, actions, seed);
+        soak.Start();
+        while (!soak.Done()) QTest::qWait(20);
+
+        std::printf("soak: %lld actions, %lld message boxes, %lld searches (seed %u)\n", soak.Actions(),
+                    soak.Boxes(), soak.Searches(), seed);
+        QVERIFY2(soak.Failure().isEmpty(), qPrintable(soak.Failure()));
+    }
+};
+
+QTEST_MAIN(SoakTest)
+#include "test_soak.moc"
