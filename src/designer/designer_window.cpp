@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 
 #include "entry_controller.h"
 #include "numformat.h"
@@ -25,12 +26,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The search calls its hook before every candidate, far more often than a
-// window needs its events (and processing them costs several candidates'
-// geometry), so the hook reads the clock only every few calls and lets the
-// events through only once a slice of time has passed.
-constexpr unsigned kCallsPerClockRead = 64;
-constexpr Clock::duration kPumpSlice = std::chrono::milliseconds(4);
+// The search calls its hook before every candidate (and after a few thousand
+// steps without one), far more often than a window needs its events, and
+// processing them costs several candidates' geometry; so the hook reads the
+// clock only every few hundred calls and lets the events through only once a
+// slice of time has passed.  A pump that has much
+// to do (a repaint, a user's action) makes the next slice longer, so that
+// pumping keeps to a few per cent of the time, but never beyond a frame.
+constexpr unsigned kCallsPerClockRead = 256;
+constexpr Clock::duration kShortestSlice = std::chrono::milliseconds(4);
+constexpr Clock::duration kLongestSlice = std::chrono::milliseconds(14);
+constexpr int kSlicePerPumpCost = 24;
+// New rows reach the list, and their count Label39, together and at this
+// pace: each time the list scrolls to new rows it repaints them all, which
+// costs a search far more than letting events through.
+constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(50);
 // While paused the search waits for events; this tick bounds the wait.
 constexpr int kPauseTickMs = 15;
 
@@ -55,31 +65,49 @@ void SetColour(QWidget* w, const QColor& colour)
 
 }  // namespace
 
-// What the search sees of the window.
+// What the search sees of the window.  The flags that pause and stop it
+// change only in handlers, and handlers run only while events are processed
+// here: the hook reads them after each processing and answers from that
+// copy, which the compiler can keep in registers for the candidates between.
 class TForm2::SearchHook {
 public:
-    explicit SearchHook(TForm2& form) : form_(form) {}
+    explicit SearchHook(TForm2& form) : form_(form) { ReadFlags(); }
 
     void ProcessEvents()
     {
-        if (!form_.runAllowed_) {
+        if (!runAllowed_) {
             form_.PumpWhilePaused();
+            ReadFlags();
             return;
         }
         if (++calls_ % kCallsPerClockRead != 0) return;
         const Clock::time_point now = Clock::now();
         if (now < due_) return;
-        form_.PumpEvents();
-        due_ = Clock::now() + kPumpSlice;
+        const bool rows = now >= rowsDue_;
+        form_.PumpEvents(rows);
+        ReadFlags();
+        const Clock::time_point end = Clock::now();
+        if (rows) rowsDue_ = end + kRowsInterval;
+        due_ = end + std::clamp((end - now) * kSlicePerPumpCost, kShortestSlice, kLongestSlice);
     }
-    bool Stale() const { return Global.ResultsStale || form_.stopRequested_; }
-    bool RunAllowed() const { return form_.runAllowed_; }
-    void OnSolution(const SolutionRecord& r) { form_.pending_.push_back(r); }
+    // Results out of date ("Vymazat", a new ratio) or a new search asked for.
+    bool Stale() const { return stale_; }
+    bool RunAllowed() const { return runAllowed_; }
+    void OnSolution(const SolutionRecord& r) { form_.solutions_->Stage(r); }
 
 private:
+    void ReadFlags()
+    {
+        stale_ = Global.ResultsStale || form_.stopRequested_;
+        runAllowed_ = form_.runAllowed_;
+    }
+
     TForm2& form_;
+    bool stale_ = false;
+    bool runAllowed_ = true;
     unsigned calls_ = 0;
     Clock::time_point due_ = Clock::now();
+    Clock::time_point rowsDue_ = due_;
 };
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
@@ -136,11 +164,7 @@ void TForm2::FormShow()
     if (Global.ResultsStale) ClearResults(false);
 }
 
-void TForm2::FormDestroy()
-{
-    pending_.clear();
-    solutions_->Clear();
-}
+void TForm2::FormDestroy() { solutions_->Clear(); }
 
 void TForm2::showEvent(QShowEvent* event)
 {
@@ -217,17 +241,16 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 
 void TForm2::FlushSolutions()
 {
-    if (pending_.empty()) return;
-    solutions_->Append(pending_, params_.k > 2);
-    pending_.clear();
+    if (!solutions_->HasStaged()) return;
+    solutions_->Publish(params_.k > 2);
     ListView1->scrollToBottom();
     Label39->setText(QString::number(solutions_->Count()));
     Label39->adjustSize();
 }
 
-void TForm2::PumpEvents()
+void TForm2::PumpEvents(bool rows)
 {
-    FlushSolutions();
+    if (rows) FlushSolutions();
     QCoreApplication::processEvents();
 }
 
@@ -253,7 +276,6 @@ void TForm2::ClearSolutionList()
 {
     ShowText(Label39, QStringLiteral("Probíhá výmaz"));
     Label39->repaint();
-    pending_.clear();
     solutions_->Clear();
     ShowText(Label39, QString());
     Label39->repaint();

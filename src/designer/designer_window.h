@@ -102,10 +102,11 @@ private:
     void RatioFromToothNumbers(int mode);
     void PaintBox1Paint(QPainter& screen);
     void SetLabel39(const QString& text, const QColor& colour);
-    // The search's event pump: rows found since the last pump reach the list
-    // (and their count Label39) right before the events are processed.
+    // The search's event pump.  Rows found since the last flush reach the
+    // list, and their count Label39, together, right before events are
+    // processed: whenever the user can act, the two agree.
     void FlushSolutions();
-    void PumpEvents();
+    void PumpEvents(bool rows);
     void PumpWhilePaused();
     // A close or end asked for during a search waits until the search returns.
     void RequestClose();
@@ -127,7 +128,6 @@ private:
     bool runAllowed_ = false;
     SolutionSearch* search_{};        // while one runs
     std::int64_t lastCandidates_ = 0;
-    std::vector<SolutionRecord> pending_;  // found, not yet in the list
     bool stopRequested_ = false;      // "Výpočet" during a search: stop it ...
     bool restartRequested_ = false;   // ... and start the new one
     bool clearedDuringSearch_ = false;

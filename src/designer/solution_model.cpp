@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
+#include <limits>
 
 #include "numformat.h"
 
@@ -24,29 +26,59 @@ QString General(double value, int digits)
 
 }  // namespace
 
-void SolutionModel::Append(const std::vector<SolutionRecord>& records, bool gapShown)
+void SolutionModel::Stage(const SolutionRecord& r)
 {
-    if (records.empty()) return;
-    const int first = Count();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
-    records_.insert(records_.end(), records.begin(), records.end());
-    gapShown_.insert(gapShown_.end(), records.size(), gapShown);
+    // A list cannot have more rows than an int counts; a search that finds
+    // more keeps the first ones.
+    if (staged_ == std::numeric_limits<int>::max()) return;
+    const auto block = static_cast<std::size_t>(staged_ >> kBlockBits);
+    if (block == blocks_.size()) {
+        if (spare_.empty()) {
+            blocks_.emplace_back().reserve(kBlockRows);
+        } else {
+            blocks_.push_back(std::move(spare_.back()));
+            spare_.pop_back();
+        }
+    }
+    blocks_[block].push_back(r);
+    ++staged_;
+}
+
+void SolutionModel::Publish(bool gapShown)
+{
+    if (!HasStaged()) return;
+    beginInsertRows(QModelIndex(), rows_, staged_ - 1);
+    if (gapRuns_.empty() || gapRuns_.back().shown != gapShown) gapRuns_.push_back(GapRun{rows_, gapShown});
+    rows_ = staged_;
     endInsertRows();
 }
 
 void SolutionModel::Clear()
 {
     beginResetModel();
-    // Give the memory back: a list can hold millions of rows.
-    std::vector<SolutionRecord>().swap(records_);
-    std::vector<bool>().swap(gapShown_);
+    for (Block& b : blocks_) {
+        if (spare_.size() == kSpareBlocks) break;
+        b.clear();
+        spare_.push_back(std::move(b));
+    }
+    // A list can hold millions of rows: their memory goes back.
+    std::vector<Block>().swap(blocks_);
+    rows_ = staged_ = 0;
+    gapRuns_.clear();
     endResetModel();
+}
+
+bool SolutionModel::GapShown(int row) const
+{
+    const auto after = std::upper_bound(gapRuns_.begin(), gapRuns_.end(), row,
+                                        [](int r, const GapRun& run) { return r < run.firstRow; });
+    return after != gapRuns_.begin() && std::prev(after)->shown;
 }
 
 const SolutionRecord* SolutionModel::Record(int row) const
 {
-    if (row < 0 || row >= Count()) return nullptr;
-    return &records_[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= rows_) return nullptr;
+    return &blocks_[static_cast<std::size_t>(row >> kBlockBits)][static_cast<std::size_t>(row & (kBlockRows - 1))];
 }
 
 QString SolutionModel::CellText(int row, int column) const
@@ -60,7 +92,7 @@ QString SolutionModel::CellText(int row, int column) const
     case 3: return General(r->x1, 4);
     case 4: return General(r->xS, 4);
     case 5: return General(r->x2, 4);
-    case 6: return gapShown_[static_cast<std::size_t>(row)] ? General(r->gap, 3) : QString();
+    case 6: return GapShown(row) ? General(r->gap, 3) : QString();
     case 7: return General(r->D, 3);
     case 8: return General(r->aw, 4);
     default: return QString();

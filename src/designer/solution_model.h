@@ -18,15 +18,23 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Appends rows in the order given.  gapShown: the gap column has a text in
-    // these rows (there is a gap only between three or more satellites).
-    void Append(const std::vector<SolutionRecord>& records, bool gapShown);
-    // Removes every row and frees the records.
+    // A search hands its solutions over one by one, far faster than a view
+    // could follow: they are staged behind the last row, and Publish makes
+    // them rows of the list in one step.
+    void Stage(const SolutionRecord& r);
+    // gapShown: the gap column has a text in the new rows (there is a gap
+    // only between three or more satellites).
+    void Publish(bool gapShown);
+    bool HasStaged() const { return staged_ > rows_; }
+
+    // Removes every row and every staged record.  The memory of a few blocks
+    // is kept for the next search (storing a record in fresh memory costs the
+    // system more than finding it costs the search); the rest is freed.
     void Clear();
 
     // The record of a row; nullptr outside the list.
     const SolutionRecord* Record(int row) const;
-    int Count() const { return static_cast<int>(records_.size()); }
+    int Count() const { return rows_; }
 
     // The text of one cell, with the locale's decimal separator.
     QString CellText(int row, int column) const;
@@ -38,8 +46,25 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    std::vector<SolutionRecord> records_;
-    std::vector<bool> gapShown_;
+    // Fixed blocks rather than one array: growing never copies what is
+    // stored, and a million rows never need twice their memory at once.
+    static constexpr int kBlockBits = 14;
+    static constexpr int kBlockRows = 1 << kBlockBits;
+    static constexpr std::size_t kSpareBlocks = 16;  // 16 MB
+    using Block = std::vector<SolutionRecord>;  // reserved to kBlockRows, never grown
+    std::vector<Block> blocks_;
+    std::vector<Block> spare_;
+    int rows_ = 0;    // rows of the list
+    int staged_ = 0;  // rows and staged records
+
+    // Whether the gap column has texts changes seldom (only when the count of
+    // satellites does between two batches): kept as the first row of each run.
+    struct GapRun {
+        int firstRow;
+        bool shown;
+    };
+    std::vector<GapRun> gapRuns_;
+    bool GapShown(int row) const;
 };
 
 // Column captions and widths of the list, in column order.
