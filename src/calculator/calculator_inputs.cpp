@@ -214,7 +214,10 @@ Verdict TForm1::RatioFieldEntry(const std::string& text)
         return info;
     }
     if (g.ParseStatus != 0) return Refusal(kFormatErrorMessage);
-    if (!RatioAdmissible(g.ModeCode, g.uTarget)) return Refusal(kRatioRangeMessage);
+    // A ratio so extreme that converting it to another mode would round onto
+    // that mode's range end is outside what the set can be, too.
+    if (!RatioAdmissible(g.ModeCode, g.uTarget) || !RatioDescribesASet(g.ModeCode, g.uTarget))
+        return Refusal(kRatioRangeMessage);
 
     RatioUpdate();
     if (!StateIsFinite()) {

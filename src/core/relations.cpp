@@ -225,6 +225,23 @@ double RatioFromBase(int mode)
     }
 }
 
+bool RatioDescribesASet(int mode, double u)
+{
+    if (!IsSingleBlocked(mode)) return true;
+    if (!RatioAdmissible(mode, u) || !std::isfinite(u)) return false;
+    const double savedU = Global.u, savedBase = Global.u1U;
+    Global.u = u;
+    Global.u1U = BaseFromRatio(mode);
+    bool ok = std::isfinite(Global.u1U);
+    for (int m = 1; m <= 6 && ok; ++m) {
+        const double um = RatioFromBase(m);
+        ok = std::isfinite(um) && RatioAdmissible(m, um);
+    }
+    Global.u = savedU;
+    Global.u1U = savedBase;
+    return ok;
+}
+
 double LargestPower() { return std::max(std::max(Global.P1, Global.P2), Global.PU); }
 
 double DifferentialEntryPower()

@@ -53,6 +53,12 @@ void CarryOver(double Pc);
 // what CarryOver carries when the differential is left.
 double DifferentialEntryPower();
 
+// Whether a ratio u of a single-blocked mode describes a gear set whose
+// ratios in all six modes are admissible numbers.  Near the ends of the
+// doubles (u = 1e-308, say) a conversion rounds onto a range's end, and the
+// mode changes would then carry a ratio the ratio field would refuse.
+bool RatioDescribesASet(int mode, double u);
+
 // The largest of P1, P2, PU.
 double LargestPower();
 

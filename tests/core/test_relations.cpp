@@ -97,6 +97,20 @@ TEST_F(Relations, AdmissibleRangesAreOpen)
     for (const Case& c : cases) EXPECT_EQ(RatioAdmissible(c.mode, c.u), c.ok) << c.mode << " " << c.u;
 }
 
+TEST_F(Relations, ExtremeRatiosDescribeNoSet)
+{
+    struct Case { int mode; double u; bool ok; };
+    const Case cases[] = {
+        {3, 4, true}, {4, 0.25, true}, {1, 1.5, true}, {6, 0.999, true},
+        {4, 1e-308, false},   // 1/u rounds the ratio of mode 2 onto 1
+        {3, 1e300, false},    // u - 1 == u: mode 1 would read 1
+        {1, 1 + 1e-16, false}, {3, 2, false}, {9, 0, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RatioDescribesASet(c.mode, c.u), c.ok) << c.mode << " " << c.u;
+    EXPECT_EQ(g.u, 4);  // nothing of the state changes
+    EXPECT_EQ(g.u1U, 0);
+}
+
 TEST_F(Relations, CarryOverToNewModes)
 {
     // From mode 3 to 5 (u = 3): the largest speed goes to the input.

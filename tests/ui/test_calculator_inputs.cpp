@@ -387,11 +387,14 @@ private slots:
         QTest::addColumn<int>("input");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("tiny speed makes the torque infinite") << -1 << -1 << 4 << "1e-310";
-        QTest::newRow("huge power") << -1 << -1 << 1 << "1e308";
-        QTest::newRow("huge torque times the ratio") << -1 << -1 << 7 << "1e308";
-        QTest::newRow("tiny ratio in mode 4") << -1 << 2 << 10 << "1e-306";
-        QTest::newRow("differential, tiny speed") << 3 << -1 << 4 << "1e-310";
+        QTest::addColumn<QString>("message");
+        const QString nonsense = QString::fromUtf8(kNonsenseMessage);
+        QTest::newRow("tiny speed makes the torque infinite") << -1 << -1 << 4 << "1e-310" << nonsense;
+        QTest::newRow("huge power") << -1 << -1 << 1 << "1e308" << nonsense;
+        QTest::newRow("huge torque times the ratio") << -1 << -1 << 7 << "1e308" << nonsense;
+        // So tiny that the set it describes would have a ratio of 1 in mode 2.
+        QTest::newRow("tiny ratio in mode 4") << -1 << 2 << 10 << "1e-306" << kRange;
+        QTest::newRow("differential, tiny speed") << 3 << -1 << 4 << "1e-310" << nonsense;
     }
     void entriesThatWouldOverflow()
     {
@@ -399,6 +402,7 @@ private slots:
         QFETCH(int, input);
         QFETCH(int, field);
         QFETCH(QString, text);
+        QFETCH(QString, message);
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         const GlobalState before = Global;
@@ -406,7 +410,7 @@ private slots:
         uitest::TypeInto(Edit(field), text);
         const uitest::Box box = OneBox();
         QCOMPARE(box.caption, kError);
-        QCOMPARE(box.text, QString::fromUtf8(kNonsenseMessage));
+        QCOMPARE(box.text, message);
         QCOMPARE(QApplication::focusWidget(), Edit(field));
         QCOMPARE(Edit(field)->text(), text);
         QStringList after = FieldTexts();
@@ -416,12 +420,13 @@ private slots:
         QCOMPARE(Global.n1, before.n1);
         QCOMPARE(Global.T1, before.T1);
         QCOMPARE(Global.u, before.u);
-        QCOMPARE(Global.uTarget, before.uTarget);
+        // A ratio refused for its range stays in uTarget, as every refused ratio does.
+        if (message != kRange) QCOMPARE(Global.uTarget, before.uTarget);
         for (double v : {Global.P1, Global.P2, Global.PU, Global.n1, Global.n2, Global.nU, Global.T1, Global.T2, Global.TU})
             QVERIFY(std::isfinite(v));
         // Leaving the field shows it again until the entry is corrected.
         uitest::PressTab();
-        QCOMPARE(OneBox().text, QString::fromUtf8(kNonsenseMessage));
+        QCOMPARE(OneBox().text, message);
         uitest::TypeInto(Edit(field), field == 10 ? QStringLiteral("0.3") : QStringLiteral("100"));
         QVERIFY(NoBox());
     }

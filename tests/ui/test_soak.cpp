@@ -176,8 +176,8 @@ private:
     void TypeInto(QLineEdit* field, const QString& text)
     {
         Trace("type " + field->objectName() + " '" + text + "'");
-        typed_[field] = text;
         uitest::TypeInto(field, text, false);
+        if (QApplication::focusWidget() == field) typed_[field] = field->text();
         switch (Pick(3)) {
         case 0: Trace("enter"); uitest::PressEnter(); break;
         case 1: Trace("tab"); uitest::PressTab(); break;
@@ -312,11 +312,11 @@ private:
         for (auto* e : window->findChildren<QLineEdit*>()) {
             if (typed_.value(e) == e->text()) continue;  // the user's own typing
             if (e->text().contains("nan", Qt::CaseInsensitive) || e->text().contains("inf", Qt::CaseInsensitive))
-                Fail(e->objectName() + " shows " + e->text());
+                Fail(window->objectName() + "." + e->objectName() + " shows " + e->text());
         }
         for (auto* l : window->findChildren<QLabel*>())
             if (l->text().contains("nan", Qt::CaseInsensitive) || l->text().contains("inf", Qt::CaseInsensitive))
-                Fail(l->objectName() + " shows " + l->text());
+                Fail(window->objectName() + "." + l->objectName() + " shows " + l->text());
         if (auto* view = window->findChild<QTableView*>("ListView1")) {
             const int rows = view->model()->rowCount();
             for (int r = std::max(0, rows - 3); r < rows; ++r)
