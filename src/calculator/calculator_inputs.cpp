@@ -101,6 +101,16 @@ double ResetValue(const MemberField& f)
     return Bound(f) / SpeedOf(f.member) - kTorqueResetMargin;
 }
 
+// The text a refused power or torque shows after its reset.  A power is
+// reset to the bound itself: written rounded to the nearest, it could read
+// above the bound and be refused again when confirmed, so it is rounded down.
+// A torque's margin of 0.005 already keeps its rounded text inside.
+std::string ResetText(const MemberField& f, double value)
+{
+    if (f.quantity == Quantity::Power && value > 0) value = std::floor(value * 100) / 100;
+    return FormatFixed(value, 2, 3);
+}
+
 // Whether the member quantities are all numbers, as the display would show
 // them (with the blocked member's reaction).
 bool StateIsFinite()
@@ -151,7 +161,7 @@ Verdict TForm1::MemberFieldEntry(int input, const std::string& text, bool readOn
     if (f.boundMessage) {
         rule.tests.push_back({[&f] { return AboveBound(f); }, f.boundMessage, [&f] {
                                   Variable(f) = ResetValue(f);
-                                  return FormatFixed(Variable(f), 2, 3);
+                                  return ResetText(f, Variable(f));
                               }});
     }
     rule.followUp = [&f] {

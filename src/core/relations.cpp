@@ -195,6 +195,10 @@ void RatioUpdate()
     const ModeMembers m = MembersOf(mode);
     SpeedOf(m.output) = SpeedOf(m.input) / Global.uTarget;
     TorqueOf(m.output) = TorqueOf(m.input) * Global.uTarget;
+    // The output's power is the input's already, unless a read-only output
+    // field was left with its rounded text re-parsed; carrying it keeps
+    // P = T·n·π/30000 for the output.
+    PowerOf(m.output) = PowerOf(m.input);
 }
 
 double BaseFromRatio(int mode)

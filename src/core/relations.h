@@ -38,7 +38,8 @@ void BlockedMemberRule();
 // member's power, its torque times u and (when withSpeed) its speed divided by u.
 void Transmit(int mode, bool withSpeed);
 
-// A new ratio in uTarget (u still holds the old one): output speed and torque.
+// A new ratio in uTarget (u still holds the old one): output speed and
+// torque, and the output's power follows the input's.
 void RatioUpdate();
 
 // The six ratios of a set are six forms of one number, u1U = 1 + z2/z1.

@@ -71,6 +71,18 @@ TEST_F(Relations, RatioUpdateInModeThree)
     EXPECT_EQ(g.n1, 13000);
 }
 
+TEST_F(Relations, RatioUpdateMendsAReparsedOutput)
+{
+    // Leaving the read-only TU field re-parsed "235.06" and recomputed PU.
+    g.T1 = TorqueFrom(g.P1, g.n1);
+    g.TU = 235.06;
+    g.PU = PowerFrom(g.TU, g.nU);
+    g.uTarget = 5;
+    RatioUpdate();
+    EXPECT_EQ(g.PU, g.P1);
+    EXPECT_NEAR(g.PU, PowerFrom(g.TU, g.nU), 1e-12);
+}
+
 TEST_F(Relations, RatioConversionThereAndBackForAllModes)
 {
     const double expected[] = {4.0 / 3, 0.75, 4, 0.25, 3, 1.0 / 3};

@@ -272,6 +272,17 @@ private slots:
         uitest::PressEnter();
         QVERIFY(NoBox());
         QCOMPARE(Global.PU, 0.0 + Global.P2 - Global.P1);
+
+        // A bound with more decimals is shown rounded down, so that confirming
+        // the shown text is accepted and not refused again.
+        uitest::TypeInto(Edit(1), QStringLiteral("33.337"));
+        QVERIFY(NoBox());
+        uitest::TypeInto(Edit(1), QStringLiteral("34"));
+        QCOMPARE(OneBox().text, QStringLiteral("Výkon P1 musí být menší"));
+        QCOMPARE(Edit(1)->text(), QStringLiteral("33.33"));
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+        QCOMPARE(Global.P1, 33.33);
     }
 
     void torqueBoundWithItsReset()

@@ -79,6 +79,10 @@ private:
             return;
         }
         ++done_;
+        if (boxSeen_ && Chance(0.5) && Correct()) {
+            Schedule();
+            return;
+        }
         if (designer_.isVisible())
             DesignerAction();
         else
@@ -194,6 +198,31 @@ private:
         return usable.empty() ? nullptr : usable[static_cast<std::size_t>(Pick(static_cast<int>(usable.size())))];
     }
 
+    // A user who has read the box corrects the entry that holds the focus.
+    bool Correct()
+    {
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!field) return false;
+        static const char* const designerDefaults[18] = {" 3",    "27",    "30",    "27",    "30",    "120",
+                                                         "0.0",   "1.000", "20.0000", "0.0000", "1.000", "0.0",
+                                                         "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
+        static const char* const ratios[7] = {"4", "1.5", "0.75", "4", "0.25", "3", "0.5"};
+        // The text a reset left, or a modest number.
+        QString text = Chance(0.5) ? field->text() : QString::number(Pick(100) + 1);
+        if (field->window() == &designer_) {
+            const int i = field->objectName().mid(4).toInt();
+            if (i >= 1 && i <= 18) text = QString::fromLatin1(designerDefaults[i - 1]);
+        } else if (field == calc_.Edit10) {
+            text = QString::fromLatin1(ratios[IsSingleBlocked(Global.ModeCode) ? Global.ModeCode : 0]);
+        }
+        Trace("correct " + field->objectName() + " '" + text + "'");
+        boxSeen_ = false;
+        uitest::TypeInto(field, text, true);
+        if (!boxSeen_) typed_.remove(field);
+        Check(Kind::Other);
+        return true;
+    }
+
     // --- calculator actions -----------------------------------------------
     void CalculatorAction()
     {
@@ -248,6 +277,7 @@ private:
     // --- designer actions -------------------------------------------------
     void DesignerAction()
     {
+        boxSeen_ = false;
         const bool searching = designer_.Searching();
         if (searching && ++searchTicks_ > 40) {  // keep searches short
             designer_.Button4->click();
