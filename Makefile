@@ -13,7 +13,10 @@ FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 10
 FUZZ_BUILD   ?= build-fuzz
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz install clean
+SOAK_ACTIONS ?= 200000
+SOAK_SEED    ?= 1
+
+.PHONY: all deps configure build run test test-sanitize bench fuzz soak install clean
 
 all: build
 
@@ -57,6 +60,11 @@ test-sanitize: deps
 
 bench: build
 	$(BUILD)/bench/planetovka_bench
+
+# A long random session with both windows; prints actions, boxes and searches.
+soak: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) SOAK_SEED=$(SOAK_SEED) \
+	  ./tests/test_soak
 
 # The executable, its desktop entry and its icon under PREFIX.
 install: build
