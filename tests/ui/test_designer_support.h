@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "designer_window.h"
 #include "solution_model.h"
@@ -72,20 +73,28 @@ inline void ClickRow(TForm2* form, int row)
     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
 }
 
-// Runs steps at the first moment the event loop gets its turn (during a
-// search: at its first event pump), and again every interval until they say
-// they are done.
-inline void Repeatedly(int intervalMs, std::function<bool()> steps)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(intervalMs);
-    QObject::connect(timer, &QTimer::timeout, [timer, steps] {
-        if (steps()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+// Steps run one after the other from a timer, each at the timer's ticks
+// (during a search: at its event pumps) until it returns true.  The last
+// step done, the timer stops.
+class Script {
+public:
+    using Step = std::function<bool()>;
+    explicit Script(std::vector<Step> steps, int intervalMs = 5) : steps_(std::move(steps))
+    {
+        timer_.setInterval(intervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (next_ < steps_.size() && steps_[next_]()) ++next_;
+            if (next_ == steps_.size()) timer_.stop();
+        });
+        timer_.start();
+    }
+    bool Done() const { return next_ == steps_.size(); }
+    std::size_t StepsDone() const { return next_; }
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    QTimer timer_;
+};
 
 }  // namespace designertest

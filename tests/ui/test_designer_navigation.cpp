@@ -1,0 +1,291 @@
+// Both windows as a user goes between them: "Počty zubů" opens the designer
+// modally, "Zpět", its close box and "Konec" leave it, and the calculator
+// takes a chosen solution over.  Also leaving while a search runs.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "calculator_window.h"
+#include "radio_group.h"
+#include "state.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+class DesignerNavigationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> calc;
+    TForm2* designer = nullptr;  // a child of the calculator, as at start-up
+
+    // Opens the designer with "Počty zubů" and runs the steps in it; true
+    // when they all ran and the designer has closed again.
+    bool InDesigner(std::vector<Script::Step> steps)
+    {
+        steps.insert(steps.begin(), [this] { return designer->isVisible() && QTest::qWaitForWindowActive(designer); });
+        Script script(std::move(steps));
+        // A designer left open would hang the test: close it after a while.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        watchdog.setInterval(20000);
+        QObject::connect(&watchdog, &QTimer::timeout, designer, [this] { designer->done(QDialog::Rejected); });
+        watchdog.start();
+        uitest::Click(calc->Button2);
+        // Back in the calculator, as a window manager would activate it.
+        const bool active = uitest::ShowActive(calc.get());
+        return script.Done() && watchdog.isActive() && !designer->isVisible() && active;
+    }
+
+    // A 1 % band admits (28, 28, 83), whose ratio 111/28 is not the target.
+    Script::Step ChooseOtherRatio()
+    {
+        return [this] {
+            uitest::TypeInto(designer->Edit7, "1");
+            uitest::Click(designer->Button1);
+            const int row = FindRow(designer, 28, 28, 83);
+            if (row >= 0) DoubleClickRow(designer, row);
+            return true;
+        };
+    }
+    Script::Step Click(QPushButton* const TForm2::*button)
+    {
+        return [this, button] {
+            uitest::Click(designer->*button);
+            return true;
+        };
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        QLocale::setDefault(QLocale::c());
+        calc = std::make_unique<TForm1>();
+        designer = new TForm2(calc.get());
+        calc->SetDesignerOpener([this] { designer->exec(); });
+        QVERIFY(uitest::ShowActive(calc.get()));
+    }
+    void cleanup() { calc.reset(); }
+
+    void startUp()
+    {
+        // The designer's creation set the shared tooth numbers; it is hidden
+        // until opened, and modal when it is.
+        QCOMPARE(Global.z1, 30);
+        QCOMPARE(Global.zS, 30);
+        QCOMPARE(Global.z2, 90);
+        QVERIFY(!designer->isVisible());
+        bool modal = false;
+        QPoint at;
+        QVERIFY(InDesigner({[&] {
+            modal = designer->isModal() && QApplication::activeModalWidget() == designer;
+            at = designer->pos();
+            uitest::Click(designer->Button2);
+            return true;
+        }}));
+        QVERIFY(modal);
+        QCOMPARE(at, QPoint(76, 45));
+        // Back at once: u from 30 and 90 in mode 3 is 4, as it was.
+        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(Global.uTarget, 4.0);
+    }
+
+    void chosenRatioHandedBack()
+    {
+        QString shown;
+        QVERIFY(InDesigner({ChooseOtherRatio(), [&] {
+                                shown = designer->Label49->text();
+                                return true;
+                            },
+                            Click(&TForm2::Button2)}));
+        QCOMPARE(shown, QStringLiteral("u  = 3.964"));
+        QCOMPARE(Global.u, 111.0 / 28);
+        QCOMPARE(Global.uTarget, 111.0 / 28);
+        QCOMPARE(Global.z1, 28);
+        QCOMPARE(Global.z2, 83);
+        // The calculator shows the new ratio and its speeds follow it.
+        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.964"));
+        QCOMPARE(Global.n1 / Global.nU, 111.0 / 28);
+
+        // Opened again: the same list, choice and sketch, but no choice in
+        // this opening, so leaving by the close box hands nothing over.
+        int rows = 0;
+        QString z1;
+        bool chosenOnOpening = true, sketch = false;
+        QVERIFY(InDesigner({[&] {
+            rows = designer->Solutions().Count();
+            z1 = designer->Label28->text();
+            chosenOnOpening = Global.SolutionChosen;
+            sketch = Global.SketchValid;
+            designer->close();
+            return true;
+        }}));
+        QVERIFY(rows > 0);
+        QCOMPARE(z1, QStringLiteral("z  = 28"));
+        QVERIFY(!chosenOnOpening);
+        QVERIFY(sketch);
+        QCOMPARE(Global.uTarget, 111.0 / 28);
+    }
+
+    void closeBoxAfterChoice()
+    {
+        // The close box hands nothing back itself, but the choice already
+        // set u, and the calculator takes it over.
+        QVERIFY(InDesigner({ChooseOtherRatio(), [&] {
+                                designer->close();
+                                return true;
+                            }}));
+        QCOMPARE(Global.u, 111.0 / 28);
+        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.964"));
+    }
+
+    void newRatioClearsTheDesigner()
+    {
+        QVERIFY(InDesigner({ChooseOtherRatio(), Click(&TForm2::Button2)}));
+        uitest::TypeInto(calc->Edit10, "4.5");
+        QVERIFY(Global.ResultsStale);
+
+        int rows = -1;
+        QString z1, u, count;
+        bool sketch = true;
+        QVERIFY(InDesigner({[&] {
+                                rows = designer->Solutions().Count();
+                                z1 = designer->Label28->text();
+                                u = designer->Label49->text();
+                                count = designer->Label39->text();
+                                sketch = Global.SketchValid;
+                                return true;
+                            },
+                            Click(&TForm2::Button2)}));
+        QCOMPARE(rows, 0);
+        QCOMPARE(z1, QStringLiteral("z  = "));
+        QCOMPARE(u, QStringLiteral("u  = "));
+        QCOMPARE(count, QString());
+        QVERIFY(!sketch);
+        // "Zpět" on stale results leaves u and copies it into uTarget.
+        QCOMPARE(Global.u, 4.5);
+        QCOMPARE(Global.uTarget, 4.5);
+        QCOMPARE(calc->Edit10->text(), QStringLiteral("4.5"));
+    }
+
+    void changedModeKeepsTheList()
+    {
+        QVERIFY(InDesigner({Click(&TForm2::Button1), Click(&TForm2::Button2)}));
+        uitest::Click(calc->RadioGroup1->Item(2));  // carrier blocked
+        QVERIFY(!Global.ResultsStale);
+        int rows = 0;
+        QVERIFY(InDesigner({[&] {
+                                rows = designer->Solutions().Count();
+                                return true;
+                            },
+                            Click(&TForm2::Button2)}));
+        QCOMPARE(rows, 5);
+    }
+
+    void backWithoutChoiceKeepsTheRatio()
+    {
+        // A search leaves the shared tooth numbers alone; without a choice
+        // "Zpět" keeps the ratio in force, here the typed 4.1.
+        uitest::TypeInto(calc->Edit10, "4.1");
+        QCOMPARE(Global.u, 4.1);
+        int rows = 0;
+        QVERIFY(InDesigner({[&] {
+                                uitest::TypeInto(designer->Edit7, "5");
+                                uitest::Click(designer->Button1);
+                                rows = designer->Solutions().Count();
+                                return true;
+                            },
+                            Click(&TForm2::Button2)}));
+        QVERIFY(rows > 0);
+        QCOMPARE(Global.z1, 30);
+        QCOMPARE(Global.zS, 30);
+        QCOMPARE(Global.z2, 90);
+        QCOMPARE(Global.u, 4.1);
+        QCOMPARE(Global.uTarget, 4.1);
+        QCOMPARE(calc->Edit10->text(), QStringLiteral("4.1"));
+    }
+
+    void leavingDuringSearch_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Zpět") << false;
+        QTest::newRow("close box") << true;
+    }
+    void leavingDuringSearch()
+    {
+        // Asked during a search, the designer closes once the search has
+        // run out; "Zpět" hands the ratio back at once.
+        QFETCH(bool, closeBox);
+        bool openAfterRequest = false, searchingAfterRequest = false;
+        double uTargetAtRequest = 0;
+        int rows = 0;
+        QVERIFY(InDesigner({[&] {
+            EnterWideParameters(designer);
+            Script during({[&] {
+                if (!designer->Searching()) return false;
+                if (closeBox)
+                    designer->close();
+                else
+                    uitest::Click(designer->Button2);
+                openAfterRequest = designer->isVisible();
+                searchingAfterRequest = designer->Searching();
+                uTargetAtRequest = Global.uTarget;
+                return true;
+            }});
+            uitest::Click(designer->Button1);
+            rows = designer->Solutions().Count();
+            return during.Done();
+        }}));
+        QVERIFY(openAfterRequest);
+        QVERIFY(searchingAfterRequest);
+        QCOMPARE(uTargetAtRequest, 4.0);
+        QVERIFY(rows > 10000);  // the search ran to its end
+        QVERIFY(!Global.ResultsStale);
+    }
+
+    // Last: it runs the program's event loop to its end.
+    void endDuringSearch()
+    {
+        bool openAfterEnd = false, searchingAfterEnd = false;
+        int rowsAtQuit = -1;
+        bool searchingAtQuit = true;
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [&] {
+            rowsAtQuit = designer->Solutions().Count();
+            searchingAtQuit = designer->Searching();
+        });
+        Script inDesigner({
+            [&] { return designer->isVisible() && QTest::qWaitForWindowActive(designer); },
+            [&] {
+                EnterWideParameters(designer);
+                Script during({[&] {
+                    if (!designer->Searching()) return false;
+                    uitest::Click(designer->Button3);
+                    openAfterEnd = designer->isVisible();
+                    searchingAfterEnd = designer->Searching();
+                    return true;
+                }});
+                uitest::Click(designer->Button1);
+                return true;
+            },
+        });
+        QTimer::singleShot(0, calc.get(), [this] { uitest::Click(calc->Button2); });
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });  // would hang otherwise
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(inDesigner.Done());
+        QVERIFY(openAfterEnd);
+        QVERIFY(searchingAfterEnd);
+        QVERIFY(!searchingAtQuit);
+        QVERIFY(rowsAtQuit > 10000);
+        QVERIFY(!designer->isVisible());
+    }
+};
+
+QTEST_MAIN(DesignerNavigationTest)
+#include "test_designer_navigation.moc"

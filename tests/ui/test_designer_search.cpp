@@ -1,0 +1,258 @@
+// The designer's search while it runs: the window answers during it, and
+// pausing, continuing, clearing, choosing and a new "Výpočet" act at once.
+// The search is the wide one (some two million candidates, a fifth of a
+// second); the user's actions come from a timer, which fires at the search's
+// event pumps.
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "state.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+class DesignerSearchTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> form;
+    int wideCount = 0;  // solutions of the wide search, undisturbed
+
+    // Runs the search to its end with the parameters as they stand.
+    int Undisturbed()
+    {
+        uitest::Click(form->Button1);
+        return form->Solutions().Count();
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        QLocale::setDefault(QLocale::c());
+        form = std::make_unique<TForm2>();
+        QVERIFY(uitest::ShowActive(form.get()));
+        EnterWideParameters(form.get());
+        if (wideCount == 0) wideCount = Undisturbed();
+        QVERIFY(wideCount > 10000);
+    }
+    void cleanup() { form.reset(); }
+
+    void countAndRowsAgree()
+    {
+        // Whenever the user can act, Label39 shows the rows the list holds,
+        // in red, and nothing but the start text before the first row.
+        int checks = 0, disagreements = 0;
+        bool red = true;
+        Script script({[&] {
+            if (!form->Searching()) return true;
+            const int rows = form->Solutions().Count();
+            const QString expected = rows == 0 ? QStringLiteral("Probíhá výpočet") : QString::number(rows);
+            if (form->Label39->text() != expected) ++disagreements;
+            red = red && form->Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+            ++checks;
+            return false;
+        }}, 1);
+        uitest::Click(form->Button1);
+        QVERIFY(checks > 3);
+        QCOMPARE(disagreements, 0);
+        QVERIFY(red);
+        QCOMPARE(form->Solutions().Count(), wideCount);
+        QCOMPARE(form->Label39->text(), QString::number(wideCount));
+        QCOMPARE(form->Label39->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+    }
+
+    void pauseAndContinue()
+    {
+        std::int64_t paused = -1, afterWait = -1, afterContinue = -1;
+        int rowsPaused = -1, rowsAfterWait = -1;
+        QString caption;
+        bool redWhilePaused = false;
+        QElapsedTimer clock;
+        Script script({
+            [&] {
+                if (!form->Searching()) return false;
+                uitest::Click(form->Button5);
+                clock.start();
+                return true;
+            },
+            [&] {
+                // Once paused, the rows found before it are all listed ...
+                if (clock.elapsed() < 30) return false;
+                paused = form->CandidatesTried();
+                rowsPaused = form->Solutions().Count();
+                clock.restart();
+                return true;
+            },
+            [&] {
+                // ... and a while later nothing has been evaluated or added.
+                if (clock.elapsed() < 150) return false;
+                afterWait = form->CandidatesTried();
+                rowsAfterWait = form->Solutions().Count();
+                caption = form->Button5->text();
+                redWhilePaused = form->Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0) &&
+                                 form->Label39->text() == QString::number(rowsAfterWait);
+                uitest::Click(form->Button5);
+                return true;
+            },
+            [&] {
+                afterContinue = form->CandidatesTried();
+                return true;
+            },
+        });
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        QVERIFY(paused >= 0);
+        QCOMPARE(afterWait, paused);
+        QCOMPARE(rowsAfterWait, rowsPaused);
+        QCOMPARE(caption, QStringLiteral("Pokračovat"));
+        QVERIFY(redWhilePaused);
+        QVERIFY(afterContinue > afterWait);
+        // Nothing lost by the pause.
+        QCOMPARE(form->Solutions().Count(), wideCount);
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+    }
+
+    void clearDuringSearch()
+    {
+        int rowsBefore = -1, rowsAfter = -1;
+        QString labelAfter = QStringLiteral("?");
+        Script script({[&] {
+            if (form->Solutions().Count() == 0) return false;
+            rowsBefore = form->Solutions().Count();
+            uitest::Click(form->Button4);
+            rowsAfter = form->Solutions().Count();
+            labelAfter = form->Label39->text();
+            return true;
+        }});
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        QVERIFY(rowsBefore > 0);
+        QCOMPARE(rowsAfter, 0);
+        QCOMPARE(labelAfter, QString());
+        // No row came after the clearing, and the count stays empty.
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->Label39->text(), QString());
+        QVERIFY(Global.ResultsStale);
+        QVERIFY(!form->Searching());
+        QVERIFY(form->CandidatesTried() < 2000000);
+    }
+
+    void pauseClearThenSearch()
+    {
+        Script script({
+            [&] {
+                if (!form->Searching()) return false;
+                uitest::Click(form->Button5);
+                return true;
+            },
+            [&] {
+                uitest::Click(form->Button4);
+                return true;
+            },
+        });
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        QVERIFY(!form->Searching());
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pokračovat"));
+
+        // The next search runs, and the button offers to pause again.
+        QCOMPARE(Undisturbed(), wideCount);
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QVERIFY(form->RunAllowed());
+    }
+
+    void newSearchDuringSearch_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+    void newSearchDuringSearch()
+    {
+        // The running search stops and the new one runs after it, with the
+        // parameters entered meanwhile: z1 and zS 12 only.
+        QFETCH(bool, paused);
+        Script script({[&] {
+            if (!form->Searching()) return false;
+            if (paused) uitest::Click(form->Button5);
+            uitest::TypeInto(form->Edit3, "12");
+            uitest::TypeInto(form->Edit5, "12");
+            uitest::Click(form->Button1);
+            return true;
+        }});
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        // Only the new search's rows: the old one added none after it.
+        const int rows = form->Solutions().Count();
+        QVERIFY(rows > 0);
+        for (int r = 0; r < rows; ++r) {
+            QCOMPARE(form->Solutions().Record(r)->z1, 12);
+            QCOMPARE(form->Solutions().Record(r)->zS, 12);
+        }
+        QCOMPARE(form->Label39->text(), QString::number(rows));
+        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QVERIFY(form->RunAllowed());
+        // The same as that search alone.
+        QCOMPARE(Undisturbed(), rows);
+    }
+
+    void chooseDuringSearch()
+    {
+        SolutionRecord first;
+        QString label28, label49;
+        Script script({[&] {
+            if (!form->Searching() || form->Solutions().Count() == 0) return false;
+            first = *form->Solutions().Record(0);
+            DoubleClickRow(form.get(), 0);
+            label28 = form->Label28->text();
+            label49 = form->Label49->text();
+            return true;
+        }});
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        // The choice took effect at once ...
+        QCOMPARE(label28, QStringLiteral("z  = %1").arg(first.z1));
+        QVERIFY(label49.startsWith(QStringLiteral("u  = ")));
+        QVERIFY(Global.SolutionChosen);
+        QCOMPARE(Global.z1, first.z1);
+        QCOMPARE(Global.zS, first.zS);
+        QCOMPARE(Global.z2, first.z2);
+        // ... and the search went on undisturbed.
+        QCOMPARE(form->Solutions().Count(), wideCount);
+        QVERIFY(Global.SketchValid);
+        QCOMPARE(Global.z1, first.z1);
+    }
+
+    void fieldsWorkDuringSearch()
+    {
+        // An entry made during a search takes effect when the search next
+        // reads it: four satellites mount other sets than three.
+        uitest::MessageBoxWatcher boxes;
+        Script script({[&] {
+            if (!form->Searching()) return false;
+            uitest::TypeInto(form->Edit1, "4");
+            return true;
+        }});
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        QVERIFY(boxes.Boxes().empty());
+        QCOMPARE(form->Params().k, 4);
+        QVERIFY(form->Solutions().Count() != wideCount);
+        bool fourAppear = false;
+        for (int r = 0; r < form->Solutions().Count(); ++r) {
+            const SolutionRecord* rec = form->Solutions().Record(r);
+            if ((rec->z1 + rec->z2) % 3 != 0) fourAppear = true;
+        }
+        QVERIFY(fourAppear);
+    }
+};
+
+QTEST_MAIN(DesignerSearchTest)
+#include "test_designer_search.moc"
