@@ -93,7 +93,7 @@ public:
     // Results out of date ("Vymazat", a new ratio) or a new search asked for.
     bool Stale() const { return stale_; }
     bool RunAllowed() const { return runAllowed_; }
-    void OnSolution(const SolutionRecord& r) { form_.solutions_->Stage(r); }
+    void OnSolution(const SolutionRecord& r) { form_.solutions_->Stage(r, form_.params_.k > 2); }
 
 private:
     void ReadFlags()
@@ -242,7 +242,7 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions()
 {
     if (!solutions_->HasStaged()) return;
-    solutions_->Publish(params_.k > 2);
+    solutions_->Publish();
     ListView1->scrollToBottom();
     Label39->setText(QString::number(solutions_->Count()));
     Label39->adjustSize();

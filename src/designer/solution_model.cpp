@@ -26,7 +26,7 @@ QString General(double value, int digits)
 
 }  // namespace
 
-void SolutionModel::Stage(const SolutionRecord& r)
+void SolutionModel::Stage(const SolutionRecord& r, bool gapShown)
 {
     // A list cannot have more rows than an int counts; a search that finds
     // more keeps the first ones.
@@ -41,14 +41,14 @@ void SolutionModel::Stage(const SolutionRecord& r)
         }
     }
     blocks_[block].push_back(r);
+    if (gapRuns_.empty() || gapRuns_.back().shown != gapShown) gapRuns_.push_back(GapRun{staged_, gapShown});
     ++staged_;
 }
 
-void SolutionModel::Publish(bool gapShown)
+void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
     beginInsertRows(QModelIndex(), rows_, staged_ - 1);
-    if (gapRuns_.empty() || gapRuns_.back().shown != gapShown) gapRuns_.push_back(GapRun{rows_, gapShown});
     rows_ = staged_;
     endInsertRows();
 }

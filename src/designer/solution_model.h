@@ -20,11 +20,11 @@ public:
 
     // A search hands its solutions over one by one, far faster than a view
     // could follow: they are staged behind the last row, and Publish makes
-    // them rows of the list in one step.
-    void Stage(const SolutionRecord& r);
-    // gapShown: the gap column has a text in the new rows (there is a gap
-    // only between three or more satellites).
-    void Publish(bool gapShown);
+    // them rows of the list in one step.  gapShown: the row's gap column has
+    // a text (there is a gap only between three or more satellites, as they
+    // were counted when the solution was found).
+    void Stage(const SolutionRecord& r, bool gapShown);
+    void Publish();
     bool HasStaged() const { return staged_ > rows_; }
 
     // Removes every row and every staged record.  The memory of a few blocks
@@ -58,7 +58,7 @@ private:
     int staged_ = 0;  // rows and staged records
 
     // Whether the gap column has texts changes seldom (only when the count of
-    // satellites does between two batches): kept as the first row of each run.
+    // satellites does during a search): kept as the first row of each run.
     struct GapRun {
         int firstRow;
         bool shown;

@@ -215,21 +215,26 @@ private slots:
     void leavingDuringSearch_data()
     {
         QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Zpět") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<bool>("thenSearch");
+        QTest::newRow("Zpět") << false << false;
+        QTest::newRow("close box") << true << false;
+        // Leaving was asked first: the new search is dropped.
+        QTest::newRow("Zpět, then Výpočet") << false << true;
     }
     void leavingDuringSearch()
     {
         // Asked during a search, the designer closes once the search has
-        // run out; "Zpět" hands the ratio back at once.
+        // returned; "Zpět" hands the ratio back at once.
         QFETCH(bool, closeBox);
+        QFETCH(bool, thenSearch);
         bool openAfterRequest = false, searchingAfterRequest = false;
         double uTargetAtRequest = 0;
-        int rows = 0;
+        int rows = 0, firstZ1 = 0;
+        std::int64_t candidates = 0;
         QVERIFY(InDesigner({[&] {
             EnterWideParameters(designer);
             Script during({[&] {
-                if (!designer->Searching()) return false;
+                if (!designer->Searching() || designer->Solutions().Count() == 0) return false;
                 if (closeBox)
                     designer->close();
                 else
@@ -237,17 +242,31 @@ private slots:
                 openAfterRequest = designer->isVisible();
                 searchingAfterRequest = designer->Searching();
                 uTargetAtRequest = Global.uTarget;
+                if (thenSearch) {
+                    uitest::TypeInto(designer->Edit2, "60");
+                    uitest::Click(designer->Button1);
+                }
                 return true;
             }});
             uitest::Click(designer->Button1);
             rows = designer->Solutions().Count();
+            firstZ1 = rows > 0 ? designer->Solutions().Record(0)->z1 : 0;
+            candidates = designer->CandidatesTried();
             return during.Done();
         }}));
         QVERIFY(openAfterRequest);
         QVERIFY(searchingAfterRequest);
         QCOMPARE(uTargetAtRequest, 4.0);
-        QVERIFY(rows > 10000);  // the search ran to its end
-        QVERIFY(!Global.ResultsStale);
+        QVERIFY(rows > 0);
+        if (thenSearch) {
+            // "Výpočet" stopped the search, and no new one ran (it would
+            // list z1 = 60 only).
+            QVERIFY(firstZ1 != 60);
+            QVERIFY(candidates < 2000000);
+        } else {
+            QVERIFY(candidates > 2000000);  // the search ran out
+            QVERIFY(!Global.ResultsStale);
+        }
     }
 
     // Last: it runs the program's event loop to its end.

@@ -252,6 +252,38 @@ private slots:
         }
         QVERIFY(fourAppear);
     }
+
+    void gapColumnAsTheSatellitesWereCounted()
+    {
+        // Two satellites from the middle of the search on: the rows found
+        // before keep their gap, the later ones have none.  Which is which
+        // shows in the tooth numbers: three satellites need 3 | z1 + z2, two
+        // need 2 | z1 + z2, except in the set being tried at the change,
+        // which was mounted for three and is then finished for two.
+        Script script({[&] {
+            if (!form->Searching() || form->Solutions().Count() == 0) return false;
+            uitest::TypeInto(form->Edit1, "2");
+            return true;
+        }});
+        uitest::Click(form->Button1);
+        QVERIFY(script.Done());
+        const SolutionModel& list = form->Solutions();
+        int change = 0;
+        while (change < list.Count() && !list.CellText(change, 6).isEmpty()) ++change;
+        QVERIFY(change > 0);
+        QVERIFY(change < list.Count());
+        const SolutionRecord atChange = *list.Record(change);
+        for (int r = 0; r < list.Count(); ++r) {
+            const SolutionRecord* rec = list.Record(r);
+            const bool sameSet = rec->z1 == atChange.z1 && rec->zS == atChange.zS && rec->z2 == atChange.z2;
+            if (r < change) {
+                QCOMPARE((rec->z1 + rec->z2) % 3, 0);
+            } else {
+                QVERIFY2(list.CellText(r, 6).isEmpty(), qPrintable(QString::number(r)));
+                if (!sameSet) QCOMPARE((rec->z1 + rec->z2) % 2, 0);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(DesignerSearchTest)
