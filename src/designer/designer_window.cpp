@@ -231,7 +231,8 @@ void TForm2::RunSearch()
     transverse_ = search.TransverseQuantities();
     lastCandidates_ = search.CandidatesTried();
     pauseTick_.stop();
-    FlushSolutions();
+    // A search stopped for a new one adds nothing more: the new one clears the list.
+    if (!stopRequested_) FlushSolutions();
 
     // A list emptied during the search keeps its empty count.
     SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Count()), kBlack);
@@ -244,8 +245,7 @@ void TForm2::FlushSolutions()
     if (!solutions_->HasStaged()) return;
     solutions_->Publish();
     ListView1->scrollToBottom();
-    Label39->setText(QString::number(solutions_->Count()));
-    Label39->adjustSize();
+    ShowText(Label39, QString::number(solutions_->Count()));
 }
 
 void TForm2::PumpEvents(bool rows)

@@ -178,15 +178,22 @@ private slots:
     void changedModeKeepsTheList()
     {
         QVERIFY(InDesigner({Click(&TForm2::Button1), Click(&TForm2::Button2)}));
-        uitest::Click(calc->RadioGroup1->Item(2));  // carrier blocked
+        uitest::Click(calc->RadioGroup1->Item(2));  // carrier blocked: u = z2/z1
+        QCOMPARE(Global.ModeCode, 5);
         QVERIFY(!Global.ResultsStale);
         int rows = 0;
+        QString u;
         QVERIFY(InDesigner({[&] {
                                 rows = designer->Solutions().Count();
+                                DoubleClickRow(designer, 1);  // (27, 28, 81)
+                                u = designer->Label49->text();
                                 return true;
                             },
                             Click(&TForm2::Button2)}));
         QCOMPARE(rows, 5);
+        QCOMPARE(u, QStringLiteral("u  = 3.000"));
+        QCOMPARE(Global.u, 3.0);
+        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.000"));
     }
 
     void backWithoutChoiceKeepsTheRatio()
