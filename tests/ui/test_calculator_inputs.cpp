@@ -406,6 +406,10 @@ private slots:
         // So tiny that the set it describes would have a ratio of 1 in mode 2.
         QTest::newRow("tiny ratio in mode 4") << -1 << 2 << 10 << "1e-306" << kRange;
         QTest::newRow("differential, tiny speed") << 3 << -1 << 4 << "1e-310" << nonsense;
+        // Finite, but a torque of 1e105 N·m has lost all meaning, and a later
+        // change of mode could overflow it.
+        QTest::newRow("speed far below any use") << -1 << -1 << 4 << "1e-99" << nonsense;
+        QTest::newRow("power far below any use") << -1 << -1 << 1 << "1e-120" << nonsense;
     }
     void entriesThatWouldOverflow()
     {
