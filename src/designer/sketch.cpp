@@ -19,13 +19,22 @@ constexpr int kPenWidth = 2;
 constexpr int kMostSatellitesDrawn = 1 << 16;
 
 // Radii and distances on the bitmap: to the nearest pixel, halves to the even
-// one (the default rounding mode).
-int Pixels(double v) { return static_cast<int>(std::nearbyint(v)); }
+// one (the default rounding mode).  Parameters without an upper limit (a
+// module of 1e300) can make them huge or not a number; far beyond the
+// bitmap every such circle looks the same, so they are held there.
+int Pixels(double v)
+{
+    constexpr double kFarOutside = 1 << 20;
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -kFarOutside, kFarOutside)));
+}
 
 void Circle(QPainter& p, const QColor& colour, int x, int y, int r)
 {
     p.setPen(QPen(colour, kPenWidth));
-    p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
+    // A negative radius (the pin of a tiny bore) draws the circle of its size,
+    // as the square's corners only swap.
+    p.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r).normalized());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 #include "sketch.h"
@@ -251,6 +252,13 @@ private slots:
         QCOMPARE(bitmap.pixelColor(2, 2), kWhite);
         QCOMPARE(bitmap.pixelColor(304, 0), kBlack);
         QCOMPARE(bitmap.pixelColor(0, 304), kBlack);
+
+        // A module without bounds gives diameters beyond any scale: nothing
+        // to see but nothing wrong either.
+        Diameters huge;
+        huge.dw2 = huge.da1 = huge.da2 = huge.daS = huge.dw1 = huge.dwS = std::numeric_limits<double>::infinity();
+        DrawSketch(bitmap, huge, 3);
+        QCOMPARE(bitmap.pixelColor(0, 0), kBlack);
 
         // Two satellites: the second straight below the centre.
         DrawSketch(bitmap, Diameters{}, 2);
