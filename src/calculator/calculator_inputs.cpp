@@ -111,25 +111,6 @@ std::string ResetText(const MemberField& f, double value)
     return FormatFixed(value, 2, 3);
 }
 
-// Whether the member quantities, as the display would show them (with the
-// blocked member's reaction), and the ratio are all sane numbers.  Beyond
-// finite: magnitudes between 1e-100 and 1e100 (or 0).  Far outside them the
-// digits are lost (a torque of 1e-315 N·m is subnormal) and the next change
-// of mode, which multiplies by ratios and tooth numbers, could overflow.
-bool StateIsSane()
-{
-    const GlobalState saved = Global;
-    if (!Global.Differential) BlockedMemberRule();
-    const GlobalState& g = Global;
-    bool sane = true;
-    for (double v : {g.P1, g.P2, g.PU, g.n1, g.n2, g.nU, g.T1, g.T2, g.TU, g.u, g.uTarget}) {
-        const double a = std::abs(v);
-        sane = sane && std::isfinite(v) && (a == 0 || (a >= 1e-100 && a <= 1e100));
-    }
-    Global = saved;
-    return sane;
-}
-
 // The state as it was before an entry, put back when the entry would leave
 // a quantity that is no number; the parse result stays.
 void Restore(const GlobalState& before)
@@ -196,7 +177,7 @@ Verdict TForm1::MemberFieldEntry(int input, const std::string& text, bool readOn
         Restore(before);
         return Verdict{};
     }
-    if (!StateIsSane()) {
+    if (!MemberValuesSane()) {
         // A tiny or huge entry can make a torque or a product overflow: keep
         // the last good values instead of showing something that is no number.
         Restore(before);
@@ -235,7 +216,7 @@ Verdict TForm1::RatioFieldEntry(const std::string& text)
         return Refusal(kRatioRangeMessage);
 
     RatioUpdate();
-    if (!StateIsSane()) {
+    if (!MemberValuesSane()) {
         Restore(before);
         return Refusal(kNonsenseMessage);
     }

@@ -150,6 +150,7 @@ void TForm1::MoveRadioGroup2(int item)
 void TForm1::RadioGroup1Click()
 {
     GlobalState& g = Global;
+    const GlobalState before = g;
     const int item = RadioGroup1->ItemIndex();
     QLabel* const toothLabels[] = {Label51, Label52, Label53, Label54, Label55, Label56};
     QWidget* const ratioGroup[] = {Edit10, Button2, Label44, Label45, Label46, Label47, Label48};
@@ -228,8 +229,17 @@ void TForm1::RadioGroup1Click()
     }
     if (!g.Differential && g.ModeCode != g.PrevModeCode) CarryOver(LargestPower());
     if (g.Differential) DifferentialStart();
+    KeepSaneValues(before);
     ShowValues();
     ShowMode();
+}
+
+// Every change of mode rebuilds the values from a carried speed, and back
+// and forth between the modes the speeds drift by the ratios.  Where that
+// would leave the sane magnitudes the members keep the values they had.
+void TForm1::KeepSaneValues(const GlobalState& before)
+{
+    if (!MemberValuesSane()) RestoreMemberValues(before);
 }
 
 void TForm1::RadioGroup2Click()
@@ -257,6 +267,7 @@ void TForm1::CheckBox3Click() { CheckBoxClick(2); }
 void TForm1::CheckBoxClick(int box)
 {
     GlobalState& g = Global;
+    const GlobalState before = g;
     QCheckBox* const boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
     if (!g.CheckBoxesMuted) {
         const int y = box == 0 ? 1 : box == 1 ? 0 : 1;  // (X, Y, Z): (1, 2, U), (2, 1, U), (U, 2, 1)
@@ -282,6 +293,7 @@ void TForm1::CheckBoxClick(int box)
     }
     g.DiffModeCode = g.ModeCode;
     DifferentialStart();
+    KeepSaneValues(before);
     ShowValues();
     ShowMode();
 }
@@ -302,7 +314,9 @@ void TForm1::Button2Click()
 void TForm1::DesignerClosed()
 {
     if (Global.SolutionChosen) {
+        const GlobalState before = Global;
         CarryOver(LargestPower());
+        KeepSaneValues(before);
         Edit10->setText(Text(FormatFixed(Global.u, 3)));
     }
     ShowValues();

@@ -14,6 +14,7 @@
 
 #include "field_rule.h"
 #include "relations.h"
+#include "state.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -92,6 +93,7 @@ private:
     void SetChecked(QCheckBox* box, bool checked);
     void MoveRadioGroup2(int item);
     void RatioConversion(int newMode);
+    void KeepSaneValues(const GlobalState& before);
     void SetArrows(Member m, bool right);
     QLabel* Arrow(Member m, int row) const;
     QLineEdit* Field(Member m, int row) const;  // row 0 power, 1 speed, 2 torque

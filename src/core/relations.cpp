@@ -246,6 +246,28 @@ bool RatioDescribesASet(int mode, double u)
     return ok;
 }
 
+bool MemberValuesSane()
+{
+    const GlobalState saved = Global;
+    if (!Global.Differential) BlockedMemberRule();
+    const GlobalState& g = Global;
+    bool sane = true;
+    for (double v : {g.P1, g.P2, g.PU, g.n1, g.n2, g.nU, g.T1, g.T2, g.TU, g.u, g.uTarget}) {
+        const double a = std::abs(v);
+        sane = sane && std::isfinite(v) && (a == 0 || (a >= 1e-100 && a <= 1e100));
+    }
+    Global = saved;
+    return sane;
+}
+
+void RestoreMemberValues(const GlobalState& saved)
+{
+    GlobalState& g = Global;
+    g.P1 = saved.P1; g.P2 = saved.P2; g.PU = saved.PU;
+    g.n1 = saved.n1; g.n2 = saved.n2; g.nU = saved.nU;
+    g.T1 = saved.T1; g.T2 = saved.T2; g.TU = saved.TU;
+}
+
 double LargestPower() { return std::max(std::max(Global.P1, Global.P2), Global.PU); }
 
 double DifferentialEntryPower()

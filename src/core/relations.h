@@ -7,6 +7,8 @@
 
 namespace planetovka {
 
+struct GlobalState;
+
 enum class Member { One, Two, U };
 
 // P = T·n·π/30000 and T = 30000·P/(π·n); P in kW, T in N·m, n in rev/min.
@@ -59,6 +61,16 @@ double DifferentialEntryPower();
 // doubles (u = 1e-308, say) a conversion rounds onto a range's end, and the
 // mode changes would then carry a ratio the ratio field would refuse.
 bool RatioDescribesASet(int mode, double u);
+
+// Whether every member quantity, as the display shows it (with the blocked
+// member's reaction outside the differential), and the ratios are sane
+// numbers: finite, and 0 or of a magnitude between 1e-100 and 1e100.  Far
+// outside that the digits are lost (a torque of 1e-315 N·m is subnormal) and
+// the next change of mode could overflow.
+bool MemberValuesSane();
+
+// Puts back the powers, speeds and torques of a saved state.
+void RestoreMemberValues(const GlobalState& saved);
 
 // The largest of P1, P2, PU.
 double LargestPower();

@@ -123,6 +123,28 @@ TEST_F(Relations, ExtremeRatiosDescribeNoSet)
     EXPECT_EQ(g.u1U, 0);
 }
 
+TEST_F(Relations, SaneValues)
+{
+    EXPECT_TRUE(MemberValuesSane());
+    const double insane[] = {1e101, 1e-101, 4e-316, INFINITY, NAN};
+    for (double v : insane) {
+        ResetGlobal();
+        g.T1 = v;
+        EXPECT_FALSE(MemberValuesSane()) << v;
+    }
+    // The blocked member's reaction counts as the display shows it.
+    ResetGlobal();
+    g.TU = 1e101;
+    g.T2 = 0;
+    EXPECT_FALSE(MemberValuesSane());
+    const GlobalState saved = g;
+    ResetGlobal();
+    g.P1 = 1;
+    RestoreMemberValues(saved);
+    EXPECT_EQ(g.TU, 1e101);
+    EXPECT_EQ(g.P1, 80);
+}
+
 TEST_F(Relations, CarryOverToNewModes)
 {
     // From mode 3 to 5 (u = 3): the largest speed goes to the input.

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "calculator_window.h"
 #include "radio_group.h"
+#include "relations.h"
 #include "state.h"
 #include "window_fixture.h"
 
@@ -92,6 +94,24 @@ private slots:
         form.reset();
         QCOMPARE(boxes->Boxes().size(), std::size_t(0));
         boxes.reset();
+    }
+
+    // A change of mode never leaves the sane magnitudes: where the rebuilt
+    // values would (here a ratio of 1e99 set directly, as back-and-forth
+    // carrying would drift it), the members keep what they had.
+    void modeChangeKeepsSaneValues()
+    {
+        Global.u = Global.uTarget = 1e99;
+        const GlobalState before = Global;
+        Blocked(2);  // carrier blocked: T2 would be T1·1e99
+        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(Global.P1, before.P1);
+        QCOMPARE(Global.n1, before.n1);
+        QCOMPARE(Global.T1, before.T1);
+        QCOMPARE(Global.T2, before.T2);
+        for (const QString& text : FieldTexts()) QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
+        for (Member m : {Member::One, Member::Two, Member::U})
+            QVERIFY(std::abs(PowerOf(m) - PowerFrom(TorqueOf(m), SpeedOf(m))) <= 1e-9 * std::max(1.0, PowerOf(m)));
     }
 
     // Every single-blocked mode reached by clicks from the start state.
