@@ -159,9 +159,9 @@ const ButtonSpec kButtons[] = {
 
 // Labels are transparent: where two overlap, both stay readable.
 template <std::size_t N>
-void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&specs)[N])
+void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&labels)[N])
 {
-    for (const LabelSpec& s : specs) {
+    for (const LabelSpec& s : labels) {
         auto* label = new QLabel(QString::fromUtf8(s.text), parent);
         label->setObjectName(QString::fromLatin1(s.name));
         label->setFont(PixelFont(s.pixelSize));
