@@ -14,7 +14,7 @@ namespace {
 
 struct NoOpHook {
     std::int64_t solutions = 0;
-    void ProcessEvents() {}
+    bool ProcessEvents() { return false; }
     bool Stale() const { return false; }
     bool RunAllowed() const { return true; }
     void OnSolution(const SolutionRecord&) { ++solutions; }
@@ -23,10 +23,11 @@ struct NoOpHook {
 struct ClockHook {
     std::int64_t solutions = 0;
     std::chrono::steady_clock::time_point last;
-    void ProcessEvents()
+    bool ProcessEvents()
     {
         last = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(last);
+        return false;
     }
     bool Stale() const { return false; }
     bool RunAllowed() const { return true; }

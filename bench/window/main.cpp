@@ -24,7 +24,7 @@ namespace {
 
 struct NoOpHook {
     long long solutions = 0;
-    void ProcessEvents() {}
+    bool ProcessEvents() { return false; }
     bool Stale() const { return false; }
     bool RunAllowed() const { return true; }
     void OnSolution(const SolutionRecord&) { ++solutions; }

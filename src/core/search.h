@@ -85,10 +85,14 @@ private:
 
 // A hook is any type with these members (the search is a template over it, so
 // that a hook doing nothing costs nothing):
-//   void ProcessEvents();                  // a point where events may be processed
+//   bool ProcessEvents();                  // a point where events may be processed;
+//                                          // false promises that Stale() is false and
+//                                          // RunAllowed() true, so that neither is read
 //   bool Stale() const;                    // stop evaluating (results are out of date)
 //   bool RunAllowed() const;               // false while paused
 //   void OnSolution(const SolutionRecord&) // a solution, in the order found
+// The search calls ProcessEvents before every candidate, so its answer "nothing
+// to see" is what most calls must cost; a hook may always answer true.
 class SolutionSearch {
 public:
     // The parameters are read live: a value changed from a hook takes effect

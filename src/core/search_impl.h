@@ -18,14 +18,16 @@ template <class Hook>
 bool SolutionSearch::WaitPoint(Hook& hook)
 {
     idle_ = 0;
-    do {
-        hook.ProcessEvents();
+    if (!hook.ProcessEvents()) [[likely]]
+        return false;
+    for (;;) {
         if (hook.Stale()) {
             stopped_ = true;
             return true;
         }
-    } while (!hook.RunAllowed());
-    return false;
+        if (hook.RunAllowed()) return false;
+        hook.ProcessEvents();
+    }
 }
 
 template <class Hook>
@@ -144,9 +146,8 @@ void SolutionSearch::AddSolution(Hook& hook, const Candidate& c)
 
     ++solutions_;
     hook.OnSolution(r);
-    do {
-        hook.ProcessEvents();
-    } while (!hook.Stale() && !hook.RunAllowed());
+    if (hook.ProcessEvents())
+        while (!hook.Stale() && !hook.RunAllowed()) hook.ProcessEvents();
 }
 
 }  // namespace planetovka

@@ -68,47 +68,65 @@ void SetColour(QWidget* w, const QColor& colour)
 // What the search sees of the window.  The flags that pause and stop it
 // change only in handlers, and handlers run only while events are processed
 // here: the hook reads them after each processing and answers from that
-// copy, which the compiler can keep in registers for the candidates between.
+// copy.  Between two clock reads a call costs a count down and nothing else;
+// while the search is paused or stopping every call comes through.
 class TForm2::SearchHook {
 public:
     explicit SearchHook(TForm2& form) : form_(form) { ReadFlags(); }
 
-    void ProcessEvents()
+    bool ProcessEvents()
     {
-        if (!runAllowed_) {
-            form_.PumpWhilePaused();
-            ReadFlags();
-            return;
-        }
-        if (++calls_ % kCallsPerClockRead != 0) return;
-        const Clock::time_point now = Clock::now();
-        if (now < due_) return;
-        const bool rows = now >= rowsDue_;
-        form_.PumpEvents(rows);
-        ReadFlags();
-        const Clock::time_point end = Clock::now();
-        if (rows) rowsDue_ = end + kRowsInterval;
-        due_ = end + std::clamp((end - now) * kSlicePerPumpCost, kShortestSlice, kLongestSlice);
+        if (--countdown_ != 0) [[likely]]
+            return false;
+        return Pump();
     }
     // Results out of date ("Vymazat", a new ratio) or a new search asked for.
     bool Stale() const { return stale_; }
     bool RunAllowed() const { return runAllowed_; }
-    void OnSolution(const SolutionRecord& r) { form_.solutions_->Stage(r, form_.params_.k > 2); }
+    void OnSolution(const SolutionRecord& r) { form_.solutions_->Stage(r); }
 
 private:
-    void ReadFlags()
+    bool Pump();
+    // True when the search must look at the flags.
+    bool ReadFlags()
     {
         stale_ = Global.ResultsStale || form_.stopRequested_;
         runAllowed_ = form_.runAllowed_;
+        // The count of satellites, too, changes only in a handler.
+        form_.solutions_->SetGapShown(form_.params_.k > 2);
+        const bool look = stale_ || !runAllowed_;
+        countdown_ = look ? 1 : kCallsPerClockRead;
+        return look;
     }
 
     TForm2& form_;
+    unsigned countdown_ = 1;
     bool stale_ = false;
     bool runAllowed_ = true;
-    unsigned calls_ = 0;
     Clock::time_point due_ = Clock::now();
     Clock::time_point rowsDue_ = due_;
 };
+
+bool TForm2::SearchHook::Pump()
+{
+    if (stale_) {
+        countdown_ = 1;
+        return true;  // the search ends at its next wait point
+    }
+    if (!runAllowed_) {
+        form_.PumpWhilePaused();
+        return ReadFlags();
+    }
+    countdown_ = kCallsPerClockRead;
+    const Clock::time_point now = Clock::now();
+    if (now < due_) return false;
+    const bool rows = now >= rowsDue_;
+    form_.PumpEvents(rows);
+    const Clock::time_point end = Clock::now();
+    if (rows) rowsDue_ = end + kRowsInterval;
+    due_ = end + std::clamp((end - now) * kSlicePerPumpCost, kShortestSlice, kLongestSlice);
+    return ReadFlags();
+}
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {

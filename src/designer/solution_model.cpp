@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include "numformat.h"
 
@@ -26,31 +27,46 @@ QString General(double value, int digits)
 
 }  // namespace
 
-void SolutionModel::Stage(const SolutionRecord& r, bool gapShown)
+// Whole cache lines for the records, so that storing one writes one line.
+constexpr std::align_val_t kBlockAlignment{64};
+
+void SolutionModel::FreeBlock::operator()(SolutionRecord* block) const { ::operator delete(block, kBlockAlignment); }
+
+void SolutionModel::StageInNewBlock(const SolutionRecord& r)
 {
     // A list cannot have more rows than an int counts; a search that finds
     // more keeps the first ones.
-    if (staged_ == std::numeric_limits<int>::max()) return;
-    const auto block = static_cast<std::size_t>(staged_ >> kBlockBits);
-    if (block == blocks_.size()) {
-        if (spare_.empty()) {
-            blocks_.emplace_back().reserve(kBlockRows);
-        } else {
-            blocks_.push_back(std::move(spare_.back()));
-            spare_.pop_back();
-        }
+    const int staged = Staged();
+    const int room = std::min(kBlockRows, std::numeric_limits<int>::max() - staged);
+    if (room == 0) return;
+    if (spare_.empty()) {
+        blocks_.emplace_back(
+            static_cast<SolutionRecord*>(::operator new(sizeof(SolutionRecord) * kBlockRows, kBlockAlignment)));
+    } else {
+        blocks_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
     }
-    blocks_[block].push_back(r);
-    if (gapRuns_.empty() || gapRuns_.back().shown != gapShown) gapRuns_.push_back(GapRun{staged_, gapShown});
-    ++staged_;
+    blockFirstRow_ = staged;
+    blockBegin_ = next_ = blocks_.back().get();
+    blockEnd_ = blockBegin_ + room;
+    std::construct_at(next_++, r);
 }
 
 void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
-    beginInsertRows(QModelIndex(), rows_, staged_ - 1);
-    rows_ = staged_;
+    beginInsertRows(QModelIndex(), rows_, Staged() - 1);
+    rows_ = Staged();
     endInsertRows();
+}
+
+void SolutionModel::SetGapShown(bool shown)
+{
+    gapShown_ = shown;
+    const int at = Staged();
+    // A change that no record has seen yet is only replaced.
+    if (!gapRuns_.empty() && gapRuns_.back().firstRow == at) gapRuns_.pop_back();
+    if (gapRuns_.empty() || gapRuns_.back().shown != shown) gapRuns_.push_back(GapRun{at, shown});
 }
 
 void SolutionModel::Clear()
@@ -58,13 +74,13 @@ void SolutionModel::Clear()
     beginResetModel();
     for (Block& b : blocks_) {
         if (spare_.size() == kSpareBlocks) break;
-        b.clear();
         spare_.push_back(std::move(b));
     }
     // A list can hold millions of rows: their memory goes back.
     std::vector<Block>().swap(blocks_);
-    rows_ = staged_ = 0;
-    gapRuns_.clear();
+    blockBegin_ = next_ = blockEnd_ = nullptr;
+    blockFirstRow_ = rows_ = 0;
+    gapRuns_.assign(1, GapRun{0, gapShown_});
     endResetModel();
 }
 
@@ -78,7 +94,7 @@ bool SolutionModel::GapShown(int row) const
 const SolutionRecord* SolutionModel::Record(int row) const
 {
     if (row < 0 || row >= rows_) return nullptr;
-    return &blocks_[static_cast<std::size_t>(row >> kBlockBits)][static_cast<std::size_t>(row & (kBlockRows - 1))];
+    return blocks_[static_cast<std::size_t>(row >> kBlockBits)].get() + (row & (kBlockRows - 1));
 }
 
 QString SolutionModel::CellText(int row, int column) const

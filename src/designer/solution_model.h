@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "search.h"
@@ -20,12 +22,21 @@ public:
 
     // A search hands its solutions over one by one, far faster than a view
     // could follow: they are staged behind the last row, and Publish makes
-    // them rows of the list in one step.  gapShown: the row's gap column has
-    // a text (there is a gap only between three or more satellites, as they
-    // were counted when the solution was found).
-    void Stage(const SolutionRecord& r, bool gapShown);
+    // them rows of the list in one step.
+    void Stage(const SolutionRecord& r)
+    {
+        if (next_ == blockEnd_) [[unlikely]] {
+            StageInNewBlock(r);
+            return;
+        }
+        std::construct_at(next_++, r);
+    }
     void Publish();
-    bool HasStaged() const { return staged_ > rows_; }
+    bool HasStaged() const { return Staged() > rows_; }
+    // Whether the gap column of the records staged from now on has a text
+    // (there is a gap only between three or more satellites, as they are
+    // counted when the solution is found).
+    void SetGapShown(bool shown);
 
     // Removes every row and every staged record.  The memory of a few blocks
     // is kept for the next search (storing a record in fresh memory costs the
@@ -48,14 +59,24 @@ public:
 private:
     // Fixed blocks rather than one array: growing never copies what is
     // stored, and a million rows never need twice their memory at once.
+    // Each block is raw memory for kBlockRows records, filled from the front.
     static constexpr int kBlockBits = 14;
     static constexpr int kBlockRows = 1 << kBlockBits;
     static constexpr std::size_t kSpareBlocks = 16;  // 16 MB
-    using Block = std::vector<SolutionRecord>;  // reserved to kBlockRows, never grown
+    static_assert(std::is_trivially_copyable_v<SolutionRecord> && std::is_trivially_destructible_v<SolutionRecord>);
+    struct FreeBlock {
+        void operator()(SolutionRecord* block) const;
+    };
+    using Block = std::unique_ptr<SolutionRecord, FreeBlock>;
     std::vector<Block> blocks_;
     std::vector<Block> spare_;
-    int rows_ = 0;    // rows of the list
-    int staged_ = 0;  // rows and staged records
+    SolutionRecord* blockBegin_ = nullptr;  // the last block's records
+    SolutionRecord* next_ = nullptr;
+    SolutionRecord* blockEnd_ = nullptr;
+    int blockFirstRow_ = 0;
+    int rows_ = 0;  // rows of the list
+    int Staged() const { return blockFirstRow_ + static_cast<int>(next_ - blockBegin_); }
+    void StageInNewBlock(const SolutionRecord& r);
 
     // Whether the gap column has texts changes seldom (only when the count of
     // satellites does during a search): kept as the first row of each run.
@@ -64,6 +85,7 @@ private:
         bool shown;
     };
     std::vector<GapRun> gapRuns_;
+    bool gapShown_ = true;
     bool GapShown(int row) const;
 };
 

@@ -21,13 +21,17 @@ struct RecordingHook {
     std::int64_t events = 0;
     bool stale = false;
     bool allowed = true;
+    // Answer "look at the flags" at every event point rather than only when
+    // they ask for it: the search must behave the same either way.
+    bool alwaysLook = false;
     std::function<void(RecordingHook&)> onEvents;
     std::function<void(RecordingHook&)> onSolution;
 
-    void ProcessEvents()
+    bool ProcessEvents()
     {
         ++events;
         if (onEvents) onEvents(*this);
+        return alwaysLook || stale || !allowed;
     }
     bool Stale() const { return stale; }
     bool RunAllowed() const { return allowed; }
@@ -290,88 +294,108 @@ TEST(SolutionSearch, RefusedParametersEndQuickly)
     }
 }
 
+// Each of these runs with a hook that answers "look at the flags" only when
+// they say stop or pause, and with one that always does.
+constexpr bool kLookings[] = {false, true};
+
 TEST(SolutionSearch, StaleStopsEvaluationAtOnce)
 {
-    DesignParams p;
-    p.x1max = 1;
-    p.xStep = 0.5;
-    RecordingHook hook;
-    hook.onSolution = [](RecordingHook& h) {
-        if (h.solutions.size() == 2) h.stale = true;
-    };
-    SolutionSearch search(p, SearchInput{});
-    search.Run(hook);
-    EXPECT_EQ(hook.solutions.size(), 2u);
-    EXPECT_EQ(search.CandidatesTried(), 2);
-    EXPECT_TRUE(search.Stopped());
-    // Before each of the two candidates, after each solution, and once at the
-    // next candidate's wait point, which sees Stale.
-    EXPECT_EQ(hook.events, 2 + 2 + 1);
+    for (const bool alwaysLook : kLookings) {
+        SCOPED_TRACE(alwaysLook);
+        DesignParams p;
+        p.x1max = 1;
+        p.xStep = 0.5;
+        RecordingHook hook;
+        hook.alwaysLook = alwaysLook;
+        hook.onSolution = [](RecordingHook& h) {
+            if (h.solutions.size() == 2) h.stale = true;
+        };
+        SolutionSearch search(p, SearchInput{});
+        search.Run(hook);
+        EXPECT_EQ(hook.solutions.size(), 2u);
+        EXPECT_EQ(search.CandidatesTried(), 2);
+        EXPECT_TRUE(search.Stopped());
+        // Before each of the two candidates, after each solution, and once at
+        // the next candidate's wait point, which sees Stale.
+        EXPECT_EQ(hook.events, 2 + 2 + 1);
+    }
 }
 
 TEST(SolutionSearch, AHugeRangeWithoutCandidatesStaysStoppable)
 {
-    // Every z1 above 40 wants a ring above the cap of 120: billions of empty
-    // steps, each without a candidate.
-    DesignParams p;
-    p.z1min = 41;
-    p.z1max = INT_MAX;
-    RecordingHook hook;
-    hook.onEvents = [](RecordingHook& h) { h.stale = true; };
-    SolutionSearch search(p, SearchInput{});
-    hook.search = &search;
-    search.Run(hook);
-    EXPECT_TRUE(search.Stopped());
-    EXPECT_EQ(hook.events, 1);
-    EXPECT_LT(search.CurrentZ1(), 41 + 100000);
-    EXPECT_GT(search.Progress(), 0);
-    EXPECT_LT(search.Progress(), 1e-3);
+    for (const bool alwaysLook : kLookings) {
+        SCOPED_TRACE(alwaysLook);
+        // Every z1 above 40 wants a ring above the cap of 120: billions of
+        // empty steps, each without a candidate.
+        DesignParams p;
+        p.z1min = 41;
+        p.z1max = INT_MAX;
+        RecordingHook hook;
+        hook.alwaysLook = alwaysLook;
+        hook.onEvents = [](RecordingHook& h) { h.stale = true; };
+        SolutionSearch search(p, SearchInput{});
+        hook.search = &search;
+        search.Run(hook);
+        EXPECT_TRUE(search.Stopped());
+        EXPECT_EQ(hook.events, 1);
+        EXPECT_LT(search.CurrentZ1(), 41 + 100000);
+        EXPECT_GT(search.Progress(), 0);
+        EXPECT_LT(search.Progress(), 1e-3);
+    }
 }
 
 TEST(SolutionSearch, PausedSearchWaitsWithoutEvaluating)
 {
-    RecordingHook hook;
-    std::int64_t pausedEvents = 0;
-    std::int64_t candidatesAtPause = -1;
-    hook.onEvents = [&](RecordingHook& h) {
-        // Pause at the third candidate's wait point (events: wait, solution,
-        // wait, solution, wait) for 50 event rounds.
-        if (h.events == 5) {
-            h.allowed = false;
-            candidatesAtPause = 2;
-        }
-        if (!h.allowed) {
-            EXPECT_EQ(h.search->CandidatesTried(), candidatesAtPause);
-            if (++pausedEvents == 50) h.allowed = true;
-        }
-    };
-    DesignParams p;
-    SolutionSearch search(p, SearchInput{});
-    hook.search = &search;
-    search.Run(hook);
-    EXPECT_EQ(pausedEvents, 50);
-    EXPECT_EQ(hook.solutions.size(), 5u);
-    EXPECT_FALSE(search.Stopped());
+    for (const bool alwaysLook : kLookings) {
+        SCOPED_TRACE(alwaysLook);
+        RecordingHook hook;
+        hook.alwaysLook = alwaysLook;
+        std::int64_t pausedEvents = 0;
+        std::int64_t candidatesAtPause = -1;
+        hook.onEvents = [&](RecordingHook& h) {
+            // Pause at the third candidate's wait point (events: wait,
+            // solution, wait, solution, wait) for 50 event rounds.
+            if (h.events == 5) {
+                h.allowed = false;
+                candidatesAtPause = 2;
+            }
+            if (!h.allowed) {
+                EXPECT_EQ(h.search->CandidatesTried(), candidatesAtPause);
+                if (++pausedEvents == 50) h.allowed = true;
+            }
+        };
+        DesignParams p;
+        SolutionSearch search(p, SearchInput{});
+        hook.search = &search;
+        search.Run(hook);
+        EXPECT_EQ(pausedEvents, 50);
+        EXPECT_EQ(hook.solutions.size(), 5u);
+        EXPECT_FALSE(search.Stopped());
+    }
 }
 
 TEST(SolutionSearch, PauseAfterASolutionHoldsUntilResumedOrStale)
 {
-    RecordingHook hook;
-    int rounds = 0;
-    hook.onSolution = [](RecordingHook& h) {
-        if (h.solutions.size() == 1) h.allowed = false;
-    };
-    hook.onEvents = [&](RecordingHook& h) {
-        if (!h.allowed && !h.stale && ++rounds == 20) h.stale = true;  // "Vymazat" while paused
-    };
-    DesignParams p;
-    SolutionSearch search(p, SearchInput{});
-    hook.search = &search;
-    search.Run(hook);
-    EXPECT_EQ(rounds, 20);
-    EXPECT_EQ(hook.solutions.size(), 1u);
-    EXPECT_EQ(search.CandidatesTried(), 1);
-    EXPECT_TRUE(search.Stopped());
+    for (const bool alwaysLook : kLookings) {
+        SCOPED_TRACE(alwaysLook);
+        RecordingHook hook;
+        hook.alwaysLook = alwaysLook;
+        int rounds = 0;
+        hook.onSolution = [](RecordingHook& h) {
+            if (h.solutions.size() == 1) h.allowed = false;
+        };
+        hook.onEvents = [&](RecordingHook& h) {
+            if (!h.allowed && !h.stale && ++rounds == 20) h.stale = true;  // "Vymazat" while paused
+        };
+        DesignParams p;
+        SolutionSearch search(p, SearchInput{});
+        hook.search = &search;
+        search.Run(hook);
+        EXPECT_EQ(rounds, 20);
+        EXPECT_EQ(hook.solutions.size(), 1u);
+        EXPECT_EQ(search.CandidatesTried(), 1);
+        EXPECT_TRUE(search.Stopped());
+    }
 }
 
 TEST(SolutionSearch, ParametersChangedFromTheHookTakeEffect)
