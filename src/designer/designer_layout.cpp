@@ -1,11 +1,14 @@
 // Creation and placement of the designer window's controls.  Positions are
 // logical pixels relative to the client area (or to the group box and the
 // panel for their contents); font sizes are pixel sizes.
+#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -30,6 +33,10 @@ constexpr int kUnitFontSize = 13;
 constexpr int kGroupTitleFontSize = 15;
 constexpr QSize kFieldSize(72, 28);
 constexpr QSize kSketchSize(305, 305);
+// The search's progress, in the band under the sketch panel.
+constexpr QRect kProgressBarGeometry(585, 344, 230, 14);
+constexpr QPoint kProgressLabelPosition(822, 340);
+constexpr int kProgressSteps = 1000;
 
 // The positions were made for a narrow sans-serif face; the first of these
 // that is installed keeps the captions clear of the fields.
@@ -236,6 +243,17 @@ void TForm2::CreateControls()
     header->setSortIndicatorShown(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < SolutionModel::kColumns; ++c) ListView1->setColumnWidth(c, kSolutionColumns[c].width);
+    // Ctrl+C only while the list has the focus: in a field it copies the
+    // field's text.
+    CopyAction = new QAction(QStringLiteral("Kopírovat"), ListView1);
+    CopyAction->setObjectName(QStringLiteral("CopyAction"));
+    CopyAction->setShortcut(QKeySequence::Copy);
+    CopyAction->setShortcutContext(Qt::WidgetShortcut);
+    ListView1->addAction(CopyAction);
+    ListMenu = new QMenu(ListView1);
+    ListMenu->setObjectName(QStringLiteral("ListMenu"));
+    ListMenu->addAction(CopyAction);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     // Flat scroll bars; they are also far cheaper to repaint while a search
     // adds rows.
     if (QStyle* flat = QStyleFactory::create(QStringLiteral("Windows"))) {
@@ -253,6 +271,17 @@ void TForm2::CreateControls()
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(QRect(QPoint(8, 8), kSketchSize));
     sketchBitmap_ = QImage(kSketchSize, QImage::Format_RGB32);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(kProgressBarGeometry);
+    ProgressBar1->setRange(0, kProgressSteps);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressLabel = new QLabel(this);
+    ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
+    ProgressLabel->setFont(PixelFont(kUnitFontSize));
+    ProgressLabel->move(kProgressLabelPosition);
 }
 
 void TForm2::SetTabOrder()

@@ -2,17 +2,22 @@
 // and the way back.
 #include "designer_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <algorithm>
+#include <cmath>
 
 #include "entry_controller.h"
 #include "numformat.h"
@@ -150,6 +155,9 @@ void TForm2::ConnectEvents()
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintBox1Paint(screen); });
+    connect(CopyAction, &QAction::triggered, this, &TForm2::CopySolutions);
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
     pauseTick_.setInterval(kPauseTickMs);
 }
 
@@ -242,9 +250,12 @@ void TForm2::RunSearch()
     Label39->setFont(bold);
     SetLabel39(QStringLiteral("Probíhá výpočet"), kRed);
 
+    searchMs_ = 0;
+    progressLap_.start();
     search_ = &search;
     search.Run(hook);
     search_ = nullptr;
+    ClearProgress();
     // A solution chosen later is measured with this search's rack data.
     transverse_ = search.TransverseQuantities();
     lastCandidates_ = search.CandidatesTried();
@@ -269,6 +280,7 @@ void TForm2::FlushSolutions()
 void TForm2::PumpEvents(bool rows)
 {
     if (rows) FlushSolutions();
+    UpdateProgress();
     QCoreApplication::processEvents();
 }
 
@@ -276,9 +288,28 @@ void TForm2::PumpWhilePaused()
 {
     FlushSolutions();
     if (!pauseTick_.isActive()) pauseTick_.start();
+    UpdateProgress();
     // Sleeps until something happens: a click, a key, the tick.
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (runAllowed_) pauseTick_.stop();
+}
+
+void TForm2::UpdateProgress()
+{
+    if (!search_) return;
+    // The time between two pumps counts when the search ran through it; the
+    // pumps come every few milliseconds, so a pause is left out closely enough.
+    const qint64 lap = progressLap_.restart();
+    if (runAllowed_) searchMs_ += lap;
+    ProgressBar1->setValue(static_cast<int>(std::lround(search_->Progress() * ProgressBar1->maximum())));
+    const qint64 seconds = searchMs_ / 1000;
+    ShowText(ProgressLabel, QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+}
+
+void TForm2::ClearProgress()
+{
+    ProgressBar1->setValue(0);
+    ShowText(ProgressLabel, QString());
 }
 
 void TForm2::SetLabel39(const QString& text, const QColor& colour)
@@ -347,6 +378,13 @@ void TForm2::ChooseSolution()
     Global.SketchValid = true;
     PaintBox1->repaint();
     Global.SolutionChosen = true;
+}
+
+void TForm2::CopySolutions()
+{
+    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    const std::optional<int> row = selected.isEmpty() ? std::nullopt : std::optional<int>(selected.first().row());
+    QGuiApplication::clipboard()->setText(SolutionsText(*solutions_, row));
 }
 
 void TForm2::RatioFromToothNumbers(int mode)

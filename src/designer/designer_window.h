@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <chrono>
@@ -27,7 +28,10 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QProgressBar;
 class QPushButton;
+class QAction;
 class QTableView;
 
 namespace planetovka {
@@ -51,6 +55,9 @@ public:
 
     // The row selected in the list becomes the chosen solution.
     void ChooseSolution();
+    // The selected row, or the whole list when none is, to the clipboard
+    // (Ctrl+C in the list and its "Kopírovat").
+    void CopySolutions();
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
@@ -76,6 +83,12 @@ public:
     QTableView* ListView1{};
     QFrame* Panel1{};
     PaintBox* PaintBox1{};
+    // The share of the tooth-number pairs done and the time the search has
+    // worked, while one runs.
+    QProgressBar* ProgressBar1{};
+    QLabel* ProgressLabel{};
+    QAction* CopyAction{};
+    QMenu* ListMenu{};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,6 +121,10 @@ private:
     void FlushSolutions();
     void PumpEvents(bool rows);
     void PumpWhilePaused();
+    // The progress bar and the search's time, brought up to date at the
+    // pumps only, so that they cost the search nothing.
+    void UpdateProgress();
+    void ClearProgress();
     // A close or end asked for during a search waits until the search returns.
     void RequestClose();
     void RequestEnd();
@@ -134,6 +151,8 @@ private:
     bool closeRequested_ = false;
     bool endRequested_ = false;
     QTimer pauseTick_;                // wakes the paused search's wait
+    QElapsedTimer progressLap_;       // since the last progress update
+    qint64 searchMs_ = 0;             // the search's time, pauses left out
 };
 
 }  // namespace planetovka

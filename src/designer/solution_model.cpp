@@ -141,6 +141,24 @@ Qt::ItemFlags SolutionModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+QString SolutionsText(const SolutionModel& list, std::optional<int> row)
+{
+    QString text;
+    const auto appendRow = [&](auto cell) {
+        for (int c = 0; c < SolutionModel::kColumns; ++c) {
+            if (c > 0) text += QLatin1Char('\t');
+            text += cell(c);
+        }
+        text += QLatin1Char('\n');
+    };
+    appendRow([](int c) { return QString::fromLatin1(kSolutionColumns[c].caption).trimmed(); });
+    const int first = row ? *row : 0;
+    const int last = row ? *row : list.Count() - 1;
+    for (int r = std::max(first, 0); r <= last && r < list.Count(); ++r)
+        appendRow([&](int c) { return list.CellText(r, c); });
+    return text;
+}
+
 void SolutionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool selected = option.state & QStyle::State_Selected;

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -95,6 +96,11 @@ struct SolutionColumn {
     int width;
 };
 extern const SolutionColumn kSolutionColumns[SolutionModel::kColumns];
+
+// The list as tab-separated text for the clipboard: the captions without
+// their blanks, then the row given (or every row when there is none) with
+// the cells as the list shows them; each line ends with "\n".
+QString SolutionsText(const SolutionModel& list, std::optional<int> row = std::nullopt);
 
 // Paints a cell's text and the selection, nothing else: the style's general
 // item painting costs several times as much and would slow a running search,

@@ -1,0 +1,148 @@
+// Copying the designer's list to the clipboard: Ctrl+C in the list and its
+// context menu's "Kopírovat" give the selected row, or every row when none is
+// selected, as tab-separated text with the cells as the list shows them.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "state.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+namespace {
+
+const QString kHeader = QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\n");
+
+// The default search's rows, as a Czech list shows them.
+const QString kDefaultRows[] = {
+    QStringLiteral("27\t27\t81\t0\t0\t0\t17,8\t0\t27\n"),
+    QStringLiteral("27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\n"),
+    QStringLiteral("27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\n"),
+    QStringLiteral("27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\n"),
+    QStringLiteral("30\t30\t90\t0\t0\t0\t20\t0\t30\n"),
+};
+
+QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+}  // namespace
+
+class DesignerCopyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm2> form;
+
+    QAction* MenuAction() const
+    {
+        for (QAction* a : form->ListView1->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Kopírovat")) return a;
+        return nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        ResetGlobal();
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        form = std::make_unique<TForm2>();
+        QVERIFY(uitest::ShowActive(form.get()));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup()
+    {
+        form.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("row");  // −1: none selected
+        QTest::newRow("Ctrl+C, no row") << false << -1;
+        QTest::newRow("Ctrl+C, one row") << false << 1;
+        QTest::newRow("menu, no row") << true << -1;
+        QTest::newRow("menu, one row") << true << 4;
+    }
+    void copy()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(int, row);
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Solutions().Count(), 5);
+        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        if (row >= 0) ClickRow(form.get(), row);
+        QCOMPARE(form->ListView1->selectionModel()->selectedRows().size(), row >= 0 ? 1 : 0);
+
+        if (byMenu) {
+            QAction* action = MenuAction();
+            QVERIFY(action);
+            action->trigger();
+        } else {
+            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        }
+
+        QString expected = kHeader;
+        if (row >= 0)
+            expected += kDefaultRows[row];
+        else
+            for (const QString& line : kDefaultRows) expected += line;
+        QCOMPARE(Clipboard(), expected);
+        // Copying chooses nothing.
+        QVERIFY(!Global.SolutionChosen);
+        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+    }
+
+    void enterStillChoosesAfterCopy()
+    {
+        uitest::Click(form->Button1);
+        ClickRow(form.get(), 1);
+        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), kHeader + kDefaultRows[1]);
+        QTest::keyClick(form->ListView1, Qt::Key_Return);
+        QVERIFY(Global.SolutionChosen);
+        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 28"));
+        QCOMPARE(Global.zS, 28);
+    }
+
+    void emptyListGivesTheHeader()
+    {
+        form->ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), kHeader);
+    }
+
+    void twoSatellitesLeaveTheGapEmpty()
+    {
+        uitest::TypeInto(form->Edit1, "2");
+        uitest::Click(form->Button1);
+        const int rows = form->Solutions().Count();
+        QVERIFY(rows > 0);
+        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = Clipboard().split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());  // the last line ends with "\n" too
+        QCOMPARE(lines.size(), rows + 1);
+        for (int r = 0; r < rows; ++r) {
+            const QStringList cells = lines[r + 1].split(QLatin1Char('\t'));
+            QCOMPARE(cells, RowTexts(form.get(), r));
+            QCOMPARE(cells[6], QString());
+        }
+    }
+
+    void ctrlCInAFieldCopiesTheField()
+    {
+        uitest::Click(form->Button1);
+        uitest::ClickWidget(form->Edit8);
+        form->Edit8->selectAll();
+        QTest::keyClick(form->Edit8, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), QStringLiteral("1.000"));
+    }
+};
+
+QTEST_MAIN(DesignerCopyTest)
+#include "test_designer_copy.moc"
