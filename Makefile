@@ -16,7 +16,7 @@ FUZZ_BUILD   ?= build-fuzz
 SOAK_ACTIONS ?= 200000
 SOAK_SEED    ?= 1
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz soak install clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz soak screenshots install clean
 
 all: build
 
@@ -65,6 +65,10 @@ bench: build
 soak: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen SOAK_ACTIONS=$(SOAK_ACTIONS) SOAK_SEED=$(SOAK_SEED) \
 	  ./tests/test_soak
+
+# The README's pictures of both windows, drawn off screen into docs/.
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/screenshots/planetovka_screenshots docs
 
 # The executable, its desktop entry and its icon under PREFIX.
 install: build
