@@ -278,6 +278,12 @@ void TForm2::CreateControls()
     ProgressBar1->setRange(0, kProgressSteps);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    // Flat like the list's scroll bars, and as cheap to repaint at every
+    // event pump of a search.
+    if (QStyle* flat = QStyleFactory::create(QStringLiteral("Windows"))) {
+        flat->setParent(ProgressBar1);
+        ProgressBar1->setStyle(flat);
+    }
     ProgressLabel = new QLabel(this);
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
     ProgressLabel->setFont(PixelFont(kUnitFontSize));
