@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -96,6 +98,19 @@ private slots:
         // Copying chooses nothing.
         QVERIFY(!Global.SolutionChosen);
         QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+    }
+
+    void rightClickOffersCopy()
+    {
+        uitest::Click(form->Button1);
+        QWidget* viewport = form->ListView1->viewport();
+        const QPoint at = RowCentre(form.get(), 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions(), QList<QAction*>{MenuAction()});
+        menu->close();
     }
 
     void enterStillChoosesAfterCopy()
