@@ -103,6 +103,10 @@ Figures RunWindow(TForm2& form, Workload workload)
     form.Button1->click();
     const double s = Seconds(t);
     tick.stop();
+    // The window paints its results once the click's handler has returned,
+    // as it does before a user can click again; otherwise the next search's
+    // clearing would paint them, on that search's time.
+    QApplication::processEvents();
     return Figures{s, form.CandidatesTried(), form.Solutions().Count(), longestGap};
 }
 

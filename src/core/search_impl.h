@@ -8,8 +8,10 @@ namespace planetovka {
 namespace search_detail {
 // Loop steps without a candidate (and so without a hook point) after which the
 // hook gets its turn all the same: ranges of stored-although-refused values can
-// run for billions of steps without a candidate, and must stay stoppable.
-inline constexpr std::int64_t kIdleStepsPerHookPoint = 4096;
+// run for billions of steps without a candidate, and must stay stoppable.  So
+// few that the hook's calls come about as often as between candidates, which
+// lets a hook count calls instead of reading a clock.
+inline constexpr std::int64_t kIdleStepsPerHookPoint = 64;
 }  // namespace search_detail
 
 // Before every candidate: let events through; stop at once when the results

@@ -31,21 +31,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The search calls its hook before every candidate (and after a few thousand
+// The search calls its hook before every candidate (and after a few dozen
 // steps without one), far more often than a window needs its events, and
-// processing them costs several candidates' geometry; so the hook reads the
-// clock only every few hundred calls and lets the events through only once a
-// slice of time has passed.  A pump that has much
-// to do (a repaint, a user's action) makes the next slice longer, so that
-// pumping keeps to a few per cent of the time, but never beyond a frame.
-constexpr unsigned kCallsPerClockRead = 256;
-constexpr Clock::duration kShortestSlice = std::chrono::milliseconds(4);
-constexpr Clock::duration kLongestSlice = std::chrono::milliseconds(14);
-constexpr int kSlicePerPumpCost = 24;
+// processing them costs many candidates' geometry; so the hook reads the clock
+// only every thousand calls (some tens of microseconds) and lets the events
+// through once a slice of time has passed, within a frame.
+constexpr unsigned kCallsPerClockRead = 1024;
+constexpr Clock::duration kSlice = std::chrono::milliseconds(12);
 // New rows reach the list, and their count Label39, together and at this
 // pace: each time the list scrolls to new rows it repaints them all, which
 // costs a search far more than letting events through.
-constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(50);
+constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
 // While paused the search waits for events; this tick bounds the wait.
 constexpr int kPauseTickMs = 15;
 
@@ -129,7 +125,7 @@ bool TForm2::SearchHook::Pump()
     form_.PumpEvents(rows);
     const Clock::time_point end = Clock::now();
     if (rows) rowsDue_ = end + kRowsInterval;
-    due_ = end + std::clamp((end - now) * kSlicePerPumpCost, kShortestSlice, kLongestSlice);
+    due_ = end + kSlice;
     return ReadFlags();
 }
 

@@ -32,13 +32,13 @@ constexpr std::align_val_t kBlockAlignment{64};
 
 void SolutionModel::FreeBlock::operator()(SolutionRecord* block) const { ::operator delete(block, kBlockAlignment); }
 
-void SolutionModel::StageInNewBlock(const SolutionRecord& r)
+bool SolutionModel::OpenBlock()
 {
     // A list cannot have more rows than an int counts; a search that finds
     // more keeps the first ones.
     const int staged = Staged();
     const int room = std::min(kBlockRows, std::numeric_limits<int>::max() - staged);
-    if (room == 0) return;
+    if (room == 0) return false;
     if (spare_.empty()) {
         blocks_.emplace_back(
             static_cast<SolutionRecord*>(::operator new(sizeof(SolutionRecord) * kBlockRows, kBlockAlignment)));
@@ -49,7 +49,7 @@ void SolutionModel::StageInNewBlock(const SolutionRecord& r)
     blockFirstRow_ = staged;
     blockBegin_ = next_ = blocks_.back().get();
     blockEnd_ = blockBegin_ + room;
-    std::construct_at(next_++, r);
+    return true;
 }
 
 void SolutionModel::Publish()

@@ -26,11 +26,12 @@ public:
     // them rows of the list in one step.
     void Stage(const SolutionRecord& r)
     {
-        if (next_ == blockEnd_) [[unlikely]] {
-            StageInNewBlock(r);
+        if (next_ == blockEnd_ && !OpenBlock()) [[unlikely]]
             return;
-        }
-        std::construct_at(next_++, r);
+        // Member by member: the search has just written them one by one, and
+        // a copy in wider pieces would wait for each of those writes to land.
+        // The record's address stays here, so that it can live in registers.
+        std::construct_at(next_++, r.z1, r.zS, r.z2, r.x1, r.xS, r.x2, r.gap, r.D, r.aw);
     }
     void Publish();
     bool HasStaged() const { return Staged() > rows_; }
@@ -77,7 +78,8 @@ private:
     int blockFirstRow_ = 0;
     int rows_ = 0;  // rows of the list
     int Staged() const { return blockFirstRow_ + static_cast<int>(next_ - blockBegin_); }
-    void StageInNewBlock(const SolutionRecord& r);
+    // False when the list is full.
+    bool OpenBlock();
 
     // Whether the gap column has texts changes seldom (only when the count of
     // satellites does during a search): kept as the first row of each run.
