@@ -17,6 +17,7 @@
 #include "designer_window.h"
 #include "search.h"
 #include "solution_model.h"
+#include "workloads.h"
 
 using namespace planetovka;
 
@@ -30,25 +31,7 @@ struct NoOpHook {
     void OnSolution(const SolutionRecord&) { ++solutions; }
 };
 
-// z1 and zS from 12 to 60, rings up to 400, 1 % band, x1 and xS from −0.5 to
-// 1.0 in steps of 0.05, x2 from −3 to 3, three satellites (mode 3, u = 4).
-void SetWide(DesignParams& p)
-{
-    p.k = 3;
-    p.z1min = 12;
-    p.z1max = 60;
-    p.zSmin = 12;
-    p.zSmax = 60;
-    p.z2max = 400;
-    p.Delta = 1;
-    p.xStep = 0.05;
-    p.x1min = -0.5;
-    p.x1max = 1.0;
-    p.xSmin = -0.5;
-    p.xSmax = 1.0;
-    p.x2min = -3;
-    p.x2max = 3;
-}
+void SetWide(DesignParams& p) { SetWideWorkload(p); }
 
 // The same search with a narrow ring shift range: few of its candidates are
 // solutions, so the window's cost is its event pump alone.

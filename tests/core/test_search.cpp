@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "search.h"
+#include "workloads.h"
 #include "state.h"
 
 using namespace planetovka;
@@ -489,25 +490,6 @@ std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in, std:
     return out;
 }
 
-DesignParams WideWorkload()
-{
-    DesignParams p;
-    p.k = 3;
-    p.z1min = 12;
-    p.z1max = 60;
-    p.zSmin = 12;
-    p.zSmax = 60;
-    p.z2max = 400;
-    p.Delta = 1;
-    p.xStep = 0.05;
-    p.x1min = -0.5;
-    p.x1max = 1.0;
-    p.xSmin = -0.5;
-    p.xSmax = 1.0;
-    p.x2min = -3;
-    p.x2max = 3;
-    return p;
-}
 
 TEST(SolutionSearch, WideWorkloadMatchesThePlainEvaluation)
 {
