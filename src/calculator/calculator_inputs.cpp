@@ -1,11 +1,13 @@
 // The calculator's ten entry fields: the member fields Edit1..Edit9 and the
 // ratio field Edit10.
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 #include "calculator_window.h"
 #include "entry_controller.h"
 #include "numformat.h"
+#include "numparse.h"
 #include "relations.h"
 #include "state.h"
 
@@ -86,10 +88,24 @@ double Bound(const MemberField& f)
     return In(f.differenceModes, Global.ModeCode) ? std::abs(Flow(f, a) - Flow(f, b)) : Flow(f, a) + Flow(f, b);
 }
 
+// A difference bound lost in rounding (the two flows equal to their last
+// digits, as after an entry far smaller than the others) admits no positive
+// entry at all, and every way out of the field would show the box again: it
+// is no bound.
+bool BoundDegenerate(const MemberField& f)
+{
+    if (!In(f.differenceModes, Global.ModeCode)) return false;
+    Member a, b;
+    OtherMembers(f.member, a, b);
+    const double fa = Flow(f, a), fb = Flow(f, b);
+    return std::abs(fa - fb) <= 1e-9 * std::max(std::abs(fa), std::abs(fb));
+}
+
 bool AboveBound(const MemberField& f)
 {
     const int mode = Global.ModeCode;
     if (!In(f.differenceModes, mode) && !In(f.sumModes, mode)) return false;
+    if (BoundDegenerate(f)) return false;
     const double own = f.quantity == Quantity::Power ? PowerOf(f.member) : TorqueOf(f.member) * SpeedOf(f.member);
     return own > Bound(f);
 }
@@ -101,14 +117,27 @@ double ResetValue(const MemberField& f)
     return Bound(f) / SpeedOf(f.member) - kTorqueResetMargin;
 }
 
-// The text a refused power or torque shows after its reset.  A power is
-// reset to the bound itself: written rounded to the nearest, it could read
-// above the bound and be refused again when confirmed, so it is rounded down.
-// A torque's margin of 0.005 already keeps its rounded text inside.
+// The text a refused power or torque shows after its reset, with two
+// decimals.  Confirming the shown text must be accepted: where two decimals
+// round above the bound (a power is reset to the bound itself) or to zero (a
+// tiny bound), the value is written rounded down with as many decimals as it
+// takes.
 std::string ResetText(const MemberField& f, double value)
 {
-    if (f.quantity == Quantity::Power && value > 0) value = std::floor(value * 100) / 100;
-    return FormatFixed(value, 2, 3);
+    const double limit = f.quantity == Quantity::Power ? Bound(f) : Bound(f) / SpeedOf(f.member);
+    const auto acceptable = [limit](const std::string& t) {
+        const double v = ParseReal(t).value;
+        return v > 0 && v <= limit;
+    };
+    const std::string text = FormatFixed(value, 2, 3);
+    if (acceptable(text)) return text;
+    if (value <= 0) value = limit;  // a torque's margin larger than its bound
+    for (int decimals = 2; decimals <= 20; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const std::string t = FormatFixed(std::floor(value * scale) / scale, decimals, 3);
+        if (acceptable(t)) return t;
+    }
+    return text;
 }
 
 // The state as it was before an entry, put back when the entry would leave

@@ -285,6 +285,30 @@ private slots:
         QCOMPARE(Global.P1, 33.33);
     }
 
+    // A power entered far below the others leaves a difference bound lost in
+    // rounding: no positive entry could pass it, and the field would hold the
+    // focus for ever.  A tiny bound shows the digits that make it acceptable.
+    void boundsThatWouldTrapTheField()
+    {
+        Blocked(3);  // mode 7: P2 ≤ |P1 − PU|
+        QCOMPARE(Global.ModeCode, 7);
+        uitest::TypeInto(Edit(2), QStringLiteral("1e-12"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.PU, Global.P1);  // 80 − 1e-12 is 80
+        uitest::TypeInto(Edit(2), QStringLiteral("5"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.P2, 5.0);
+        QCOMPARE(Global.PU, 75.0);
+
+        uitest::TypeInto(Edit(2), QStringLiteral("0.0000127"));
+        QVERIFY(NoBox());
+        uitest::TypeInto(Edit(2), QStringLiteral("1"));
+        QCOMPARE(OneBox().text, QStringLiteral("Výkon P2 musí být menší"));
+        QCOMPARE(Edit(2)->text(), QStringLiteral("0.00001"));  // the fewest decimals that pass
+        uitest::PressEnter();
+        QVERIFY(NoBox());
+    }
+
     void torqueBoundWithItsReset()
     {
         Blocked(0);

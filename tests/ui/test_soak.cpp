@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "calculator_window.h"
 #include "designer_window.h"
@@ -79,6 +80,16 @@ private:
             return;
         }
         ++done_;
+        // A refused entry that no correction gets past holds the window for
+        // ever: nearly every action then shows a box again.
+        long long& boxesBefore = boxHistory_[static_cast<std::size_t>(done_ % kHistory)];
+        const bool trapped = done_ > kHistory && boxes_ - boxesBefore > kHistory * 9 / 10;
+        boxesBefore = boxes_;
+        if (trapped) {
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            Fail("a refused entry holds the focus for good in " +
+                 (field ? field->window()->objectName() + "." + field->objectName() : QStringLiteral("?")));
+        }
         if (boxSeen_ && Chance(0.5) && Correct()) {
             Schedule();
             return;
@@ -401,6 +412,8 @@ private:
     QTimer boxTimer_;
     long long done_ = 0, boxes_ = 0, searches_ = 0;
     int searchTicks_ = 0;
+    static constexpr long long kHistory = 1000;
+    std::vector<long long> boxHistory_ = std::vector<long long>(kHistory, 0);
     bool boxSeen_ = false;
     bool finished_ = false;
     QString failure_;
