@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "calculator_window.h"
+#include "member_colours.h"
 #include "pictures.h"
 #include "radio_group.h"
 
@@ -21,9 +22,9 @@ namespace {
 // 4-pixel border and a 19-pixel caption.
 constexpr QSize kClientSize(791, 519);
 
-const QColor kColour1(255, 0, 0);
-const QColor kColour2(0, 0, 255);
-const QColor kColourU(0, 128, 0);
+const QColor kColour1 = kCentralGearColour.As<QColor>();
+const QColor kColour2 = kRingGearColour.As<QColor>();
+const QColor kColourU = kCarrierColour.As<QColor>();
 
 constexpr int kWindowFontSize = 16;
 constexpr int kSymbolFontSize = 23;     // P, n, T of the grid

@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "member_colours.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,10 +22,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Colours
 
-const QColor kCentralColour(255, 0, 0);
-const QColor kRingColour(0, 0, 255);
-const QColor kCarrierColour(0, 128, 0);
-const QColor kSatelliteColour(0, 0, 0);
+const QColor kCentralColour = kCentralGearColour.As<QColor>();
+const QColor kRingColour = kRingGearColour.As<QColor>();
+const QColor kCarrierQColour = kCarrierColour.As<QColor>();
+const QColor kSatelliteQColour = kSatelliteColour.As<QColor>();
 const QColor kFlowColour(222, 118, 0);     // the power path: apart from all four member colours
 const QColor kFrameColour(70, 70, 70);     // the fixed frame a blocked member is held by
 const QColor kAxisColour(150, 150, 150);
@@ -165,7 +166,7 @@ const std::array<MemberArt, 3>& Members()
           {118, kRingPitch + 10},
           {kFaceMiddle, kRingPitch + 10},
           {kFaceMiddle, kRingPitch}}},
-        {Member::Carrier, kCarrierColour, "U", 286, 0, 1, -17, 17, 272, {274, -34},
+        {Member::Carrier, kCarrierQColour, "U", 286, 0, 1, -17, 17, 272, {274, -34},
          {{258, 13}, {232, 13}, {232, kPinRadius + 12}, {kFaceMiddle, kPinRadius + 12}}},
     }};
     return members;
@@ -274,19 +275,19 @@ void DrawCarrierAndSatellite(QPainter& p)
 {
     const MemberArt& carrier = Art(Member::Carrier);
     DrawPolyline(p, {{kFaceMiddle, kPinRadius}, {kArmX, kPinRadius}, {kArmX, 0}, {carrier.shaftEndX, 0}},
-                 Pen(kCarrierColour, kShaftWidth));
-    DrawGearSection(p, kSunPitch, kRingPitch, kSatelliteColour, true, true);
+                 Pen(kCarrierQColour, kShaftWidth));
+    DrawGearSection(p, kSunPitch, kRingPitch, kSatelliteQColour, true, true);
     // The pin carries the satellite through its bore, on a bearing at each side face.
     const qreal bore = 7;
     p.fillRect(QRectF(At(kFaceLeft + 1, kPinRadius + bore), At(kFaceRight - 1, kPinRadius - bore)), Qt::white);
-    p.setPen(Pen(kSatelliteColour, 1.2));
+    p.setPen(Pen(kSatelliteQColour, 1.2));
     p.setBrush(Qt::NoBrush);
     for (qreal x : {kFaceLeft + 1.0, kFaceRight - 11.0}) {
         const QRectF bearing(At(x, kPinRadius + bore), At(x + 10, kPinRadius - bore));
         p.drawRect(bearing);
         p.drawEllipse(bearing.center(), 3.2, 3.2);
     }
-    DrawPolyline(p, {{kFaceLeft - 6, kPinRadius}, {kArmX, kPinRadius}}, Pen(kCarrierColour, 3.5));
+    DrawPolyline(p, {{kFaceLeft - 6, kPinRadius}, {kArmX, kPinRadius}}, Pen(kCarrierQColour, 3.5));
 }
 
 // Short strokes on the frame side of a line: the usual sign of a fixed part.
@@ -385,7 +386,7 @@ void DrawLabels(QPainter& p)
         const QPointF c = At(member.label.x(), member.label.y());
         p.drawText(QRectF(c.x() - 14, c.y() - 12, 28, 24), Qt::AlignCenter, QString::fromLatin1(member.name));
     }
-    p.setPen(kSatelliteColour);
+    p.setPen(kSatelliteQColour);
     const QPointF s = At(kFaceRight + 24, kPinRadius - 22);
     p.drawText(QRectF(s.x() - 14, s.y() - 12, 28, 24), Qt::AlignCenter, QStringLiteral("S"));
 }
@@ -448,7 +449,7 @@ void DrawEmblem(QPainter& p)
     p.setBrush(Qt::white);
     p.drawEllipse(c, ring + 1, ring + 1);
     // The carrier: a plate through the satellites' pins, behind the gears.
-    p.setPen(Pen(kCarrierColour, 2));
+    p.setPen(Pen(kCarrierQColour, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, centres, centres);
 
@@ -466,7 +467,7 @@ void DrawEmblem(QPainter& p)
             ringPhase = a - (satelliteOffset + 0.5) * ringPitchAngle;
         }
         p.setPen(Qt::NoPen);
-        p.setBrush(kSatelliteColour);
+        p.setBrush(kSatelliteQColour);
         p.drawPolygon(GearOutline(centre, satellite - root, satellite + tip, zSatellite, phase));
     }
 
@@ -484,7 +485,7 @@ void DrawEmblem(QPainter& p)
     for (int i = 0; i < 3; ++i) {
         const qreal a = M_PI / 2 + i * 2 * M_PI / 3;
         const QPointF centre = c + QPointF(centres * std::cos(a), -centres * std::sin(a));
-        p.setBrush(kCarrierColour);
+        p.setBrush(kCarrierQColour);
         p.drawEllipse(centre, 2.6, 2.6);
     }
     p.setBrush(Qt::white);

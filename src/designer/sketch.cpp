@@ -1,4 +1,5 @@
 #include "sketch.h"
+#include "member_colours.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,10 +10,10 @@ namespace planetovka {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 128, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kBlack = kSatelliteColour.As<QColor>();
+const QColor kRed = kCentralGearColour.As<QColor>();
+const QColor kGreen = kCarrierColour.As<QColor>();
+const QColor kBlue = kRingGearColour.As<QColor>();
 const QColor kWhite(255, 255, 255);
 
 constexpr int kPenWidth = 2;
