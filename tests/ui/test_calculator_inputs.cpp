@@ -37,12 +37,7 @@ class CalculatorInputsTest : public QObject {
     std::unique_ptr<uitest::MessageBoxWatcher> boxes;
 
     QLineEdit* Edit(int i) { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
-    QStringList FieldTexts()
-    {
-        QStringList t;
-        for (int i = 1; i <= 9; ++i) t << Edit(i)->text();
-        return t;
-    }
+    QStringList FieldTexts() { return uitest::FieldTexts(form.get()); }
     void Blocked(int item) { uitest::Click(form->RadioGroup1->Item(item)); }
     void TorqueInput(int item) { uitest::Click(form->RadioGroup2->Item(item)); }
     // The one box the last action showed.

@@ -33,12 +33,7 @@ class CalculatorModesTest : public QObject {
 
     QLineEdit* Edit(int i) { return form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
     QLabel* Label(const QString& name) { return form->findChild<QLabel*>(name); }
-    QStringList FieldTexts()
-    {
-        QStringList t;
-        for (int i = 1; i <= 9; ++i) t << Edit(i)->text();
-        return t;
-    }
+    QStringList FieldTexts() { return uitest::FieldTexts(form.get()); }
     void Blocked(int item) { uitest::Click(form->RadioGroup1->Item(item)); }
     void TorqueInput(int item) { uitest::Click(form->RadioGroup2->Item(item)); }
     // The nine arrows of one member (power, speed, torque rows).

@@ -83,6 +83,16 @@ void MessageBoxWatcher::Poll()
     pending_ = nullptr;
 }
 
+QStringList FieldTexts(const QWidget* window)
+{
+    QStringList texts;
+    for (int i = 1; i <= 9; ++i) {
+        const auto* field = window->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i));
+        texts << (field ? field->text() : QStringLiteral("<no Edit%1>").arg(i));
+    }
+    return texts;
+}
+
 bool ShowActive(QWidget* window)
 {
     window->show();

@@ -58,6 +58,9 @@ private:
     int pendingTicks_ = 0;
 };
 
+// The texts of the fields Edit1 … Edit9 of a window, in that order.
+QStringList FieldTexts(const QWidget* window);
+
 // Shows a window and waits until it is active, so that focus and keys work.
 bool ShowActive(QWidget* window);
 
