@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace planetovka {
 
@@ -14,9 +15,16 @@ std::string FormatFixed(double value, int decimals, int minWidth = 0);
 // A whole number in decimal, padded with leading blanks to minWidth.
 std::string FormatInt(long long value, int minWidth = 0);
 
-// General format: rounded to `precision` significant digits, trailing zeros
+// General format: rounded half away from zero to `precision` significant
+// digits (1 to 17) of the value's exact decimal expansion, trailing zeros
 // dropped, plain notation for decimal exponents from -3 to precision, else
 // scientific ("1,235E4", "1,23E-5"), with the given decimal separator.
-std::string FormatGeneral(double value, int precision, char separator);
+std::string FormatGeneral(double value, int precision, std::string_view separator);
+
+// The same written to out, which has room for kMostGeneralChars plus the
+// separator; returns the end of the text.  Allocates nothing: the list's
+// copy and export write millions of cells with it.
+inline constexpr int kMostGeneralChars = 32;
+char* WriteGeneral(char* out, double value, int precision, std::string_view separator);
 
 }  // namespace planetovka

@@ -39,7 +39,7 @@ SolutionRows::SolutionRows() { SetCapacity(std::numeric_limits<int>::max()); }
 
 SolutionRows::~SolutionRows() = default;
 
-void SolutionRows::Begin(const SearchStart& start) { start_ = start; }
+void SolutionRows::Begin(const SearchStart& start) { table_.start = start; }
 
 const DesignParams* SolutionRows::Keep(const DesignParams& p) { return &params_.emplace_back(p); }
 
@@ -74,45 +74,89 @@ bool SolutionRows::NewBlock(SolutionRow*& begin, SolutionRow*& end)
 void SolutionRows::Append(const RowRun& run)
 {
     if (run.count <= 0) return;
-    runs_.push_back(run);
-    runFirstRow_.push_back(count_);
-    count_ += run.count;
+    table_.runs.push_back(run);
+    table_.runFirstRow.push_back(table_.count);
+    table_.count += run.count;
 }
 
-std::size_t SolutionRows::RunIndex(std::int64_t row) const
+std::size_t RunTable::RunIndex(std::int64_t row) const
 {
-    const auto after = std::upper_bound(runFirstRow_.begin(), runFirstRow_.end(), row);
-    return static_cast<std::size_t>(after - runFirstRow_.begin() - 1);
+    const auto after = std::upper_bound(runFirstRow.begin(), runFirstRow.end(), row);
+    return static_cast<std::size_t>(after - runFirstRow.begin() - 1);
 }
 
-SolutionRecord SolutionRows::Record(std::int64_t row) const
+namespace {
+
+ListedRow RowOf(const SearchStart& start, const RowRun& run, const SolutionRow& stored)
 {
-    const std::size_t at = RunIndex(row);
-    const RowRun& run = runs_[at];
-    const SolutionRow& stored = run.rows[row - runFirstRow_[at]];
-    SolutionRecord r;
+    ListedRow listed;
+    SolutionRecord& r = listed.record;
     r.z1 = run.z1;
     r.zS = run.zS;
     r.z2 = stored.z2;
     // As the search's grid walk gave them.
-    r.x1 = CleanShift(ShiftGridValue(run.params->x1min, start_.x1Step, run.x1Base + stored.x1At));
-    r.xS = CleanShift(ShiftGridValue(run.params->xSmin, start_.xSStep, run.xSBase + stored.xSAt));
+    r.x1 = CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + stored.x1At));
+    r.xS = CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + stored.xSAt));
     r.x2 = stored.x2;
     r.gap = stored.gap;
-    r.D = ListedDeviation(start_.mode, start_.uTarget, r.z1, r.z2);
+    r.D = ListedDeviation(start.mode, start.uTarget, r.z1, r.z2);
     r.aw = stored.aw;
-    return r;
+    listed.gapShown = run.params->k > 2;
+    return listed;
 }
+
+// The rows listed when it was made, read from any thread.
+class RowsSnapshot final : public ListedRows {
+public:
+    explicit RowsSnapshot(RunTable table) : table_(std::move(table)) {}
+    std::int64_t Count() const override { return table_.count; }
+    ListedRow Row(std::int64_t index) const override { return table_.Row(index); }
+    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
+    {
+        table_.ForEach(first, last, f);
+    }
+
+private:
+    RunTable table_;
+};
+
+}  // namespace
+
+ListedRow RunTable::Row(std::int64_t row) const
+{
+    const std::size_t at = RunIndex(row);
+    const RowRun& run = runs[at];
+    return RowOf(start, run, run.rows[row - runFirstRow[at]]);
+}
+
+void RunTable::ForEach(std::int64_t first, std::int64_t last, const ListedRows::Visit& f) const
+{
+    if (first >= last) return;
+    for (std::size_t at = RunIndex(first); at < runs.size() && runFirstRow[at] < last; ++at) {
+        const RowRun& run = runs[at];
+        const std::int64_t begin = std::max(first, runFirstRow[at]);
+        const std::int64_t end = std::min(last, runFirstRow[at] + run.count);
+        for (std::int64_t row = begin; row < end; ++row) f(row, RowOf(start, run, run.rows[row - runFirstRow[at]]));
+    }
+}
+
+void SolutionRows::ForEach(std::int64_t first, std::int64_t last, const Visit& f) const
+{
+    table_.ForEach(first, last, f);
+}
+
+std::unique_ptr<const ListedRows> SolutionRows::Snapshot() const { return std::make_unique<RowsSnapshot>(table_); }
 
 std::int64_t SolutionRows::Bytes() const
 {
     std::lock_guard<std::mutex> lock(blocksMutex_);
     return static_cast<std::int64_t>(blocks_.size()) * kBlockRows * static_cast<std::int64_t>(sizeof(SolutionRow)) +
-           static_cast<std::int64_t>(runs_.capacity() * sizeof(RowRun) + runFirstRow_.capacity() * sizeof(std::int64_t) +
+           static_cast<std::int64_t>(table_.runs.capacity() * sizeof(RowRun) +
+                                     table_.runFirstRow.capacity() * sizeof(std::int64_t) +
                                      params_.size() * sizeof(DesignParams));
 }
 
-bool SolutionRows::GapShown(std::int64_t row) const { return runs_[RunIndex(row)].params->k > 2; }
+bool SolutionRows::GapShown(std::int64_t row) const { return table_.runs[table_.RunIndex(row)].params->k > 2; }
 
 void SolutionRows::Clear()
 {
@@ -123,10 +167,10 @@ void SolutionRows::Clear()
     }
     // A list can hold millions of rows: their memory goes back.
     std::vector<Block>().swap(blocks_);
-    std::vector<RowRun>().swap(runs_);
-    std::vector<std::int64_t>().swap(runFirstRow_);
+    std::vector<RowRun>().swap(table_.runs);
+    std::vector<std::int64_t>().swap(table_.runFirstRow);
+    table_.count = 0;
     params_.clear();
-    count_ = 0;
 }
 
 }  // namespace planetovka

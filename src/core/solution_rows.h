@@ -10,6 +10,9 @@
 // target.  A value the worker computes for every solution (a figure of a
 // check, say) is a member of SolutionRow, set where RowWriter stores the row
 // (parallel_search.cpp), and read in Record.
+//
+// The list reads the rows through ListedRows (list_columns.h); a snapshot
+// reads the rows listed so far from another thread while more are listed.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "design_params.h"
+#include "list_columns.h"
 #include "search.h"
 
 namespace planetovka {
@@ -42,14 +46,27 @@ struct RowRun {
     static constexpr std::int64_t kMostAt = 0xFFFF;
 };
 
-class SolutionRows {
+// The listed rows' runs in search order, with what their records are
+// recomputed from.
+struct RunTable {
+    SearchStart start;
+    std::vector<RowRun> runs;
+    std::vector<std::int64_t> runFirstRow;
+    std::int64_t count = 0;
+
+    std::size_t RunIndex(std::int64_t row) const;
+    ListedRow Row(std::int64_t row) const;
+    void ForEach(std::int64_t first, std::int64_t last, const ListedRows::Visit& f) const;
+};
+
+class SolutionRows : public ListedRows {
 public:
     // A block is 2 MB: one large page where the system offers them.
     static constexpr int kBlockBits = 16;
     static constexpr std::int64_t kBlockRows = std::int64_t{1} << kBlockBits;
 
     SolutionRows();
-    ~SolutionRows();
+    ~SolutionRows() override;
     SolutionRows(const SolutionRows&) = delete;
     SolutionRows& operator=(const SolutionRows&) = delete;
 
@@ -70,13 +87,19 @@ public:
 
     // The listed rows, in search order (the thread that publishes only).
     void Append(const RowRun& run);
-    std::int64_t Count() const { return count_; }
-    SolutionRecord Record(std::int64_t row) const;  // 0 ≤ row < Count()
+    std::int64_t Count() const override { return table_.count; }
+    SolutionRecord Record(std::int64_t row) const { return Row(row).record; }  // 0 ≤ row < Count()
+    ListedRow Row(std::int64_t row) const override { return table_.Row(row); }
+    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override;
     // The memory the rows take: their blocks and their runs.
     std::int64_t Bytes() const;
     // Whether a row has a gap: only between three or more satellites, as
     // they were counted when its piece was searched.
     bool GapShown(std::int64_t row) const;
+
+    // The rows listed so far, for a reader on another thread while this one
+    // lists more; valid until Clear (or the end of the rows).
+    std::unique_ptr<const ListedRows> Snapshot() const;
 
     // Removes every row.  The memory of a few blocks is kept for the next
     // search (storing a record in fresh memory costs the system more than
@@ -85,8 +108,6 @@ public:
     void Clear();
 
 private:
-    std::size_t RunIndex(std::int64_t row) const;
-
     struct FreeBlock {
         void operator()(SolutionRow* block) const;
     };
@@ -98,11 +119,9 @@ private:
     std::vector<Block> spare_;
     std::int64_t capacityBlocks_ = 0;
 
-    SearchStart start_;
+    // Runs point to them: a deque keeps its elements in place as it grows.
     std::deque<DesignParams> params_;
-    std::vector<RowRun> runs_;
-    std::vector<std::int64_t> runFirstRow_;
-    std::int64_t count_ = 0;
+    RunTable table_;
 };
 
 }  // namespace planetovka

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "entry_controller.h"
+#include "list_export.h"
 #include "look.h"
 #include "numformat.h"
 #include "parallel_search.h"
@@ -356,8 +357,9 @@ void TForm2::ChooseSolution()
 void TForm2::CopySolutions()
 {
     const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
-    const std::optional<int> row = selected.isEmpty() ? std::nullopt : std::optional<int>(selected.first().row());
-    QGuiApplication::clipboard()->setText(SolutionsText(*solutions_, row));
+    const ViewRows rows = selected.isEmpty() ? solutions_->Snapshot().view : solutions_->Places({selected.first().row()});
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(RowsText(solutions_->Rows(), rows, ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::OrderDesignRanges()

@@ -7,53 +7,77 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <sys/resource.h>
 
-#include "numformat.h"
-
 namespace planetovka {
 
-const SolutionColumn kSolutionColumns[SolutionModel::kColumns] = {
-    {"     z1  ", 80}, {"     zs  ", 80}, {"     z2  ", 80}, {"     x1", 80}, {"      xs", 80},
-    {"      x2", 80},  {" mezera", 78},   {"   D [%]", 78},  {"     aw", 92},
-};
-
-namespace {
-
-// The list alone writes its reals in the user's locale; every label and field
-// of the program uses a point.
-QString General(double value, int digits)
-{
-    QString text = QString::fromStdString(FormatGeneral(value, digits, '.'));
-    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
-// A cell's text: its value as the list's column writes it.
-QString CellOf(const SolutionRecord& r, bool gapShown, int column)
-{
-    switch (column) {
-    case 0: return QString::number(r.z1);
-    case 1: return QString::number(r.zS);
-    case 2: return QString::number(r.z2);
-    case 3: return General(r.x1, 4);
-    case 4: return General(r.xS, 4);
-    case 5: return General(r.x2, 4);
-    case 6: return gapShown ? General(r.gap, 3) : QString();
-    case 7: return General(r.D, 3);
-    case 8: return General(r.aw, 4);
-    default: return QString();
-    }
-}
-
-}  // namespace
+std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
 void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
-    beginInsertRows(QModelIndex(), shown_, static_cast<int>(rows_.Count()) - 1);
-    shown_ = static_cast<int>(rows_.Count());
+    const int before = Count();
+    // The rows the persistent indices (the selection, the current row) stand
+    // on, by search index, while the view is as they know it.
+    std::vector<std::pair<int, std::int64_t>> held;
+    for (const QModelIndex& index : persistentIndexList())
+        if (index.row() < before) held.emplace_back(index.row(), SearchIndex(index.row()));
+
+    const std::int64_t added = view_.Prepare(rows_);
+    if (added == 0) {
+        view_.Commit();
+        return;
+    }
+    // The new rows as rows after the last: the persistent indices keep
+    // their rows' numbers ...
+    beginInsertRows(QModelIndex(), before, before + static_cast<int>(added) - 1);
+    const bool kept = view_.Commit();
     endInsertRows();
+    if (kept) return;
+    // ... and where the merge has moved their rows, they follow them.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    for (const QModelIndex& index : from) {
+        const auto at = std::find_if(held.begin(), held.end(), [&](const auto& h) { return h.first == index.row(); });
+        to << (at == held.end() ? index : this->index(RowOf(at->second), index.column()));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+template <typename Change>
+void SolutionModel::Reorder(Change change)
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList from = persistentIndexList();
+    std::vector<std::int64_t> searchIndices;
+    for (const QModelIndex& index : from) searchIndices.push_back(index.row() < Count() ? SearchIndex(index.row()) : -1);
+    change();
+    QModelIndexList to;
+    for (std::size_t i = 0; i < searchIndices.size(); ++i) {
+        const int row = searchIndices[i] >= 0 ? RowOf(searchIndices[i]) : -1;
+        to << (row >= 0 ? index(row, from[static_cast<qsizetype>(i)].column()) : QModelIndex());
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void SolutionModel::SetOrder(SortOrder order)
+{
+    if (order == view_.Order()) return;
+    Reorder([&] { view_.SetOrder(rows_, order); });
+}
+
+void SolutionModel::SetFilter(RowFilter filter)
+{
+    // The number of rows changes: a reset, after which the window selects
+    // its row again.
+    beginResetModel();
+    view_.SetFilter(rows_, std::move(filter));
+    endResetModel();
 }
 
 void SolutionModel::SetRowLimit(std::int64_t rows)
@@ -67,7 +91,7 @@ void SolutionModel::Clear()
 {
     beginResetModel();
     rows_.Clear();
-    shown_ = 0;
+    view_.Clear();
     endResetModel();
 }
 
@@ -102,25 +126,38 @@ std::int64_t RowsMemoryAllows(std::size_t bytesPerRow)
 
 std::optional<SolutionRecord> SolutionModel::Record(int row) const
 {
-    if (row < 0 || row >= shown_) return std::nullopt;
-    return rows_.Record(row);
+    if (row < 0 || row >= Count()) return std::nullopt;
+    return rows_.Record(SearchIndex(row));
 }
 
 QString SolutionModel::CellText(int row, int column) const
 {
-    const std::optional<SolutionRecord> r = Record(row);
-    if (!r) return QString();
-    return CellOf(*r, rows_.GapShown(row), column);
+    if (row < 0 || row >= Count() || column < 0 || column >= kColumns) return QString();
+    // The list alone writes its reals in the user's locale; every label and
+    // field of the program uses a point.
+    const std::string separator = DecimalSeparator();
+    char text[kMostCellChars + 16];
+    const ListedRow listed = rows_.Row(SearchIndex(row));
+    return QString::fromUtf8(text, WriteCell(text, listed, column, separator.substr(0, 8)) - text);
 }
 
 QStringList SolutionModel::RowTexts(int row) const
 {
     QStringList cells;
-    const std::optional<SolutionRecord> r = Record(row);
-    if (!r) return cells;
-    const bool gapShown = rows_.GapShown(row);
-    for (int c = 0; c < kColumns; ++c) cells << CellOf(*r, gapShown, c);
+    for (int c = 0; c < kColumns && row >= 0 && row < Count(); ++c) cells << CellText(row, c);
     return cells;
+}
+
+ListSnapshot SolutionModel::Snapshot() const { return ListSnapshot{rows_.Snapshot(), view_.Snapshot()}; }
+
+ViewRows SolutionModel::Places(const std::vector<int>& places) const
+{
+    ViewRows v;
+    v.identity = false;
+    for (const int p : places)
+        if (p >= 0 && p < Count()) v.rows.push_back(static_cast<std::int32_t>(SearchIndex(p)));
+    v.count = static_cast<std::int64_t>(v.rows.size());
+    return v;
 }
 
 int SolutionModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
@@ -138,7 +175,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
 QVariant SolutionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
-    if (role == Qt::DisplayRole) return QString::fromLatin1(kSolutionColumns[section].caption);
+    if (role == Qt::DisplayRole) return QString::fromUtf8(kSolutionColumns[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return QVariant();
 }
@@ -147,26 +184,6 @@ Qt::ItemFlags SolutionModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-}
-
-QString SolutionsText(const SolutionModel& list, std::optional<int> row)
-{
-    QString text;
-    const auto appendRow = [&](auto cell) {
-        for (int c = 0; c < SolutionModel::kColumns; ++c) {
-            if (c > 0) text += QLatin1Char('\t');
-            text += cell(c);
-        }
-        text += QLatin1Char('\n');
-    };
-    appendRow([](int c) { return QString::fromLatin1(kSolutionColumns[c].caption).trimmed(); });
-    const int first = row ? *row : 0;
-    const int last = row ? *row : list.Count() - 1;
-    for (int r = std::max(first, 0); r <= last && r < list.Count(); ++r) {
-        const QStringList cells = list.RowTexts(r);
-        appendRow([&](int c) { return cells[c]; });
-    }
-    return text;
 }
 
 void SolutionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -1,7 +1,9 @@
 // The designer's list of solutions: one compact row per solution, kept in
-// the blocks the search's workers wrote it into, texts made only for the
-// cells that are painted, so that a search with millions of solutions lists
-// them quickly and in little memory.
+// the blocks the search's workers wrote it into, shown through a view (its
+// order and filter, solution_view.h), texts made only for the cells that are
+// painted, so that a search with millions of solutions lists them quickly
+// and in little memory.  The model's rows are the view's places: row r is
+// the r-th row as the list shows it.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -9,30 +11,45 @@
 #include <QStyledItemDelegate>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "list_columns.h"
 #include "search.h"
 #include "solution_rows.h"
+#include "solution_view.h"
 
 namespace planetovka {
+
+// The rows of a list and the view of them at one moment, for a copy or an
+// export on another thread.  The rows stay valid until the list is cleared.
+struct ListSnapshot {
+    std::unique_ptr<const ListedRows> rows;
+    ViewRows view;
+};
 
 class SolutionModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 9;
+    static constexpr int kColumns = kSolutionColumnCount;
 
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows a search lists, far faster than a view could follow them:
     // the search appends them to Rows() behind the last row shown, and
-    // Publish makes them rows of the list in one step.  The search must have
-    // ended before the list is cleared.
+    // Publish makes them rows of the list in one step, each in its place in
+    // the list's order.  The search must have ended before the list is
+    // cleared.
     SolutionRows& Rows() { return rows_; }
     const SolutionRows& Rows() const { return rows_; }
     void Publish();
-    bool HasStaged() const { return rows_.Count() > shown_; }
+    bool HasStaged() const { return rows_.Count() > view_.Covered(); }
+    // While a search may add rows: a sorted list keeps what its merges need.
+    void SetLive(bool live) { view_.SetLive(live); }
 
-    // Removes every row, staged ones too.
+    // Removes every row, staged ones too.  The order stays.
     void Clear();
 
     // The most rows the list holds (staged ones included); a search that
@@ -40,15 +57,29 @@ public:
     void SetRowLimit(std::int64_t rows);
     std::int64_t RowLimit() const { return rowLimit_; }
 
-    // The record of a row, by its place in the search's order; none outside
-    // the list.
+    // The list's order and filter.  The selection follows its rows; a row
+    // the filter leaves out is no longer selected.
+    const SortOrder& Order() const { return view_.Order(); }
+    void SetOrder(SortOrder order);
+    void SetFilter(RowFilter filter);
+
+    // The record of the row at a place of the list; none outside the list.
     std::optional<SolutionRecord> Record(int row) const;
-    int Count() const { return shown_; }
+    int Count() const { return static_cast<int>(view_.Size()); }
+    // The search's index of the row at a place, and the place of a search
+    // index (−1: not shown).
+    std::int64_t SearchIndex(int row) const { return view_.SearchIndex(row); }
+    int RowOf(std::int64_t searchIndex) const { return static_cast<int>(view_.Find(rows_, searchIndex)); }
 
     // The text of one cell, with the locale's decimal separator.
     QString CellText(int row, int column) const;
     // All nine at once, each record read once.
     QStringList RowTexts(int row) const;
+
+    // The list as it is now, for a reader on another thread.
+    ListSnapshot Snapshot() const;
+    // The rows at the given places, as a view of their own.
+    ViewRows Places(const std::vector<int>& places) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,28 +88,24 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // Runs change, which reorders the view, with the persistent indices
+    // (the selection, the current row) moved along with their rows.
+    template <typename Change>
+    void Reorder(Change change);
+
     SolutionRows rows_;
-    int shown_ = 0;  // rows of the list
+    SolutionView view_;
     std::int64_t rowLimit_ = std::numeric_limits<int>::max();
 };
+
+// The locale's decimal separator, as the list writes it.
+std::string DecimalSeparator();
 
 // How many rows of the given size the machine lets a list hold: the most a
 // user could want to look through (50 million), within half of the memory
 // the system has available and half of what the process's address-space
 // limit leaves.
 std::int64_t RowsMemoryAllows(std::size_t bytesPerRow);
-
-// Column captions and widths of the list, in column order.
-struct SolutionColumn {
-    const char* caption;
-    int width;
-};
-extern const SolutionColumn kSolutionColumns[SolutionModel::kColumns];
-
-// The list as tab-separated text for the clipboard: the captions without
-// their blanks, then the row given (or every row when there is none) with
-// the cells as the list shows them; each line ends with "\n".
-QString SolutionsText(const SolutionModel& list, std::optional<int> row = std::nullopt);
 
 // Paints a cell's text and the selection, nothing else: the style's general
 // item painting costs several times as much and would slow a running search,

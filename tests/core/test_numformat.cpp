@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "numformat.h"
@@ -92,8 +97,99 @@ TEST(FormatGeneral, SignificantDigitsAndNotation)
         {19.96152, 3, "20"},     {9999.6, 4, "1E4"},      {1000, 4, "1000"},
         {0.001, 3, "0,001"},     {-3.98801, 4, "-3,988"}, {100, 3, "100"},
     };
-    for (const GeneralCase& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.precision, ','), c.text) << c.value;
-    EXPECT_EQ(FormatGeneral(12.3456, 4, '.'), "12.35");
+    for (const GeneralCase& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.precision, ","), c.text) << c.value;
+    EXPECT_EQ(FormatGeneral(12.3456, 4, "."), "12.35");
+}
+
+// Halves are rounded away from zero only where the double is exactly the
+// half (12345, 1.0625 and 0.015625 are); a double just below or above a
+// printed half rounds by its own value.  The separator may be longer than
+// one byte (a locale's U+066B).
+TEST(FormatGeneral, ExactHalvesAwayFromZero)
+{
+    const GeneralCase cases[] = {
+        {12345, 4, "1,235E4"},    {-12345, 4, "-1,235E4"},  {1.0625, 4, "1,063"},   {-1.0625, 4, "-1,063"},
+        {0.015625, 4, "0,01563"}, {1234.5, 4, "1235"},      {1233.5, 4, "1234"},    {1.125, 3, "1,13"},
+        {99.95, 3, "100"},       {2.675, 3, "2,67"},       {0.0012345, 4, "0,001234"},
+        {9.9995, 4, "9,999"},     {99995, 4, "1E5"},        {0.00099995, 4, "0,001"},
+        {1e-310, 4, "1E-310"},    {-1.7976931348623157e308, 4, "-1,798E308"},
+    };
+    // The doubles' exact values (Python's decimal.Decimal): 99.95 is
+    // 99.95000000000000284…, 2.675 is 2.67499999999999982…, 9.9995 is
+    // 9.99949999999999938…, 0.0012345 is 0.00123449999999999992…, 0.00099995
+    // is 0.00099995000000000010…, 1e-310 is 9.99999999999999694…E-311.
+    for (const GeneralCase& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.precision, ","), c.text) << c.value;
+    EXPECT_EQ(FormatGeneral(-1.0625, 4, "\xd9\xab"), "-1\xd9\xab" "063");
+}
+
+// The digits against the exact decimal expansion that printf gives (glibc
+// prints every digit of a double exactly), rounded half away from zero by
+// hand, for values around the list's magnitudes and many halves.
+TEST(FormatGeneral, DigitsOfTheExactExpansion)
+{
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 40000; ++i) {
+        double v;
+        switch (i % 4) {
+        case 0: v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60); break;
+        case 1: v = static_cast<double>(static_cast<std::int64_t>(random() % 200000) - 100000) / 16; break;
+        case 2: v = static_cast<double>(random() % 100000 * 10 + 5) / std::pow(10.0, static_cast<int>(random() % 9)); break;
+        default: v = std::bit_cast<double>(random()); break;
+        }
+        if (!std::isfinite(v) || v == 0) continue;
+        const int precision = 3 + i % 2;
+        // d.ddd…e±x with every digit of the expansion.
+        char exact[1200];
+        std::snprintf(exact, sizeof exact, "%.1100e", std::abs(v));
+        std::string digits;
+        const char* p = exact;
+        for (; *p != 'e'; ++p)
+            if (*p != '.') digits += *p;
+        int exponent = std::atoi(p + 1) + 1;  // v = 0.digits × 10^exponent
+        const bool up = digits[static_cast<std::size_t>(precision)] >= '5';
+        digits.resize(static_cast<std::size_t>(precision));
+        if (up) {
+            int at = precision - 1;
+            while (at >= 0 && digits[static_cast<std::size_t>(at)] == '9') digits[static_cast<std::size_t>(at--)] = '0';
+            if (at >= 0) {
+                ++digits[static_cast<std::size_t>(at)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                digits.pop_back();
+                ++exponent;
+            }
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        const std::string text = FormatGeneral(v, precision, ",");
+        // The text's digits and place, read back.
+        std::string shown;
+        int point = 0;
+        bool seenPoint = false, scientific = false;
+        int shownExponent = 0;
+        for (std::size_t at = v < 0 ? 1 : 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c == 'E') {
+                scientific = true;
+                shownExponent = std::atoi(text.c_str() + at + 1);
+                break;
+            }
+            if (c == ',') {
+                seenPoint = true;
+            } else {
+                shown += c;
+                if (!seenPoint) ++point;
+            }
+        }
+        const std::size_t lead = shown.find_first_not_of('0');
+        ASSERT_NE(lead, std::string::npos) << text;
+        const int shownE = scientific ? shownExponent + 1 : point - static_cast<int>(lead);
+        shown = shown.substr(lead);
+        while (shown.size() > 1 && shown.back() == '0') shown.pop_back();
+        ASSERT_EQ(shown, digits) << text << " for " << exact;
+        ASSERT_EQ(shownE, exponent) << text << " for " << exact;
+        ASSERT_EQ(scientific, exponent < -3 || exponent > precision) << text;
+        ASSERT_EQ(text[0] == '-', v < 0) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// The designer's list with the rows of the huge search (workloads.h, 9.15
+// million rows): sorting its view by a column, for the first million rows
+// and for all; the merges of a sorted view while a search publishes its rows
+// in batches; and writing the list out as text (the copy and the file), in
+// the search's order and sorted.  Each reports rows per second; the
+// export's text is counted, not kept.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "list_export.h"
+#include "parallel_search.h"
+#include "search_runs.h"
+#include "solution_rows.h"
+#include "solution_view.h"
+#include "workloads.h"
+
+using namespace planetovka;
+
+namespace {
+
+constexpr int kZ2 = 2, kD = 7, kAw = 8;
+
+// The huge search's rows, found once.
+const SolutionRows& HugeRows()
+{
+    static SolutionRows* rows = [] {
+        auto* r = new SolutionRows;
+        DesignParams p = HugeWorkload();
+        EndSignal end;
+        ParallelSearch search(p, SearchInput{3, 4.0}, *r, SearchThreads(), end.Callback());
+        PublishToTheEnd(search, end);
+        return r;
+    }();
+    return *rows;
+}
+
+// The first rows of a list, as a search that has found only those far.
+class FirstRows final : public ListedRows {
+public:
+    FirstRows(const ListedRows& rows, std::int64_t count) : rows_(rows), count_(std::min(count, rows.Count())) {}
+    std::int64_t Count() const override { return count_; }
+    ListedRow Row(std::int64_t index) const override { return rows_.Row(index); }
+    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override { rows_.ForEach(first, last, f); }
+    void Grow(std::int64_t count) { count_ = std::min(count, rows_.Count()); }
+
+private:
+    const ListedRows& rows_;
+    std::int64_t count_;
+};
+
+std::int64_t RowsOf(benchmark::State& state)
+{
+    return state.range(1) == 0 ? HugeRows().Count() : std::min(state.range(1), HugeRows().Count());
+}
+
+// A click on a column's header: the view over every row, sorted afresh.
+void BM_Sort(benchmark::State& state)
+{
+    const FirstRows rows(HugeRows(), RowsOf(state));
+    const SortOrder order{static_cast<int>(state.range(0)), true};
+    for (auto _ : state) {
+        SolutionView view;
+        view.SetOrder(rows, order);
+        benchmark::DoNotOptimize(view.SearchIndex(0));
+    }
+    state.SetItemsProcessed(state.iterations() * rows.Count());
+}
+
+// A search that publishes its rows in batches into a sorted, live view: all
+// the merges, from the first batch to the last.
+void BM_MergeBatches(benchmark::State& state)
+{
+    const std::int64_t batch = state.range(1);
+    for (auto _ : state) {
+        FirstRows rows(HugeRows(), 0);
+        SolutionView view;
+        view.SetLive(true);
+        view.SetOrder(rows, SortOrder{static_cast<int>(state.range(0)), false});
+        for (std::int64_t n = batch; rows.Count() < HugeRows().Count(); n += batch) {
+            rows.Grow(n);
+            view.Add(rows);
+        }
+        benchmark::DoNotOptimize(view.SearchIndex(0));
+    }
+    state.SetItemsProcessed(state.iterations() * HugeRows().Count());
+}
+
+class CountingSink final : public ExportSink {
+public:
+    bool Write(const char*, std::size_t size) override
+    {
+        bytes += size;
+        return true;
+    }
+    std::size_t bytes = 0;
+};
+
+// The whole list written out: range(0) −1 in the search's order, else
+// sorted by that column; on range(2) threads.
+void BM_Export(benchmark::State& state)
+{
+    const FirstRows rows(HugeRows(), RowsOf(state));
+    SolutionView view;
+    if (state.range(0) >= 0) view.SetOrder(rows, SortOrder{static_cast<int>(state.range(0)), false});
+    else view.Add(rows);
+    const ViewRows shown = view.Snapshot();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        CountingSink sink;
+        ExportControl control;
+        WriteRows(rows, shown, CsvFormat(","), sink, control, static_cast<int>(state.range(2)));
+        bytes = sink.bytes;
+    }
+    state.SetItemsProcessed(state.iterations() * rows.Count());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_WriteGeneral(benchmark::State& state)
+{
+    const double values[] = {-1.126806, 17.6457, 0.0015, 27.5, -2.7755575615628914e-17, 1234.56, 0.35, -0.48};
+    char out[kMostGeneralChars + 4];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteGeneral(out, values[i++ % std::size(values)], 4, ","));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_Sort)
+    ->ArgsProduct({{kZ2, kD, kAw}, {1'000'000, 0}})
+    ->ArgNames({"column", "rows"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MergeBatches)
+    ->ArgsProduct({{kD, kAw}, {100'000, 1'000'000}})
+    ->ArgNames({"column", "batch"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Export)
+    ->ArgsProduct({{-1, kAw}, {1'000'000, 0}, {1, 4, 8}})
+    ->ArgNames({"column", "rows", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_WriteGeneral);

@@ -1,0 +1,49 @@
+#include "list_columns.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace planetovka {
+
+const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
+    {"     z1  ", 80, 0, false, [](const SolutionRecord& r) { return static_cast<double>(r.z1); }},
+    {"     zs  ", 80, 0, false, [](const SolutionRecord& r) { return static_cast<double>(r.zS); }},
+    {"     z2  ", 80, 0, false, [](const SolutionRecord& r) { return static_cast<double>(r.z2); }},
+    {"     x1", 80, 4, false, [](const SolutionRecord& r) { return r.x1; }},
+    {"      xs", 80, 4, false, [](const SolutionRecord& r) { return r.xS; }},
+    {"      x2", 80, 4, false, [](const SolutionRecord& r) { return r.x2; }},
+    {" mezera", 78, 3, true, [](const SolutionRecord& r) { return r.gap; }},
+    {"   D [%]", 78, 3, false, [](const SolutionRecord& r) { return r.D; }},
+    {"     aw", 92, 4, false, [](const SolutionRecord& r) { return r.aw; }},
+};
+
+void ListedRows::ForEach(std::int64_t first, std::int64_t last, const Visit& f) const
+{
+    for (std::int64_t i = first; i < last; ++i) f(i, Row(i));
+}
+
+std::optional<double> ColumnValue(const ListedRow& row, int column)
+{
+    const SolutionColumn& c = kSolutionColumns[column];
+    if (c.needsGap && !row.gapShown) return std::nullopt;
+    return c.value(row.record);
+}
+
+char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator)
+{
+    const SolutionColumn& c = kSolutionColumns[column];
+    if (c.needsGap && !row.gapShown) return out;
+    const double v = c.value(row.record);
+    if (c.digits == 0) return std::to_chars(out, out + kMostCellChars, static_cast<long long>(v)).ptr;
+    return WriteGeneral(out, v, c.digits, decimalSeparator);
+}
+
+std::string_view ColumnHeading(int column)
+{
+    std::string_view caption = kSolutionColumns[column].caption;
+    while (!caption.empty() && caption.front() == ' ') caption.remove_prefix(1);
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    return caption;
+}
+
+}  // namespace planetovka

@@ -1,0 +1,64 @@
+// The designer's list as plain data: a listed row, the rows in the search's
+// order as the list reads them, and the list's columns, each with its
+// caption, its width, the number it shows and how it writes it.  The window,
+// the sorting and the copy and export all go by this one table, so that a
+// copied or saved cell is the cell the list shows, and a column sorts by the
+// number its cells show.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "numformat.h"
+#include "search.h"
+
+namespace planetovka {
+
+struct ListedRow {
+    SolutionRecord record;
+    // The gap was computed: three or more satellites, as they were counted
+    // when the row was found.
+    bool gapShown = false;
+};
+
+// The rows of a list, by their place in the search's order.
+class ListedRows {
+public:
+    virtual ~ListedRows() = default;
+    virtual std::int64_t Count() const = 0;
+    virtual ListedRow Row(std::int64_t index) const = 0;  // 0 ≤ index < Count()
+    // f(index, row) for the rows [first, last), in order: for many
+    // neighbouring rows far cheaper than Row for each.
+    using Visit = std::function<void(std::int64_t, const ListedRow&)>;
+    virtual void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const;
+};
+
+// A column of the list.  Its cells write value() of the row's record: a
+// whole number (digits 0) or the general format with that many significant
+// digits and the locale's decimal separator.  A column that needs the gap
+// is empty in rows without one.
+struct SolutionColumn {
+    const char* caption;  // UTF-8, blanks included, as the header shows it
+    int width;            // pixels
+    int digits;
+    bool needsGap;
+    double (*value)(const SolutionRecord&);
+};
+
+inline constexpr int kSolutionColumnCount = 9;
+extern const SolutionColumn kSolutionColumns[kSolutionColumnCount];
+
+// The number a cell shows; none for an empty cell.
+std::optional<double> ColumnValue(const ListedRow& row, int column);
+
+// A cell's text written to out, which has room for kMostCellChars plus the
+// separator; returns the end of the text.  Allocates nothing.
+inline constexpr int kMostCellChars = kMostGeneralChars;
+char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator);
+
+// A caption without its blanks, as copies and files head a column.
+std::string_view ColumnHeading(int column);
+
+}  // namespace planetovka

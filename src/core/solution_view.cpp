@@ -1,0 +1,265 @@
+#include "solution_view.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <utility>
+
+namespace planetovka {
+
+namespace {
+
+constexpr std::size_t kSortPart = std::size_t{1} << 20;
+constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
+
+// Stable least-significant-digit radix sort by key, a byte a pass; a byte
+// that all keys share costs no pass (keys of whole numbers differ in two or
+// three bytes only).
+void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
+{
+    if (n < 64) {
+        std::stable_sort(rows, rows + n, [](const KeyedRow& a, const KeyedRow& b) { return a.key < b.key; });
+        return;
+    }
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (std::size_t i = 0; i < n; ++i)
+        for (int b = 0; b < 8; ++b) ++counts[b][(rows[i].key >> (8 * b)) & 0xFF];
+    KeyedRow* from = rows;
+    KeyedRow* to = buffer;
+    for (int b = 0; b < 8; ++b) {
+        std::array<std::size_t, 256>& count = counts[b];
+        if (std::find(count.begin(), count.end(), n) != count.end()) continue;
+        std::size_t at = 0;
+        for (std::size_t& c : count) at += std::exchange(c, at);
+        const int shift = 8 * b;
+        for (std::size_t i = 0; i < n; ++i) to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != rows) std::copy(from, from + n, rows);
+}
+
+}  // namespace
+
+std::uint64_t SortKey(std::optional<double> value, bool descending)
+{
+    if (!value || std::isnan(*value)) return kNoValue;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(*value + 0.0);  // −0 + 0 is +0
+    // Negative numbers' bits grow with their magnitude: reversed, below the
+    // positive ones.
+    const std::uint64_t key = bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+    // Neither direction reaches kNoValue: that would be a NaN's bits.
+    return descending ? ~key : key;
+}
+
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
+{
+    const std::size_t n = rows.size();
+    indices.clear();
+    indices.reserve(n);
+    if (keys) {
+        keys->clear();
+        keys->reserve(n);
+    }
+    std::vector<KeyedRow> buffer(std::min(n, kSortPart));
+    for (std::size_t first = 0; first < n; first += kSortPart)
+        RadixSort(rows.data() + first, buffer.data(), std::min(kSortPart, n - first));
+    std::vector<KeyedRow>().swap(buffer);
+
+    const auto put = [&](const KeyedRow& r) {
+        indices.push_back(r.index);
+        if (keys) keys->push_back(r.key);
+    };
+    if (n <= kSortPart) {
+        for (const KeyedRow& r : rows) put(r);
+    } else {
+        // The parts merged; of equal keys the earlier part's row comes first,
+        // which keeps the sort stable.
+        struct Cursor {
+            std::size_t at, end;
+        };
+        std::vector<Cursor> parts;
+        for (std::size_t first = 0; first < n; first += kSortPart) parts.push_back({first, std::min(n, first + kSortPart)});
+        const auto later = [&](std::size_t a, std::size_t b) {
+            const std::uint64_t ka = rows[parts[a].at].key, kb = rows[parts[b].at].key;
+            return ka != kb ? ka > kb : a > b;
+        };
+        std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> next(later);
+        for (std::size_t p = 0; p < parts.size(); ++p) next.push(p);
+        while (!next.empty()) {
+            const std::size_t p = next.top();
+            next.pop();
+            put(rows[parts[p].at]);
+            if (++parts[p].at < parts[p].end) next.push(p);
+        }
+    }
+    std::vector<KeyedRow>().swap(rows);
+}
+
+std::int64_t SolutionView::Size() const
+{
+    return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size());
+}
+
+std::int64_t SolutionView::SearchIndex(std::int64_t at) const
+{
+    return Identity() ? at : rows_[static_cast<std::size_t>(at)];
+}
+
+std::uint64_t SolutionView::KeyOf(const ListedRow& row) const
+{
+    return SortKey(ColumnValue(row, order_.column), order_.descending);
+}
+
+std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex) const
+{
+    if (searchIndex < 0 || searchIndex >= covered_) return -1;
+    if (Identity()) return searchIndex;
+    const auto index = static_cast<std::int32_t>(searchIndex);
+    std::size_t at = 0;
+    if (!order_.Sorted()) {
+        at = static_cast<std::size_t>(std::lower_bound(rows_.begin(), rows_.end(), index) - rows_.begin());
+    } else {
+        const ListedRow row = rows.Row(searchIndex);
+        if (filter_ && !filter_(row)) return -1;
+        // By key, then by search index: the view's order.
+        const std::uint64_t key = KeyOf(row);
+        const bool kept = keys_.size() == rows_.size();
+        std::size_t lo = 0, hi = rows_.size();
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            const std::uint64_t k = kept ? keys_[mid] : KeyOf(rows.Row(rows_[mid]));
+            if (k < key || (k == key && rows_[mid] < index))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        at = lo;
+    }
+    return at < rows_.size() && rows_[at] == index ? static_cast<std::int64_t>(at) : -1;
+}
+
+void SolutionView::SetOrder(const ListedRows& rows, SortOrder order)
+{
+    order_ = order;
+    Rebuild(rows);
+}
+
+void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
+{
+    filter_ = std::move(filter);
+    Rebuild(rows);
+}
+
+void SolutionView::Rebuild(const ListedRows& rows)
+{
+    std::vector<std::int32_t>().swap(rows_);
+    std::vector<std::uint64_t>().swap(keys_);
+    covered_ = 0;
+    Add(rows);
+}
+
+bool SolutionView::Add(const ListedRows& rows)
+{
+    Prepare(rows);
+    return Commit();
+}
+
+std::int64_t SolutionView::Prepare(const ListedRows& rows)
+{
+    const std::int64_t first = covered_;
+    const std::int64_t last = rows.Count();
+    preparedTo_ = std::max(first, last);
+    newRows_.clear();
+    newKeys_.clear();
+    if (first >= last) return 0;
+    if (Identity()) return last - first;
+    if (!order_.Sorted()) {
+        rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
+            if (filter_(row)) newRows_.push_back(static_cast<std::int32_t>(i));
+        });
+        return static_cast<std::int64_t>(newRows_.size());
+    }
+    // The keys of the rows shown, which a view that was not live has freed.
+    if (!rows_.empty() && keys_.size() != rows_.size()) {
+        keys_.resize(rows_.size());
+        for (std::size_t at = 0; at < rows_.size(); ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
+    }
+    std::vector<KeyedRow> keyed;
+    keyed.reserve(static_cast<std::size_t>(last - first));
+    rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
+        if (!filter_ || filter_(row)) keyed.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+    });
+    // Into an empty view they go as they are, with their keys only while live.
+    SortByKey(keyed, newRows_, rows_.empty() && !live_ ? nullptr : &newKeys_);
+    return static_cast<std::int64_t>(newRows_.size());
+}
+
+bool SolutionView::Commit()
+{
+    if (preparedTo_ < 0) return true;
+    covered_ = preparedTo_;
+    preparedTo_ = -1;
+    bool kept = true;
+    if (rows_.empty()) {
+        rows_.swap(newRows_);
+        keys_.swap(newKeys_);
+    } else if (order_.Sorted() && !newRows_.empty()) {
+        // Merged from the back, in place: a row shown stays before a new row
+        // of the same key, whose search index is greater.
+        const std::size_t shown = rows_.size();
+        rows_.resize(shown + newRows_.size());
+        keys_.resize(shown + newRows_.size());
+        std::size_t i = shown, j = newRows_.size(), to = rows_.size();
+        while (j > 0) {
+            --to;
+            if (i > 0 && keys_[i - 1] > newKeys_[j - 1]) {
+                --i;
+                rows_[to] = rows_[i];
+                keys_[to] = keys_[i];
+            } else {
+                --j;
+                rows_[to] = newRows_[j];
+                keys_[to] = newKeys_[j];
+            }
+        }
+        kept = i == shown;
+        if (!live_) std::vector<std::uint64_t>().swap(keys_);
+    } else if (!newRows_.empty()) {
+        rows_.insert(rows_.end(), newRows_.begin(), newRows_.end());
+    }
+    std::vector<std::int32_t>().swap(newRows_);
+    std::vector<std::uint64_t>().swap(newKeys_);
+    return kept;
+}
+
+void SolutionView::SetLive(bool live)
+{
+    live_ = live;
+    if (!live_) std::vector<std::uint64_t>().swap(keys_);
+}
+
+std::int64_t SolutionView::Bytes() const
+{
+    return static_cast<std::int64_t>(rows_.capacity() * sizeof(std::int32_t) + keys_.capacity() * sizeof(std::uint64_t));
+}
+
+void SolutionView::Clear()
+{
+    std::vector<std::int32_t>().swap(rows_);
+    std::vector<std::uint64_t>().swap(keys_);
+    covered_ = 0;
+}
+
+ViewRows SolutionView::Snapshot() const
+{
+    ViewRows v;
+    v.count = Size();
+    v.identity = Identity();
+    if (!v.identity) v.rows = rows_;
+    return v;
+}
+
+}  // namespace planetovka

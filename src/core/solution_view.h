@@ -1,0 +1,112 @@
+// The rows a list shows, in the order it shows them: a sequence of search
+// indices, which the list's order (a column, ascending or descending, or the
+// search's order) and its filter (a test of a row) make together.  The list
+// reads its rows through it, and so does everything done with "the row at a
+// place of the list": the selection, the row under the pointer, copy and
+// export.
+//
+// In the search's order without a filter the view is the search's order
+// itself and stores nothing.  Sorted, it holds each shown row's search index
+// (4 bytes), and while a search may still add rows (SetLive) the row's sort
+// key beside it (8 bytes), so that the rows found later are merged into
+// their places in one pass, without reading the earlier rows again.  Ties
+// keep the search's order in both directions; a row without a value in the
+// column (a gap not computed) comes last in both.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "list_columns.h"
+
+namespace planetovka {
+
+struct SortOrder {
+    int column = -1;  // −1: the search's order
+    bool descending = false;
+
+    bool Sorted() const { return column >= 0; }
+    friend bool operator==(const SortOrder&, const SortOrder&) = default;
+};
+
+// Whether the list shows a row; an empty filter shows every row.
+using RowFilter = std::function<bool(const ListedRow&)>;
+
+// A copy of a view's sequence, for a reader on another thread.
+struct ViewRows {
+    std::int64_t count = 0;
+    bool identity = true;            // the search indices 0 … count − 1
+    std::vector<std::int32_t> rows;  // otherwise
+    std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
+};
+
+class SolutionView {
+public:
+    std::int64_t Size() const;
+    std::int64_t SearchIndex(std::int64_t at) const;  // 0 ≤ at < Size()
+    // The place of a search index in the view; −1 when the filter leaves it out.
+    std::int64_t Find(const ListedRows& rows, std::int64_t searchIndex) const;
+
+    const SortOrder& Order() const { return order_; }
+    // The view over every row listed, afresh in the given order and filter.
+    void SetOrder(const ListedRows& rows, SortOrder order);
+    void SetFilter(const ListedRows& rows, RowFilter filter);
+
+    // The rows of the search indices Covered() … rows.Count() − 1 join the
+    // view, each in its place.  True when no earlier row has moved: the new
+    // ones all came after them.
+    bool Add(const ListedRows& rows);
+    // The same in two steps: Prepare returns how many rows the view will
+    // gain (those the filter shows) and changes nothing yet; Commit puts
+    // them in.
+    std::int64_t Prepare(const ListedRows& rows);
+    bool Commit();
+    std::int64_t Covered() const { return covered_; }
+
+    // Live while a search may add rows: a sorted view then keeps its keys
+    // for the merges.  Not live, it frees them.
+    void SetLive(bool live);
+    std::int64_t Bytes() const;
+
+    // No rows; order and filter stay.
+    void Clear();
+
+    ViewRows Snapshot() const;
+
+private:
+    bool Identity() const { return !order_.Sorted() && !filter_; }
+    void Rebuild(const ListedRows& rows);
+    std::uint64_t KeyOf(const ListedRow& row) const;
+
+    SortOrder order_;
+    RowFilter filter_;
+    bool live_ = false;
+    std::int64_t covered_ = 0;  // search indices the view has been given
+    std::vector<std::int32_t> rows_;
+    std::vector<std::uint64_t> keys_;  // beside rows_, while sorted and live
+
+    // Prepared rows: their search indices in view order, and keys when sorted.
+    std::int64_t preparedTo_ = -1;     // −1: none prepared
+    std::vector<std::int32_t> newRows_;
+    std::vector<std::uint64_t> newKeys_;
+};
+
+// Sort keys of a column's values: unsigned numbers in the order of the
+// values (descending: reversed), −0 and 0 alike, and no value (or NaN) the
+// greatest key in both directions.
+std::uint64_t SortKey(std::optional<double> value, bool descending);
+
+// A row with its sort key, and the sort of such rows by key, stable: rows
+// of equal keys keep their order.  The indices in sorted order go to
+// indices, their keys to keys (unless null); rows is used up.  Sorted in
+// parts of a million rows (a radix sort each, with a buffer of one part),
+// then merged.
+struct KeyedRow {
+    std::uint64_t key;
+    std::int32_t index;
+};
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys);
+
+}  // namespace planetovka

@@ -1,0 +1,188 @@
+// The list's view: its order by a column (ascending, descending, the
+// search's), ties in the search's order, rows without a value last, rows
+// added in batches merged into their places, the place of a search index,
+// and the filter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "listed_rows.h"
+#include "solution_view.h"
+
+using namespace planetovka;
+
+namespace {
+
+constexpr int kZ2 = 2, kX2 = 5, kGap = 6, kD = 7, kAw = 8;
+
+std::vector<std::int64_t> Sequence(const SolutionView& view)
+{
+    std::vector<std::int64_t> s;
+    for (std::int64_t at = 0; at < view.Size(); ++at) s.push_back(view.SearchIndex(at));
+    return s;
+}
+
+// Six rows with ties in z2 and D and one without a gap (two satellites).
+VectorRows SixRows()
+{
+    VectorRows r;
+    r.Add(27, 27, 81, 0, 0, 0, 17.8, 0, 27);            // 0
+    r.Add(27, 28, 83, 0, 0, -1.127, 17.6, 0.5, 27.5);   // 1
+    r.Add(27, 29, 81, 0, 0, -2.469, 17.5, -0.25, 28);   // 2
+    r.Add(28, 30, 83, 0, 0, -0.0, 0, 0.5, 28.5, false); // 3: no gap
+    r.Add(30, 30, 90, 0, 0, 0.0, 20, -1.5, 30);         // 4
+    r.Add(30, 31, 79, 0, 0, 1e-3, 19, 0, 30.5);         // 5
+    return r;
+}
+
+}  // namespace
+
+TEST(SolutionView, OrdersByAColumnWithTiesInSearchOrder)
+{
+    const VectorRows rows = SixRows();
+    struct Case {
+        int column;
+        bool descending;
+        std::vector<std::int64_t> sequence;
+    };
+    const Case cases[] = {
+        {-1, false, {0, 1, 2, 3, 4, 5}},
+        {kZ2, false, {5, 0, 2, 1, 3, 4}},
+        {kZ2, true, {4, 1, 3, 0, 2, 5}},
+        {kD, false, {4, 2, 0, 5, 1, 3}},
+        {kD, true, {1, 3, 0, 5, 2, 4}},
+        // −0 and 0 are one value; 1e-3 is above both.
+        {kX2, false, {2, 1, 0, 3, 4, 5}},
+        {kX2, true, {5, 0, 3, 4, 1, 2}},
+        // The row without a gap comes last both ways.
+        {kGap, false, {2, 1, 0, 5, 4, 3}},
+        {kGap, true, {4, 5, 0, 1, 2, 3}},
+        {kAw, true, {5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        for (const bool live : {false, true}) {
+            SolutionView view;
+            view.SetLive(live);
+            view.SetOrder(rows, SortOrder{c.column, c.descending});
+            EXPECT_EQ(Sequence(view), c.sequence) << "column " << c.column << (c.descending ? " descending" : "");
+            for (std::int64_t at = 0; at < view.Size(); ++at)
+                EXPECT_EQ(view.Find(rows, view.SearchIndex(at)), at) << "column " << c.column;
+        }
+    }
+}
+
+TEST(SolutionView, SortKeysFollowTheValues)
+{
+    const double values[] = {-std::numeric_limits<double>::infinity(), -1e300, -2.5, -1e-300, -0.0, 0.0, 5e-324,
+                             1e-3, 2.5, 1e300, std::numeric_limits<double>::infinity()};
+    for (std::size_t i = 0; i + 1 < std::size(values); ++i) {
+        const bool tie = values[i] == values[i + 1];
+        EXPECT_EQ(SortKey(values[i], false) < SortKey(values[i + 1], false), !tie) << values[i];
+        EXPECT_EQ(SortKey(values[i], true) > SortKey(values[i + 1], true), !tie) << values[i];
+        EXPECT_EQ(tie, SortKey(values[i], false) == SortKey(values[i + 1], false));
+    }
+    for (const bool descending : {false, true}) {
+        const std::uint64_t none = SortKey(std::nullopt, descending);
+        EXPECT_EQ(SortKey(std::numeric_limits<double>::quiet_NaN(), descending), none);
+        for (const double v : values) EXPECT_LT(SortKey(v, descending), none) << v;
+    }
+}
+
+// Rows that arrive in batches, as a running search publishes them, end in
+// the order one sort of all of them gives; a batch whose rows all sort after
+// the rows shown leaves those in their places, and says so.
+TEST(SolutionView, BatchesMergeIntoTheirPlaces)
+{
+    std::mt19937 random(7);
+    VectorRows all;
+    for (int i = 0; i < 20000; ++i) {
+        // Few distinct values: many ties.
+        const double D = static_cast<double>(static_cast<int>(random() % 41) - 20) / 8;
+        all.Add(12 + i / 500, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0,
+                0, 1, D, 20 + static_cast<double>(random() % 1000) / 7, random() % 5 != 0);
+    }
+    for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
+                                  SortOrder{kAw, true}, SortOrder{0, false}}) {
+        SolutionView whole;
+        whole.SetOrder(all, order);
+
+        for (const bool live : {true, false}) {
+            VectorRows growing;
+            SolutionView view;
+            view.SetLive(live);
+            view.SetOrder(growing, order);
+            while (growing.Count() < all.Count()) {
+                const std::size_t batch = std::min<std::size_t>(1 + random() % 3000, all.rows.size() - growing.rows.size());
+                const std::size_t from = growing.rows.size();
+                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
+                const std::vector<std::int64_t> before = Sequence(view);
+                const bool kept = view.Add(growing);
+                const std::vector<std::int64_t> after = Sequence(view);
+                ASSERT_EQ(after.size(), growing.rows.size());
+                EXPECT_EQ(kept, std::equal(before.begin(), before.end(), after.begin()));
+            }
+            EXPECT_EQ(Sequence(view), Sequence(whole)) << "column " << order.column << (live ? ", live" : "");
+        }
+        // The order itself: by value, ties by search index, no value last.
+        const std::vector<std::int64_t> s = Sequence(whole);
+        for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+            const ListedRow& a = all.rows[static_cast<std::size_t>(s[i])];
+            const ListedRow& b = all.rows[static_cast<std::size_t>(s[i + 1])];
+            const std::optional<double> va = ColumnValue(a, order.column), vb = ColumnValue(b, order.column);
+            ASSERT_TRUE(va || !vb) << i;
+            if (va && vb && *va != *vb) {
+                ASSERT_EQ(*va < *vb, !order.descending) << i;
+            } else if (va.has_value() == vb.has_value()) {
+                ASSERT_LT(s[i], s[i + 1]) << i;
+            }
+        }
+    }
+}
+
+// More rows than one part of the sort: the parts' merge keeps it stable.
+TEST(SolutionView, SortsMillionsStably)
+{
+    std::mt19937_64 random(3);
+    const std::size_t n = 2'600'000;
+    std::vector<KeyedRow> keyed(n);
+    for (std::size_t i = 0; i < n; ++i) keyed[i] = {random() % 1000 << 40 | random() % 3, static_cast<std::int32_t>(i)};
+    const std::vector<KeyedRow> original = keyed;
+    std::vector<std::int32_t> indices;
+    std::vector<std::uint64_t> keys;
+    SortByKey(keyed, indices, &keys);
+    ASSERT_EQ(indices.size(), n);
+    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(keys[i], original[static_cast<std::size_t>(indices[i])].key) << i;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        ASSERT_TRUE(keys[i] < keys[i + 1] || (keys[i] == keys[i + 1] && indices[i] < indices[i + 1])) << i;
+}
+
+// A filter leaves rows out of the view in either order, also of the rows
+// added later; the place of a row left out is none.
+TEST(SolutionView, FilterLeavesRowsOut)
+{
+    VectorRows rows = SixRows();
+    const RowFilter evenZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 0; };
+    for (const SortOrder order : {SortOrder{}, SortOrder{kAw, true}}) {
+        VectorRows growing;
+        growing.rows.assign(rows.rows.begin(), rows.rows.begin() + 3);
+        SolutionView view;
+        view.SetLive(true);
+        view.SetOrder(growing, order);
+        view.SetFilter(growing, evenZ2);
+        EXPECT_EQ(Sequence(view), std::vector<std::int64_t>{}) << order.column;
+        growing.rows = rows.rows;
+        view.Add(growing);
+        EXPECT_EQ(Sequence(view), std::vector<std::int64_t>{4}) << order.column;
+        EXPECT_EQ(view.Find(growing, 4), 0);
+        EXPECT_EQ(view.Find(growing, 1), -1);
+        view.SetFilter(growing, [](const ListedRow& r) { return r.record.z1 == 27; });
+        EXPECT_EQ(Sequence(view), (order.Sorted() ? std::vector<std::int64_t>{2, 1, 0} : std::vector<std::int64_t>{0, 1, 2}));
+        view.SetFilter(growing, {});
+        EXPECT_EQ(view.Size(), 6);
+    }
+}
