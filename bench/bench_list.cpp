@@ -62,6 +62,7 @@ void BM_Sort(benchmark::State& state)
     const SortOrder order{static_cast<int>(state.range(0)), true};
     for (auto _ : state) {
         SolutionView view;
+        view.Add(rows);
         view.SetOrder(rows, order);
         benchmark::DoNotOptimize(view.SearchIndex(0));
     }
@@ -103,8 +104,8 @@ void BM_Export(benchmark::State& state)
 {
     const FirstRows rows(HugeRows(), RowsOf(state));
     SolutionView view;
+    view.Add(rows);
     if (state.range(0) >= 0) view.SetOrder(rows, SortOrder{static_cast<int>(state.range(0)), false});
-    else view.Add(rows);
     const ViewRows shown = view.Snapshot();
     std::size_t bytes = 0;
     for (auto _ : state) {

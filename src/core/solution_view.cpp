@@ -155,10 +155,12 @@ void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 
 void SolutionView::Rebuild(const ListedRows& rows)
 {
+    const std::int64_t covered = covered_;
     std::vector<std::int32_t>().swap(rows_);
     std::vector<std::uint64_t>().swap(keys_);
     covered_ = 0;
-    Add(rows);
+    Prepare(rows, covered);
+    Commit();
 }
 
 bool SolutionView::Add(const ListedRows& rows)
@@ -167,10 +169,11 @@ bool SolutionView::Add(const ListedRows& rows)
     return Commit();
 }
 
-std::int64_t SolutionView::Prepare(const ListedRows& rows)
+std::int64_t SolutionView::Prepare(const ListedRows& rows) { return Prepare(rows, rows.Count()); }
+
+std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
 {
     const std::int64_t first = covered_;
-    const std::int64_t last = rows.Count();
     preparedTo_ = std::max(first, last);
     newRows_.clear();
     newKeys_.clear();

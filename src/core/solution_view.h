@@ -50,7 +50,8 @@ public:
     std::int64_t Find(const ListedRows& rows, std::int64_t searchIndex) const;
 
     const SortOrder& Order() const { return order_; }
-    // The view over every row listed, afresh in the given order and filter.
+    // The view over the rows it has been given, afresh in the given order
+    // and filter.
     void SetOrder(const ListedRows& rows, SortOrder order);
     void SetFilter(const ListedRows& rows, RowFilter filter);
 
@@ -78,6 +79,7 @@ public:
 private:
     bool Identity() const { return !order_.Sorted() && !filter_; }
     void Rebuild(const ListedRows& rows);
+    std::int64_t Prepare(const ListedRows& rows, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
 
     SortOrder order_;

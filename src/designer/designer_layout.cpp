@@ -254,22 +254,41 @@ void TForm2::CreateControls()
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 2);
+    // Rows of one height, scrolled a row at a time: the scroll bar's value
+    // is the top row.
+    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     QHeaderView* header = ListView1->horizontalHeader();
-    header->setSectionsClickable(false);
+    // A click sorts by the column (TForm2::HeaderClicked).
+    header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSortIndicatorShown(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < SolutionModel::kColumns; ++c) ListView1->setColumnWidth(c, kSolutionColumns[c].width);
-    // Ctrl+C only while the list has the focus: in a field it copies the
-    // field's text.
-    CopyAction = new QAction(QStringLiteral("Kopírovat"), ListView1);
-    CopyAction->setObjectName(QStringLiteral("CopyAction"));
-    CopyAction->setShortcut(QKeySequence::Copy);
-    CopyAction->setShortcutContext(Qt::WidgetShortcut);
-    ListView1->addAction(CopyAction);
+
+    // The list's menu.  Ctrl+C and Ctrl+Shift+C only while the list has the
+    // focus: in a field Ctrl+C copies the field's text.  Ctrl+S anywhere in
+    // the window.
+    const auto action = [&](QAction*& member, const char* name, const char* text, const QKeySequence& keys,
+                            QWidget* owner, Qt::ShortcutContext context) {
+        member = new QAction(QString::fromUtf8(text), owner);
+        member->setObjectName(QString::fromLatin1(name));
+        member->setShortcut(keys);
+        member->setShortcutContext(context);
+        owner->addAction(member);
+    };
+    action(CopyAction, "CopyAction", "Kopírovat", QKeySequence::Copy, ListView1, Qt::WidgetShortcut);
+    action(CopyAllAction, "CopyAllAction", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+           ListView1, Qt::WidgetShortcut);
+    action(SaveAction, "SaveAction", "Uložit jako…", QKeySequence(Qt::CTRL | Qt::Key_S), this, Qt::WindowShortcut);
+    // Shown while a copy or a save runs, named after it; Escape does the same.
+    action(CancelExportAction, "CancelExportAction", "Zrušit kopírování", QKeySequence(), ListView1,
+           Qt::WidgetShortcut);
+    CancelExportAction->setVisible(false);
     ListMenu = new QMenu(ListView1);
     ListMenu->setObjectName(QStringLiteral("ListMenu"));
-    ListMenu->addAction(CopyAction);
+    ListMenu->addActions({CopyAction, CopyAllAction, SaveAction});
+    ListMenu->addSeparator();
+    ListMenu->addAction(CancelExportAction);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     SetFlatStyle(ListView1, {ListView1->verticalScrollBar(), ListView1->horizontalScrollBar()});
 

@@ -6,20 +6,29 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "entry_controller.h"
+#include "export_task.h"
+#include "field_rule.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -44,6 +53,55 @@ constexpr int kSliceMs = 12;
 // New rows reach the list, and their count Label39, together and at this
 // pace: each time the list scrolls to new rows it repaints them all.
 constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
+// A sorted list merges new rows in one pass over all its rows: after a merge
+// that took t, the next waits kMergeRest · t at least, so that the window's
+// thread merges a fifth of its time at most, next to the search's workers.
+constexpr int kMergeRest = 4;
+
+// A copy or save of this many rows at most is written at once; a longer one
+// on a worker thread, its progress shown this often.
+constexpr std::int64_t kRowsWrittenAtOnce = 20000;
+constexpr int kExportTickMs = 30;
+// Threads that write a long list: beside a running search one, which takes
+// little from it; otherwise half of the machine's, at most eight.
+int ExportThreads(bool searching)
+{
+    if (searching) return 1;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+}
+
+// Why a save failed, for the user.
+QString SaveFailure(const ExportTask& task)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
+    const QString folder = QFileInfo(file).absolutePath();
+    if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
+    switch (task.FileProblem()) {
+    case AtomicFile::Problem::NoFolder: return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
+    case AtomicFile::Problem::IsFolder: return QStringLiteral("Seznam nelze uložit: „%1“ je složka.").arg(file);
+    case AtomicFile::Problem::NoPermission:
+        return QStringLiteral("Seznam nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+    case AtomicFile::Problem::NoSpace:
+        return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.").arg(file);
+    default:
+        return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).").arg(file).arg(task.FileError());
+    }
+}
+
+// Keys that move the list's current row, and with it the list.
+bool MovesList(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -93,10 +151,17 @@ void TForm2::ConnectEvents()
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintBox1Paint(screen); });
+    ListView1->verticalScrollBar()->installEventFilter(this);
+    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm2::HeaderClicked);
     connect(CopyAction, &QAction::triggered, this, &TForm2::CopySolutions);
+    connect(CopyAllAction, &QAction::triggered, this, &TForm2::CopyAllSolutions);
+    connect(SaveAction, &QAction::triggered, this, &TForm2::SaveSolutions);
+    connect(CancelExportAction, &QAction::triggered, this, &TForm2::CancelExport);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
     pumpTick_.setInterval(kSliceMs);
+    exportTick_.setInterval(kExportTickMs);
+    connect(&exportTick_, &QTimer::timeout, this, &TForm2::WatchExport);
 }
 
 void TForm2::FormCreate()
@@ -134,8 +199,10 @@ void TForm2::FormShow()
 
 void TForm2::FormDestroy()
 {
-    // The workers write into the list's memory: they end first.
+    // The workers write into the list's memory, and a copy or save reads
+    // it: they end first.
     if (search_) search_->Stop();
+    CancelExport();
     solutions_->Clear();
 }
 
@@ -189,7 +256,10 @@ void TForm2::RunSearch()
     clearedDuringSearch_ = false;
 
     listFull_ = false;
+    listHeld_ = false;
     solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_ : RowsMemoryAllows(sizeof(SolutionRow)));
+    solutions_->SetLive(true);
+    mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
     ParallelSearch search(params_, SearchInput{Global.ModeCode, Global.uTarget}, solutions_->Rows(), SearchThreads(),
                           [this] { QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection); });
@@ -208,6 +278,7 @@ void TForm2::RunSearch()
     // list is touched again.
     search.Stop();
     search_ = nullptr;
+    solutions_->SetLive(false);
     ClearProgress();
     // A solution chosen later is measured with this search's rack data.
     transverse_ = search.TransverseQuantities();
@@ -244,7 +315,7 @@ void TForm2::PumpSearch(ParallelSearch& search)
         const bool ended = search.Ended();
         // While paused, whatever was done before the pause is listed.
         if (ended || !runAllowed_ || Clock::now() >= rowsDue) {
-            FlushSolutions();
+            FlushSolutions(ended || !runAllowed_);
             rowsDue = Clock::now() + kRowsInterval;
         }
         UpdateProgress();
@@ -255,12 +326,23 @@ void TForm2::PumpSearch(ParallelSearch& search)
 
 std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->CandidatesTried() : lastCandidates_; }
 
-void TForm2::FlushSolutions()
+void TForm2::FlushSolutions(bool final)
 {
     if (search_ && search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
     if (!solutions_->HasStaged()) return;
+    const bool sorted = solutions_->Order().Sorted();
+    if (sorted && !final && Clock::now() < mergeDue_) return;
+    const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
+    const Clock::time_point start = Clock::now();
     solutions_->Publish();
-    ListView1->scrollToBottom();
+    if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
+    // Until the user takes hold of the list it shows the newest rows: the
+    // last in the search's order, the first ones in a sorted list (where the
+    // list stays at its top).  Held, it keeps the rows the user looks at.
+    if (listHeld_)
+        KeepAnchor(anchor);
+    else if (!sorted)
+        ListView1->scrollToBottom();
     ShowText(Label39, QString::number(solutions_->Count()));
 }
 
@@ -272,6 +354,8 @@ void TForm2::UpdateProgress()
     const qint64 now = searchClock_();
     if (runAllowed_) searchMs_ += now - lastProgressMs_;
     lastProgressMs_ = now;
+    // A copy or save shows its own progress meanwhile.
+    if (export_) return;
     ProgressBar1->setValue(static_cast<int>(std::lround(search_->Progress() * ProgressBar1->maximum())));
     const qint64 seconds = searchMs_ / 1000;
     ShowText(ProgressLabel, QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
@@ -279,6 +363,7 @@ void TForm2::UpdateProgress()
 
 void TForm2::ClearProgress()
 {
+    if (export_) return;
     ProgressBar1->setValue(0);
     ShowText(ProgressLabel, QString());
 }
@@ -295,8 +380,10 @@ void TForm2::SetLabel39(const QString& text, const QColor& colour)
 void TForm2::ClearSolutionList()
 {
     // A running search's workers write into the list's memory: they end
-    // first, and nothing they found after this is listed.
+    // first, and nothing they found after this is listed.  A copy or save
+    // reads it: it stops.
     if (search_) search_->Stop();
+    CancelExport();
     ShowText(Label39, QStringLiteral("Probíhá výmaz"));
     Label39->repaint();
     solutions_->Clear();
@@ -320,9 +407,7 @@ void TForm2::ClearResults(bool paintWhite)
 
 void TForm2::ChooseSolution()
 {
-    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
-    if (selected.isEmpty()) return;
-    const std::optional<SolutionRecord> r = solutions_->Record(selected.first().row());
+    const std::optional<SolutionRecord> r = solutions_->Record(SelectedRow());
     if (!r) return;
 
     // The running search, if any, works on loop variables of its own: a choice
@@ -354,12 +439,184 @@ void TForm2::ChooseSolution()
     Global.SolutionChosen = true;
 }
 
-void TForm2::CopySolutions()
+int TForm2::SelectedRow() const
 {
     const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
-    const ViewRows rows = selected.isEmpty() ? solutions_->Snapshot().view : solutions_->Places({selected.first().row()});
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(RowsText(solutions_->Rows(), rows, ClipboardFormat(DecimalSeparator()))));
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TForm2::CopySolutions()
+{
+    const int row = SelectedRow();
+    if (row < 0) {
+        CopyAllSolutions();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
+}
+
+void TForm2::CopyAllSolutions()
+{
+    if (export_) return;
+    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
+                                             ClipboardFormat(DecimalSeparator())));
+}
+
+void TForm2::SaveSolutions()
+{
+    if (export_) return;
+    const QString name = AskFileName();
+    if (name.isEmpty()) return;
+    saveFolder_ = QFileInfo(name).absolutePath();
+    // The list as it is after the dialog: a search may have listed more.
+    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
+                                             CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
+}
+
+QString TForm2::AskFileName()
+{
+    if (askFileName_) return askFileName_();
+    QFileDialog dialog(this, QStringLiteral("Uložit seznam řešení"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Soubory CSV (*.csv)"), QStringLiteral("Všechny soubory (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
+    dialog.selectFile(QStringLiteral("reseni.csv"));
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void TForm2::StartExport(std::unique_ptr<ExportTask> task)
+{
+    export_ = std::move(task);
+    if (export_->Rows() <= kRowsWrittenAtOnce) {
+        export_->RunHere();
+        FinishExport();
+        return;
+    }
+    export_->Start(ExportThreads(search_ != nullptr));
+    ShowExportState();
+    exportTick_.start();
+}
+
+void TForm2::WatchExport()
+{
+    if (!export_) return;
+    if (export_->Finished()) {
+        FinishExport();
+        return;
+    }
+    const double done = static_cast<double>(export_->RowsDone()) / static_cast<double>(std::max<std::int64_t>(export_->Rows(), 1));
+    ProgressBar1->setValue(static_cast<int>(std::lround(done * ProgressBar1->maximum())));
+}
+
+void TForm2::FinishExport()
+{
+    exportTick_.stop();
+    std::unique_ptr<ExportTask> task = std::move(export_);
+    task->Cancel();  // the worker has ended: joined
+    ShowExportState();
+    const bool copy = task->GetKind() == ExportTask::Kind::Copy;
+    switch (task->End()) {
+    case ExportEnd::Done:
+        if (copy) {
+            // UTF-8 as it was written, without a copy in UTF-16.
+            auto* mime = new QMimeData;
+            const QByteArray text = task->TakeText();
+            mime->setData(QStringLiteral("text/plain;charset=utf-8"), text);
+            mime->setData(QStringLiteral("text/plain"), text);
+            QGuiApplication::clipboard()->setMimeData(mime);
+        }
+        break;
+    case ExportEnd::Cancelled: break;
+    case ExportEnd::OutOfMemory:
+    case ExportEnd::Failed:
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    copy ? QStringLiteral("Seznam nelze zkopírovat: na schránku není dost paměti.") : SaveFailure(*task));
+        break;
+    }
+}
+
+void TForm2::CancelExport()
+{
+    if (!export_) return;
+    exportTick_.stop();
+    // Waits for the worker; a save leaves no file.
+    export_.reset();
+    ShowExportState();
+}
+
+void TForm2::ShowExportState()
+{
+    const bool running = export_ != nullptr;
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction}) a->setEnabled(!running);
+    CancelExportAction->setVisible(running);
+    if (running) {
+        const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
+        CancelExportAction->setText(copy ? QStringLiteral("Zrušit kopírování") : QStringLiteral("Zrušit ukládání"));
+        ProgressBar1->setValue(0);
+        ShowText(ProgressLabel, copy ? QStringLiteral("Kopírování") : QStringLiteral("Ukládání"));
+    } else if (search_) {
+        UpdateProgress();
+    } else {
+        ClearProgress();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The list's order and its following of the search
+
+void TForm2::HeaderClicked(int column)
+{
+    const SortOrder now = solutions_->Order();
+    SortOrder next{column, false};
+    if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
+    HoldList();
+    // The selection moves with its row.
+    solutions_->SetOrder(next);
+    ShowOrder();
+    const int row = SelectedRow();
+    if (row >= 0)
+        ListView1->scrollTo(solutions_->index(row, 0), QAbstractItemView::EnsureVisible);
+    else
+        ListView1->scrollToTop();
+}
+
+void TForm2::ShowOrder()
+{
+    const SortOrder order = solutions_->Order();
+    QHeaderView* header = ListView1->horizontalHeader();
+    header->setSortIndicatorShown(order.Sorted());
+    header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TForm2::HoldList() { listHeld_ = true; }
+
+TForm2::Anchor TForm2::TakeAnchor() const
+{
+    const int count = solutions_->Count();
+    if (count == 0) return Anchor{};
+    // The scroll bar's value is the top row; the selected row when it is in
+    // sight, else the top row, stays where it is.
+    const int top = std::clamp(ListView1->verticalScrollBar()->value(), 0, count - 1);
+    const int bottom = ListView1->rowAt(ListView1->viewport()->height() - 1);
+    const int selected = SelectedRow();
+    const int row = selected >= top && selected <= (bottom < 0 ? count - 1 : bottom) ? selected : top;
+    return Anchor{solutions_->SearchIndex(row), row - top};
+}
+
+void TForm2::KeepAnchor(const Anchor& anchor)
+{
+    if (anchor.searchIndex < 0) return;
+    const int row = solutions_->RowOf(anchor.searchIndex);
+    if (row < 0) return;
+    // The scroll bar's range takes in the new rows first.
+    ListView1->doItemsLayout();
+    ListView1->verticalScrollBar()->setValue(row - anchor.fromTop);
 }
 
 void TForm2::OrderDesignRanges()
@@ -398,16 +655,29 @@ void TForm2::PaintBox1Paint(QPainter& screen)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+    const QEvent::Type type = event->type();
+    if (watched == ListView1 && type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ChooseSolution();
             return true;
         }
+        if (MovesList(key->key())) HoldList();
     }
-    if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The first click of the two has selected the row.
-        ChooseSolution();
+    // The user takes hold of the list: a click on a row, the wheel, the
+    // scroll bar.
+    if ((watched == ListView1->viewport() || watched == ListView1->verticalScrollBar()) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
+        HoldList();
+    if (watched == ListView1->viewport() && type == QEvent::MouseButtonDblClick) {
+        // The row under the pointer now, whatever the first click selected:
+        // rows may have moved under the pointer between the two clicks.
+        const QModelIndex at = ListView1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            ListView1->selectionModel()->setCurrentIndex(
+                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ChooseSolution();
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -433,6 +703,8 @@ void TForm2::Button3Click()
 
 void TForm2::RequestClose()
 {
+    // The designer closes without its copy or save.
+    CancelExport();
     if (search_)
         closeRequested_ = true;
     else
@@ -449,6 +721,7 @@ void TForm2::RequestEnd()
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
+    CancelExport();
     if (search_) {
         // The close box during a search: the designer closes when it returns.
         closeRequested_ = true;
@@ -461,8 +734,9 @@ void TForm2::closeEvent(QCloseEvent* event)
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close the designer: only "Zpět", "Konec" and the close
-    // box do.
+    // box do.  It stops a copy or save.
     if (event->key() == Qt::Key_Escape) {
+        CancelExport();
         event->accept();
         return;
     }

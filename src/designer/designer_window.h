@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "design_params.h"
@@ -38,12 +39,15 @@ class QTableView;
 namespace planetovka {
 
 class EntryController;
+class ExportTask;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
 
 class TForm2 : public QDialog {
     Q_OBJECT
+    using Clock = std::chrono::steady_clock;
+
 public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
@@ -60,6 +64,21 @@ public:
     // The selected row, or the whole list when none is, to the clipboard
     // (Ctrl+C in the list and its "Kopírovat").
     void CopySolutions();
+    // Every row in the list's order, to the clipboard ("Kopírovat vše",
+    // Ctrl+Shift+C) or to a CSV file ("Uložit jako…", Ctrl+S).  A long list
+    // is written on a worker thread, its progress in the progress bar;
+    // Escape or "Zrušit kopírování" / "Zrušit ukládání" in the list's menu
+    // stops it.
+    void CopyAllSolutions();
+    void SaveSolutions();
+    void CancelExport();
+    bool Exporting() const { return export_ != nullptr; }
+    // The list's order: a click on a column's header sorts by it, the next
+    // reverses, the third gives back the search's order.
+    void HeaderClicked(int column);
+    // Whether the list shows the newest rows as a search lists them: until
+    // the user takes hold of the list during the search.
+    bool FollowsSearch() const { return !listHeld_; }
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
@@ -74,6 +93,9 @@ public:
     // The most rows a search may list; 0 (the default): what the machine's
     // memory allows, decided when each search starts.
     void SetRowLimit(std::int64_t rows) { rowLimit_ = rows; }
+    // Where "Uložit jako…" asks for the file's name (empty: none); a file
+    // dialog unless set.
+    void SetFileNameAsker(std::function<QString()> ask) { askFileName_ = std::move(ask); }
 
     QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{},
         *Edit10{}, *Edit11{}, *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{}, *Edit16{}, *Edit17{}, *Edit18{};
@@ -97,6 +119,9 @@ public:
     // The ratio and the mode the designer designs for, written when it opens.
     QLabel* TargetLine{};
     QAction* CopyAction{};
+    QAction* CopyAllAction{};
+    QAction* SaveAction{};
+    QAction* CancelExportAction{};
     QMenu* ListMenu{};
 
 protected:
@@ -127,7 +152,9 @@ private:
     // list, and their count Label39, together, right before events are
     // processed: whenever the user can act, the two agree.
     void PumpSearch(ParallelSearch& search);
-    void FlushSolutions();
+    // final: every row found so far, also where a sorted list would wait
+    // for its next merge.
+    void FlushSolutions(bool final);
     // The progress bar and the search's time, brought up to date at the
     // pumps only, so that they cost the search nothing.
     void UpdateProgress();
@@ -135,6 +162,23 @@ private:
     // A close or end asked for during a search waits until the search returns.
     void RequestClose();
     void RequestEnd();
+
+    // The list.  The row the user looks at, kept in its place on the screen
+    // while rows are merged in above it.
+    struct Anchor {
+        std::int64_t searchIndex = -1;
+        int fromTop = 0;  // rows below the top of the list's window
+    };
+    Anchor TakeAnchor() const;
+    void KeepAnchor(const Anchor& anchor);
+    void ShowOrder();
+    int SelectedRow() const;  // −1: none
+    void HoldList();
+    QString AskFileName();
+    void StartExport(std::unique_ptr<ExportTask> task);
+    void WatchExport();
+    void FinishExport();
+    void ShowExportState();
 
     EntryController* entry_{};
     SolutionModel* solutions_{};
@@ -163,6 +207,15 @@ private:
     std::function<qint64()> searchClock_;  // milliseconds
     qint64 lastProgressMs_ = 0;       // the clock at the last progress update
     qint64 searchMs_ = 0;             // the search's time, pauses left out
+    // A sorted list merges the rows of a search at this pace at most.
+    Clock::time_point mergeDue_{};
+
+    // The list and its copy and save.
+    bool listHeld_ = false;           // the user took hold of it during the search
+    std::unique_ptr<ExportTask> export_;
+    QTimer exportTick_;               // the export's progress and end
+    std::function<QString()> askFileName_;
+    QString saveFolder_;              // where the last file was saved
 };
 
 }  // namespace planetovka

@@ -65,9 +65,15 @@ TEST(SolutionView, OrdersByAColumnWithTiesInSearchOrder)
     };
     for (const Case& c : cases) {
         for (const bool live : {false, true}) {
-            SolutionView view;
+            // Sorted as the rows arrive, and sorted afresh once they are there.
+            SolutionView view, resorted;
             view.SetLive(live);
             view.SetOrder(rows, SortOrder{c.column, c.descending});
+            view.Add(rows);
+            resorted.SetLive(live);
+            resorted.Add(rows);
+            resorted.SetOrder(rows, SortOrder{c.column, c.descending});
+            EXPECT_EQ(Sequence(resorted), c.sequence) << "column " << c.column << (c.descending ? " descending" : "");
             EXPECT_EQ(Sequence(view), c.sequence) << "column " << c.column << (c.descending ? " descending" : "");
             for (std::int64_t at = 0; at < view.Size(); ++at)
                 EXPECT_EQ(view.Find(rows, view.SearchIndex(at)), at) << "column " << c.column;
@@ -108,6 +114,7 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
     for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
                                   SortOrder{kAw, true}, SortOrder{0, false}}) {
         SolutionView whole;
+        whole.Add(all);
         whole.SetOrder(all, order);
 
         for (const bool live : {true, false}) {
@@ -172,10 +179,13 @@ TEST(SolutionView, FilterLeavesRowsOut)
         growing.rows.assign(rows.rows.begin(), rows.rows.begin() + 3);
         SolutionView view;
         view.SetLive(true);
+        view.Add(growing);
         view.SetOrder(growing, order);
+        // Rows not yet given to the view stay out of a new order or filter
+        // until they are added.
+        growing.rows = rows.rows;
         view.SetFilter(growing, evenZ2);
         EXPECT_EQ(Sequence(view), std::vector<std::int64_t>{}) << order.column;
-        growing.rows = rows.rows;
         view.Add(growing);
         EXPECT_EQ(Sequence(view), std::vector<std::int64_t>{4}) << order.column;
         EXPECT_EQ(view.Find(growing, 4), 0);

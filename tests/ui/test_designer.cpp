@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
         QCOMPARE(form->Solutions().Count(), 0);
 
-        // The list: captions and widths, and a header that ignores clicks.
+        // The list: captions and widths, in the search's order (no sort
+        // indicator) with a header whose clicks sort.
         const QStringList captions = {"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs",
                                       "      x2", " mezera",   "   D [%]",  "     aw"};
         const int widths[] = {80, 80, 80, 80, 80, 80, 78, 78, 92};
@@ -85,7 +86,8 @@ private slots:
             QCOMPARE(form->ListView1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
             QCOMPARE(header->sectionSize(c), widths[c]);
         }
-        QVERIFY(!header->sectionsClickable());
+        QVERIFY(header->sectionsClickable());
+        QVERIFY(!header->isSortIndicatorShown());
         QVERIFY(!form->ListView1->isSortingEnabled());
         QCOMPARE(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(form->ListView1->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -100,7 +100,11 @@ private slots:
         QApplication::sendEvent(viewport, &click);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions(), QList<QAction*>{MenuAction()});
+        QStringList offered;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator()) offered << a->text();
+        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…"}));
+        QCOMPARE(menu->actions().first(), MenuAction());
         menu->close();
     }
 

@@ -144,22 +144,29 @@ private slots:
     void copyDuringASearch()
     {
         // The rows listed at that moment; the search goes on undisturbed.
+        // A long list is copied on a worker thread: its text arrives later.
         int rowsAtCopy = -1;
+        QStringList lastRow;
         QStringList lines;
         Script script({[&] {
-            if (form->Solutions().Count() == 0) return false;
-            form->ListView1->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
-            rowsAtCopy = form->Solutions().Count();
-            lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-            return true;
-        }});
+                           if (form->Solutions().Count() == 0) return false;
+                           form->ListView1->setFocus(Qt::OtherFocusReason);
+                           QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+                           rowsAtCopy = form->Solutions().Count();
+                           lastRow = RowTexts(form.get(), rowsAtCopy - 1);
+                           return true;
+                       },
+                       [&] {
+                           if (form->Exporting()) return false;
+                           lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+                           return true;
+                       }});
         uitest::Click(form->Button1);
-        QVERIFY(script.Done());
+        QTRY_VERIFY(script.Done());
         QVERIFY(rowsAtCopy > 0);
         QCOMPARE(lines.size(), rowsAtCopy + 2);  // header, rows, and the empty text after the last "\n"
         QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw"));
-        QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), RowTexts(form.get(), rowsAtCopy - 1));
+        QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), lastRow);
         QVERIFY(form->Solutions().Count() > rowsAtCopy);
         QCOMPARE(form->Label39->text(), QString::number(form->Solutions().Count()));
     }
