@@ -254,9 +254,9 @@ void TForm2::CreateControls()
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 2);
-    // Rows of one height, scrolled a row at a time: the scroll bar's value
-    // is the top row.
-    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Scrolled by pixels, so that a row the user looks at can be kept at its
+    // place to the pixel as rows are merged in above it.
+    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     QHeaderView* header = ListView1->horizontalHeader();
     // A click sorts by the column (TForm2::HeaderClicked).
     header->setSectionsClickable(true);

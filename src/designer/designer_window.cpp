@@ -24,7 +24,6 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include "entry_controller.h"
 #include "export_task.h"
@@ -63,12 +62,9 @@ constexpr int kMergeRest = 4;
 constexpr std::int64_t kRowsWrittenAtOnce = 20000;
 constexpr int kExportTickMs = 30;
 // Threads that write a long list: beside a running search one, which takes
-// little from it; otherwise half of the machine's, at most eight.
-int ExportThreads(bool searching)
-{
-    if (searching) return 1;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
-}
+// little from it; otherwise half of the search's (PLANETOVKA_THREADS or the
+// machine's), at most eight.
+int ExportThreads(bool searching) { return searching ? 1 : std::clamp(SearchThreads() / 2, 1, 8); }
 
 // Why a save failed, for the user.
 QString SaveFailure(const ExportTask& task)
@@ -445,6 +441,123 @@ int TForm2::SelectedRow() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
+void TForm2::OrderDesignRanges()
+{
+    for (const FieldText& raised : planetovka::OrderDesignRanges(params_))
+        ShowFieldText(ParameterField(raised.name), Text(raised.text));
+}
+
+void TForm2::Button4Click()
+{
+    Global.u = Global.uTarget;
+    Global.ResultsStale = true;
+    ClearResults(true);
+}
+
+void TForm2::Button5Click()
+{
+    runAllowed_ = !runAllowed_;
+    Button5->setText(runAllowed_ ? QStringLiteral("Pozastavit") : QStringLiteral("Pokračovat"));
+    // A running search's workers are held at once (within a fraction of a
+    // millisecond), and let go again.
+    if (search_) {
+        if (runAllowed_)
+            search_->Resume();
+        else
+            search_->Pause();
+    }
+}
+
+void TForm2::PaintBox1Paint(QPainter& screen)
+{
+    if (!Global.SketchValid) return;
+    DrawSketch(sketchBitmap_, diameters_, params_.k);
+    screen.drawImage(0, 0, sketchBitmap_);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ListView1 && type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ChooseSolution();
+            return true;
+        }
+        if (MovesList(key->key())) HoldList();
+    }
+    // The user takes hold of the list: a click on a row, the wheel, the
+    // scroll bar.
+    if ((watched == ListView1->viewport() || watched == ListView1->verticalScrollBar()) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
+        HoldList();
+    if (watched == ListView1->viewport() && type == QEvent::MouseButtonDblClick) {
+        // The row under the pointer now, whatever the first click selected:
+        // rows may have moved under the pointer between the two clicks.
+        const QModelIndex at = ListView1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid()) {
+            ListView1->selectionModel()->setCurrentIndex(
+                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ChooseSolution();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The list's order and its following of the search
+
+void TForm2::HeaderClicked(int column)
+{
+    const SortOrder now = solutions_->Order();
+    SortOrder next{column, false};
+    if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
+    HoldList();
+    // The selection moves with its row.
+    solutions_->SetOrder(next);
+    ShowOrder();
+    const int row = SelectedRow();
+    if (row >= 0)
+        ListView1->scrollTo(solutions_->index(row, 0), QAbstractItemView::EnsureVisible);
+    else
+        ListView1->scrollToTop();
+}
+
+void TForm2::ShowOrder()
+{
+    const SortOrder order = solutions_->Order();
+    QHeaderView* header = ListView1->horizontalHeader();
+    header->setSortIndicatorShown(order.Sorted());
+    header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TForm2::HoldList() { listHeld_ = true; }
+
+TForm2::Anchor TForm2::TakeAnchor() const
+{
+    if (solutions_->Count() == 0) return Anchor{};
+    // The selected row when it is in sight, else the top row.
+    const int height = ListView1->viewport()->height();
+    int row = SelectedRow();
+    const int y = row >= 0 ? ListView1->rowViewportPosition(row) : -1;
+    if (row < 0 || y < 0 || y >= height) row = std::max(ListView1->rowAt(0), 0);
+    return Anchor{solutions_->SearchIndex(row), ListView1->rowViewportPosition(row)};
+}
+
+void TForm2::KeepAnchor(const Anchor& anchor)
+{
+    if (anchor.searchIndex < 0) return;
+    const int row = solutions_->RowOf(anchor.searchIndex);
+    if (row < 0) return;
+    // The scroll bar's range takes in the new rows first.
+    ListView1->doItemsLayout();
+    QScrollBar* bar = ListView1->verticalScrollBar();
+    bar->setValue(bar->value() + ListView1->rowViewportPosition(row) - anchor.y);
+}
+
+// ---------------------------------------------------------------------------
+// Copy and save
+
 void TForm2::CopySolutions()
 {
     const int row = SelectedRow();
@@ -565,121 +678,6 @@ void TForm2::ShowExportState()
     } else {
         ClearProgress();
     }
-}
-
-// ---------------------------------------------------------------------------
-// The list's order and its following of the search
-
-void TForm2::HeaderClicked(int column)
-{
-    const SortOrder now = solutions_->Order();
-    SortOrder next{column, false};
-    if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
-    HoldList();
-    // The selection moves with its row.
-    solutions_->SetOrder(next);
-    ShowOrder();
-    const int row = SelectedRow();
-    if (row >= 0)
-        ListView1->scrollTo(solutions_->index(row, 0), QAbstractItemView::EnsureVisible);
-    else
-        ListView1->scrollToTop();
-}
-
-void TForm2::ShowOrder()
-{
-    const SortOrder order = solutions_->Order();
-    QHeaderView* header = ListView1->horizontalHeader();
-    header->setSortIndicatorShown(order.Sorted());
-    header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void TForm2::HoldList() { listHeld_ = true; }
-
-TForm2::Anchor TForm2::TakeAnchor() const
-{
-    const int count = solutions_->Count();
-    if (count == 0) return Anchor{};
-    // The scroll bar's value is the top row; the selected row when it is in
-    // sight, else the top row, stays where it is.
-    const int top = std::clamp(ListView1->verticalScrollBar()->value(), 0, count - 1);
-    const int bottom = ListView1->rowAt(ListView1->viewport()->height() - 1);
-    const int selected = SelectedRow();
-    const int row = selected >= top && selected <= (bottom < 0 ? count - 1 : bottom) ? selected : top;
-    return Anchor{solutions_->SearchIndex(row), row - top};
-}
-
-void TForm2::KeepAnchor(const Anchor& anchor)
-{
-    if (anchor.searchIndex < 0) return;
-    const int row = solutions_->RowOf(anchor.searchIndex);
-    if (row < 0) return;
-    // The scroll bar's range takes in the new rows first.
-    ListView1->doItemsLayout();
-    ListView1->verticalScrollBar()->setValue(row - anchor.fromTop);
-}
-
-void TForm2::OrderDesignRanges()
-{
-    for (const FieldText& raised : planetovka::OrderDesignRanges(params_))
-        ShowFieldText(ParameterField(raised.name), Text(raised.text));
-}
-
-void TForm2::Button4Click()
-{
-    Global.u = Global.uTarget;
-    Global.ResultsStale = true;
-    ClearResults(true);
-}
-
-void TForm2::Button5Click()
-{
-    runAllowed_ = !runAllowed_;
-    Button5->setText(runAllowed_ ? QStringLiteral("Pozastavit") : QStringLiteral("Pokračovat"));
-    // A running search's workers are held at once (within a fraction of a
-    // millisecond), and let go again.
-    if (search_) {
-        if (runAllowed_)
-            search_->Resume();
-        else
-            search_->Pause();
-    }
-}
-
-void TForm2::PaintBox1Paint(QPainter& screen)
-{
-    if (!Global.SketchValid) return;
-    DrawSketch(sketchBitmap_, diameters_, params_.k);
-    screen.drawImage(0, 0, sketchBitmap_);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == ListView1 && type == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ChooseSolution();
-            return true;
-        }
-        if (MovesList(key->key())) HoldList();
-    }
-    // The user takes hold of the list: a click on a row, the wheel, the
-    // scroll bar.
-    if ((watched == ListView1->viewport() || watched == ListView1->verticalScrollBar()) &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
-        HoldList();
-    if (watched == ListView1->viewport() && type == QEvent::MouseButtonDblClick) {
-        // The row under the pointer now, whatever the first click selected:
-        // rows may have moved under the pointer between the two clicks.
-        const QModelIndex at = ListView1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (at.isValid()) {
-            ListView1->selectionModel()->setCurrentIndex(
-                at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            ChooseSolution();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------

@@ -167,7 +167,7 @@ private:
     // while rows are merged in above it.
     struct Anchor {
         std::int64_t searchIndex = -1;
-        int fromTop = 0;  // rows below the top of the list's window
+        int y = 0;  // the row's top in the list's window
     };
     Anchor TakeAnchor() const;
     void KeepAnchor(const Anchor& anchor);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -128,6 +130,25 @@ inline void DoubleClickRow(TForm2* form, int row)
 inline void ClickRow(TForm2* form, int row)
 {
     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
+}
+
+// A user's click on a column's header.
+inline void ClickHeader(TForm2* form, int column)
+{
+    QHeaderView* header = form->ListView1->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// The tooth numbers of the list's rows, in the list's order.
+inline std::vector<std::array<int, 3>> ToothNumbers(const TForm2* form)
+{
+    std::vector<std::array<int, 3>> teeth;
+    for (int r = 0; r < form->Solutions().Count(); ++r) {
+        const planetovka::SolutionRecord rec = *form->Solutions().Record(r);
+        teeth.push_back({rec.z1, rec.zS, rec.z2});
+    }
+    return teeth;
 }
 
 // Steps run one after the other from a timer, each at the timer's ticks
