@@ -9,9 +9,18 @@
 // interleaved, and the fastest run of each counts)
 //        designer_pump_bench peak       (the huge search once, in the window
 // alone: its time, the memory per listed row and the process's peak memory)
+//        designer_pump_bench list [rounds]   (the list: the searches in the
+// window in the search's order and sorted by D, interleaved, the fastest of
+// each; a header's click on the long and the huge search's rows; the huge
+// search's rows copied and saved, with their time, the memory the process
+// took meanwhile and the longest time the window went without its events)
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -25,6 +34,7 @@
 #include "parallel_search.h"
 #include "search_runs.h"
 #include "solution_model.h"
+#include "solution_view.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -36,6 +46,7 @@ using Workload = void (*)(DesignParams&);
 void SetWide(DesignParams& p) { SetWideWorkload(p); }
 void SetWideFine(DesignParams& p) { SetWideWorkload(p, 0.025); }
 void SetHuge(DesignParams& p) { SetHugeWorkload(p); }
+void SetLong(DesignParams& p) { SetLongWorkload(p); }
 
 struct Figures {
     double seconds = 1e300;
@@ -107,6 +118,111 @@ void Print(const char* what, const Figures& f)
                 f.SolutionsPerSecond() * 1e-6);
 }
 
+// The list's order, by the header's clicks as a user makes them.
+void Order(TForm2& form, SortOrder order)
+{
+    for (int click = 0; click < 3 && !(form.Solutions().Order() == order); ++click)
+        form.HeaderClicked(order.Sorted() ? order.column : form.Solutions().Order().column);
+}
+
+// While `work` runs the window's events: the process's largest resident
+// memory above `base` and the longest time without events, sampled by a
+// timer that wants to fire every millisecond.
+struct Watch {
+    double seconds = 0, longestGapMs = 0;
+    long long mostExtra = 0;
+};
+template <typename Done>
+Watch WatchWindow(long long base, Done done)
+{
+    Watch w;
+    QElapsedTimer t, sinceTick;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        w.longestGapMs = std::max(w.longestGapMs, static_cast<double>(sinceTick.nsecsElapsed()) * 1e-6);
+        sinceTick.restart();
+        const long long m = ProcessMemory("VmRSS") - base;
+        static int n = 0;
+        if (++n % 20 == 0) std::printf("  %.0f ms %lld MB\n", Seconds(t) * 1e3, m >> 20);
+        w.mostExtra = std::max(w.mostExtra, m);
+    });
+    t.start();
+    sinceTick.start();
+    tick.start();
+    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    w.seconds = Seconds(t);
+    return w;
+}
+
+void ListFigures(TForm2& form, int rounds)
+{
+    constexpr int kD = 7;
+    const struct {
+        const char* name;
+        Workload workload;
+    } workloads[] = {{"wide", SetWide}, {"long", SetLong}, {"huge", SetHuge}};
+    std::printf("The searches in the window, in the search's order and sorted by D (fastest of %d each):\n", rounds);
+    for (const auto& w : workloads) {
+        Figures plain, sorted;
+        for (int i = 0; i < rounds; ++i) {
+            Order(form, SortOrder{});
+            const Figures a = RunWindow(form, w.workload);
+            if (a.seconds < plain.seconds) plain = a;
+            Order(form, SortOrder{kD, false});
+            const Figures b = RunWindow(form, w.workload);
+            if (b.seconds < sorted.seconds) sorted = b;
+        }
+        // The same rows sorted afresh by a click, for comparison.
+        Order(form, SortOrder{});
+        QElapsedTimer t;
+        t.start();
+        Order(form, SortOrder{kD, false});
+        const double click = Seconds(t);
+        std::printf("%-5s %9lld rows: %8.1f ms in the search's order, %8.1f ms sorted (+%.1f %%); "
+                    "a click sorting them afterwards %6.1f ms\n",
+                    w.name, plain.solutions, plain.seconds * 1e3, sorted.seconds * 1e3,
+                    100.0 * (sorted.seconds / plain.seconds - 1), click * 1e3);
+    }
+
+    // The huge search's rows, sorted by a click, then copied and saved.
+    Order(form, SortOrder{});
+    RunWindow(form, SetHuge);
+    const long long rows = form.Solutions().Count();
+    for (const int column : {kD, 8, 2}) {
+        Order(form, SortOrder{});
+        QElapsedTimer t;
+        t.start();
+        Order(form, SortOrder{column, false});
+        std::printf("huge, %lld rows: a click sorting them by column %d: %.1f ms\n", rows, column + 1, Seconds(t) * 1e3);
+    }
+    Order(form, SortOrder{});
+    QApplication::clipboard()->clear();
+    QApplication::processEvents();
+    const QString file = QDir::temp().filePath(QStringLiteral("planetovka-bench-list.csv"));
+    form.SetFileNameAsker([file] { return file; });
+    for (const bool sortedRows : {false, true}) {
+        Order(form, sortedRows ? SortOrder{8, false} : SortOrder{});
+        for (const bool save : {false, true}) {
+            const long long before = ProcessMemory("VmRSS");
+            (save ? form.SaveAction : form.CopyAllAction)->trigger();
+            const Watch w = WatchWindow(before, [&] { return !form.Exporting(); });
+            const long long after = ProcessMemory("VmRSS");
+            const double bytes = save ? static_cast<double>(QFile(file).size())
+                                      : static_cast<double>(QApplication::clipboard()->text().size());
+            std::printf("huge, %lld rows%s %s: %.2f s, %.0f MB%s; the process took up to %.0f MB more meanwhile, "
+                        "%.0f MB more after; longest time without events %.1f ms\n",
+                        rows, sortedRows ? " sorted by aw" : "", save ? "saved" : "copied", w.seconds,
+                        bytes / (1 << 20), save ? "" : " of text (in UTF-16 as read back)",
+                        static_cast<double>(w.mostExtra) / (1 << 20), static_cast<double>(after - before) / (1 << 20),
+                        w.longestGapMs);
+            QApplication::clipboard()->clear();
+            QApplication::processEvents();
+        }
+    }
+    QFile::remove(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -114,13 +230,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool peak = argc > 1 && std::string(argv[1]) == "peak";
-    const int rounds = argc > 1 && !peak ? std::max(1, std::atoi(argv[1])) : 5;
+    const bool list = argc > 1 && std::string(argv[1]) == "list";
+    const int rounds = list ? (argc > 2 ? std::max(1, std::atoi(argv[2])) : 3)
+                            : argc > 1 && !peak ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("%d threads\n\n", SearchThreads());
 
     TForm2 form;
     form.show();
     QApplication::processEvents();
 
+    if (list) {
+        ListFigures(form, rounds);
+        return 0;
+    }
     if (peak) {
         const long long before = ProcessMemory("VmRSS");
         const Figures f = RunWindow(form, SetHuge);

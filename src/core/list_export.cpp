@@ -76,17 +76,7 @@ public:
     void Write(std::int64_t part, PartText& text) const
     {
         text.used = 0;
-        const auto line = [&](std::int64_t, const ListedRow& row) {
-            if (text.bytes.size() - text.used < lineRoom_)
-                text.bytes.resize(std::max(2 * text.bytes.size(), text.used + lineRoom_));
-            char* at = text.bytes.data() + text.used;
-            for (int c = 0; c < kSolutionColumnCount; ++c) {
-                if (c > 0) at = Copy(at, cellSeparator_);
-                at = WriteCell(at, row, c, decimal_);
-            }
-            *at++ = '\n';
-            text.used = static_cast<std::size_t>(at - text.bytes.data());
-        };
+        const auto line = [&](std::int64_t, const ListedRow& row) { Line(row, text); };
         const std::int64_t first = RowsBefore(part), last = RowsBefore(part + 1);
         if (view_.identity)
             rows_.ForEach(first, last, line);
@@ -95,7 +85,31 @@ public:
         text.part = part;
     }
 
+    // About how many bytes all the rows take: the mean of rows spread over
+    // the view.
+    std::size_t Estimate() const
+    {
+        const std::int64_t samples = std::min<std::int64_t>(view_.count, 512);
+        PartText text;
+        for (std::int64_t i = 0; i < samples; ++i) Line(rows_.Row(view_.SearchIndex(i * view_.count / samples)), text);
+        if (samples == 0) return 0;
+        return static_cast<std::size_t>(static_cast<double>(text.used) / static_cast<double>(samples) *
+                                        static_cast<double>(view_.count) * 1.03);
+    }
+
 private:
+    void Line(const ListedRow& row, PartText& text) const
+    {
+        if (text.bytes.size() - text.used < lineRoom_) text.bytes.resize(std::max(2 * text.bytes.size(), text.used + lineRoom_));
+        char* at = text.bytes.data() + text.used;
+        for (int c = 0; c < kSolutionColumnCount; ++c) {
+            if (c > 0) at = Copy(at, cellSeparator_);
+            at = WriteCell(at, row, c, decimal_);
+        }
+        *at++ = '\n';
+        text.used = static_cast<std::size_t>(at - text.bytes.data());
+    }
+
     const ListedRows& rows_;
     const ViewRows& view_;
     const std::string_view cellSeparator_, decimal_;
@@ -185,16 +199,11 @@ private:
 ExportEnd WriteParts(const RowWriter& writer, const std::string& header, ExportSink& sink, ExportControl& control,
                      int threads)
 {
+    sink.Expect(header.size() + writer.Estimate());
     if (!sink.Write(header.data(), header.size())) return ExportEnd::Failed;
     const std::int64_t parts = writer.Parts();
     const auto handOn = [&](std::int64_t part, const PartText& text) {
         if (!sink.Write(text.bytes.data(), text.used)) return false;
-        if (part == 0) {
-            // The first rows tell the size of all.
-            const double perRow = static_cast<double>(text.used) / static_cast<double>(writer.RowsBefore(1));
-            sink.Expect(header.size() +
-                        static_cast<std::size_t>(perRow * 1.02 * static_cast<double>(writer.RowsBefore(parts))));
-        }
         control.rowsDone.store(writer.RowsBefore(part + 1), std::memory_order_relaxed);
         return true;
     };

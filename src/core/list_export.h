@@ -37,7 +37,8 @@ public:
     // The next bytes; false when they could not be taken, which ends the
     // export.
     virtual bool Write(const char* data, std::size_t size) = 0;
-    // About how many bytes the whole export makes, told once, early.
+    // About how many bytes the whole export makes (a few per cent more),
+    // told once, before the first bytes.
     virtual void Expect(std::size_t) {}
 };
 
