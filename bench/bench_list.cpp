@@ -55,13 +55,15 @@ std::int64_t RowsOf(benchmark::State& state)
     return state.range(1) == 0 ? HugeRows().Count() : std::min(state.range(1), HugeRows().Count());
 }
 
-// A click on a column's header: the view over every row, sorted afresh.
+// A click on a column's header: the view over every row, sorted afresh, on
+// range(2) threads.
 void BM_Sort(benchmark::State& state)
 {
     const FirstRows rows(HugeRows(), RowsOf(state));
     const SortOrder order{static_cast<int>(state.range(0)), true};
     for (auto _ : state) {
         SolutionView view;
+        view.SetThreads(static_cast<int>(state.range(2)));
         view.Add(rows);
         view.SetOrder(rows, order);
         benchmark::DoNotOptimize(view.SearchIndex(0));
@@ -132,8 +134,8 @@ void BM_WriteGeneral(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Sort)
-    ->ArgsProduct({{kZ2, kD, kAw}, {1'000'000, 0}})
-    ->ArgNames({"column", "rows"})
+    ->ArgsProduct({{kZ2, kD, kAw}, {1'000'000, 0}, {1, 8}})
+    ->ArgNames({"column", "rows", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_MergeBatches)

@@ -136,16 +136,13 @@ template <typename Done>
 Watch WatchWindow(long long base, Done done)
 {
     Watch w;
-    QElapsedTimer t, sinceTick;
+    QElapsedTimer sinceTick, t;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         w.longestGapMs = std::max(w.longestGapMs, static_cast<double>(sinceTick.nsecsElapsed()) * 1e-6);
         sinceTick.restart();
-        const long long m = ProcessMemory("VmRSS") - base;
-        static int n = 0;
-        if (++n % 20 == 0) std::printf("  %.0f ms %lld MB\n", Seconds(t) * 1e3, m >> 20);
-        w.mostExtra = std::max(w.mostExtra, m);
+        w.mostExtra = std::max(w.mostExtra, ProcessMemory("VmRSS") - base);
     });
     t.start();
     sinceTick.start();

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <queue>
+#include <thread>
 #include <utility>
 
 namespace planetovka {
 
 namespace {
 
-constexpr std::size_t kSortPart = std::size_t{1} << 20;
+// Sorted in parts of this many rows (a buffer of as many for each thread),
+// then merged.
+constexpr std::size_t kSortPart = std::size_t{1} << 18;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
 // Stable least-significant-digit radix sort by key, a byte a pass; a byte
@@ -41,6 +45,16 @@ void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
     if (from != rows) std::copy(from, from + n, rows);
 }
 
+// work(t) for t = 0 … threads − 1, the first on the calling thread.
+template <typename Work>
+void Parallel(int threads, Work work)
+{
+    std::vector<std::thread> others;
+    for (int t = 1; t < threads; ++t) others.emplace_back([&work, t] { work(t); });
+    work(0);
+    for (std::thread& other : others) other.join();
+}
+
 }  // namespace
 
 std::uint64_t SortKey(std::optional<double> value, bool descending)
@@ -54,48 +68,101 @@ std::uint64_t SortKey(std::optional<double> value, bool descending)
     return descending ? ~key : key;
 }
 
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
-{
-    const std::size_t n = rows.size();
-    indices.clear();
-    indices.reserve(n);
-    if (keys) {
-        keys->clear();
-        keys->reserve(n);
-    }
-    std::vector<KeyedRow> buffer(std::min(n, kSortPart));
-    for (std::size_t first = 0; first < n; first += kSortPart)
-        RadixSort(rows.data() + first, buffer.data(), std::min(kSortPart, n - first));
-    std::vector<KeyedRow>().swap(buffer);
+namespace {
 
-    const auto put = [&](const KeyedRow& r) {
-        indices.push_back(r.index);
-        if (keys) keys->push_back(r.key);
-    };
-    if (n <= kSortPart) {
-        for (const KeyedRow& r : rows) put(r);
-    } else {
-        // The parts merged; of equal keys the earlier part's row comes first,
-        // which keeps the sort stable.
-        struct Cursor {
-            std::size_t at, end;
-        };
-        std::vector<Cursor> parts;
-        for (std::size_t first = 0; first < n; first += kSortPart) parts.push_back({first, std::min(n, first + kSortPart)});
-        const auto later = [&](std::size_t a, std::size_t b) {
-            const std::uint64_t ka = rows[parts[a].at].key, kb = rows[parts[b].at].key;
-            return ka != kb ? ka > kb : a > b;
-        };
-        std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> next(later);
-        for (std::size_t p = 0; p < parts.size(); ++p) next.push(p);
-        while (!next.empty()) {
-            const std::size_t p = next.top();
-            next.pop();
-            put(rows[parts[p].at]);
-            if (++parts[p].at < parts[p].end) next.push(p);
-        }
+bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
+
+// Sorted runs (by key, then index) merged into out, from `from` on.
+void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
+               std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
+{
+    std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
+    const auto later = [&](std::size_t a, std::size_t b) { return Before(*runs[b].first, *runs[a].first); };
+    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> next(later);
+    for (std::size_t r = 0; r < runs.size(); ++r) next.push(r);
+    std::size_t to = from;
+    while (!next.empty()) {
+        const std::size_t r = next.top();
+        next.pop();
+        const KeyedRow& row = *runs[r].first;
+        indices[to] = row.index;
+        if (keys) (*keys)[to] = row.key;
+        ++to;
+        if (++runs[r].first != runs[r].second) next.push(r);
     }
+}
+
+}  // namespace
+
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
+               int threads)
+{
+    std::vector<std::vector<KeyedRow>> runs;
+    runs.push_back(std::move(rows));
     std::vector<KeyedRow>().swap(rows);
+    SortRuns(runs, indices, keys, threads);
+}
+
+void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
+              std::vector<std::uint64_t>* keys, int threads)
+{
+    threads = std::max(threads, 1);
+    // The parts, each sorted alone (rows of equal keys keep their order,
+    // the order of their indices), by the threads in turn.
+    std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;
+    std::size_t n = 0;
+    for (std::vector<KeyedRow>& run : runs) {
+        for (std::size_t first = 0; first < run.size(); first += kSortPart)
+            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + kSortPart));
+        n += run.size();
+    }
+    threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
+    std::atomic<std::size_t> nextPart{0};
+    Parallel(threads, [&](int) {
+        std::vector<KeyedRow> buffer;
+        for (std::size_t p; (p = nextPart++) < parts.size();) {
+            const std::size_t size = static_cast<std::size_t>(parts[p].second - parts[p].first);
+            buffer.resize(std::max(buffer.size(), size));
+            RadixSort(parts[p].first, buffer.data(), size);
+        }
+    });
+
+    indices.resize(n);
+    if (keys) keys->resize(n);
+    std::vector<std::pair<const KeyedRow*, const KeyedRow*>> sorted(parts.begin(), parts.end());
+    if (threads == 1 || n < 2 * kSortPart) {
+        MergeRuns(sorted, 0, indices, keys);
+    } else {
+        // The merge cut by splitters into as many pieces as threads: every
+        // piece takes from each part the rows between two splitters, and
+        // knows where its rows go from the counts before it.
+        std::vector<KeyedRow> samples;
+        for (const auto& [first, last] : sorted) {
+            const std::size_t size = static_cast<std::size_t>(last - first);
+            for (std::size_t i = 0; i < 64; ++i) samples.push_back(first[i * size / 64]);
+        }
+        std::sort(samples.begin(), samples.end(), Before);
+        std::vector<std::vector<const KeyedRow*>> cuts(static_cast<std::size_t>(threads) + 1);
+        for (int t = 0; t <= threads; ++t)
+            for (const auto& [first, last] : sorted) {
+                if (t == 0 || t == threads) {
+                    cuts[static_cast<std::size_t>(t)].push_back(t == 0 ? first : last);
+                    continue;
+                }
+                const KeyedRow& splitter = samples[static_cast<std::size_t>(t) * samples.size() / static_cast<std::size_t>(threads)];
+                cuts[static_cast<std::size_t>(t)].push_back(std::lower_bound(first, last, splitter, Before));
+            }
+        Parallel(threads, [&](int t) {
+            std::size_t from = 0;
+            std::vector<std::pair<const KeyedRow*, const KeyedRow*>> pieces;
+            for (std::size_t p = 0; p < sorted.size(); ++p) {
+                from += static_cast<std::size_t>(cuts[static_cast<std::size_t>(t)][p] - sorted[p].first);
+                pieces.emplace_back(cuts[static_cast<std::size_t>(t)][p], cuts[static_cast<std::size_t>(t) + 1][p]);
+            }
+            MergeRuns(std::move(pieces), from, indices, keys);
+        });
+    }
+    std::vector<std::vector<KeyedRow>>().swap(runs);
 }
 
 std::int64_t SolutionView::Size() const
@@ -190,13 +257,21 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
         keys_.resize(rows_.size());
         for (std::size_t at = 0; at < rows_.size(); ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
     }
-    std::vector<KeyedRow> keyed;
-    keyed.reserve(static_cast<std::size_t>(last - first));
-    rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
-        if (!filter_ || filter_(row)) keyed.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+    // The keys, each thread those of a run of consecutive rows.
+    constexpr std::int64_t kRowsPerThread = std::int64_t{1} << 18;
+    const int threads = static_cast<int>(std::clamp<std::int64_t>((last - first) / kRowsPerThread, 1, threads_));
+    std::vector<std::vector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
+    Parallel(threads, [&](int t) {
+        const std::int64_t from = first + (last - first) * t / threads;
+        const std::int64_t to = first + (last - first) * (t + 1) / threads;
+        std::vector<KeyedRow>& run = keyed[static_cast<std::size_t>(t)];
+        run.reserve(static_cast<std::size_t>(to - from));
+        rows.ForEach(from, to, [&](std::int64_t i, const ListedRow& row) {
+            if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+        });
     });
     // Into an empty view they go as they are, with their keys only while live.
-    SortByKey(keyed, newRows_, rows_.empty() && !live_ ? nullptr : &newKeys_);
+    SortRuns(keyed, newRows_, rows_.empty() && !live_ ? nullptr : &newKeys_, threads_);
     return static_cast<std::int64_t>(newRows_.size());
 }
 

@@ -14,6 +14,7 @@
 // column (a gap not computed) comes last in both.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -69,6 +70,9 @@ public:
     // Live while a search may add rows: a sorted view then keeps its keys
     // for the merges.  Not live, it frees them.
     void SetLive(bool live);
+    // The threads a sort may take (1 beside a running search).  They read
+    // the rows and run the filter.
+    void SetThreads(int threads) { threads_ = std::max(threads, 1); }
     std::int64_t Bytes() const;
 
     // No rows; order and filter stay.
@@ -85,6 +89,7 @@ private:
     SortOrder order_;
     RowFilter filter_;
     bool live_ = false;
+    int threads_ = 1;
     std::int64_t covered_ = 0;  // search indices the view has been given
     std::vector<std::int32_t> rows_;
     std::vector<std::uint64_t> keys_;  // beside rows_, while sorted and live
@@ -100,15 +105,19 @@ private:
 // greatest key in both directions.
 std::uint64_t SortKey(std::optional<double> value, bool descending);
 
-// A row with its sort key, and the sort of such rows by key, stable: rows
-// of equal keys keep their order.  The indices in sorted order go to
-// indices, their keys to keys (unless null); rows is used up.  Sorted in
-// parts of a million rows (a radix sort each, with a buffer of one part),
-// then merged.
+// A row with its sort key, and the sort of such rows by key, then index.
+// The indices in sorted order go to indices, their keys to keys (unless
+// null); the rows are used up.  Sorted in parts of a quarter million rows
+// (a radix sort each, with a buffer of one part for each thread), then
+// merged, on up to `threads` threads.  SortRuns takes several vectors, as
+// threads made them.
 struct KeyedRow {
     std::uint64_t key;
     std::int32_t index;
 };
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys);
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
+               int threads = 1);
+void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
+              std::vector<std::uint64_t>* keys, int threads = 1);
 
 }  // namespace planetovka

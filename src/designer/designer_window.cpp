@@ -54,17 +54,17 @@ constexpr int kSliceMs = 12;
 constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
 // A sorted list merges new rows in one pass over all its rows: after a merge
 // that took t, the next waits kMergeRest · t at least, so that the window's
-// thread merges a fifth of its time at most, next to the search's workers.
-constexpr int kMergeRest = 4;
+// thread merges half of its time at most and answers the user in the rest.
+constexpr int kMergeRest = 1;
 
 // A copy or save of this many rows at most is written at once; a longer one
 // on a worker thread, its progress shown this often.
 constexpr std::int64_t kRowsWrittenAtOnce = 20000;
 constexpr int kExportTickMs = 30;
-// Threads that write a long list: beside a running search one, which takes
-// little from it; otherwise half of the search's (PLANETOVKA_THREADS or the
-// machine's), at most eight.
-int ExportThreads(bool searching) { return searching ? 1 : std::clamp(SearchThreads() / 2, 1, 8); }
+// Threads that sort or write a long list: beside a running search one, which
+// takes little from it; otherwise half of the search's (PLANETOVKA_THREADS or
+// the machine's), at most eight.
+int ListThreads(bool searching) { return searching ? 1 : std::clamp(SearchThreads() / 2, 1, 8); }
 
 // Why a save failed, for the user.
 QString SaveFailure(const ExportTask& task)
@@ -330,6 +330,9 @@ void TForm2::FlushSolutions(bool final)
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
     const Clock::time_point start = Clock::now();
+    // The last rows of a search that has ended, or stands paused, are
+    // sorted on threads its workers leave free.
+    solutions_->SetSortThreads(ListThreads(!final));
     solutions_->Publish();
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the
@@ -514,6 +517,7 @@ void TForm2::HeaderClicked(int column)
     if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
     HoldList();
     // The selection moves with its row.
+    solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
     solutions_->SetOrder(next);
     ShowOrder();
     const int row = SelectedRow();
@@ -611,7 +615,7 @@ void TForm2::StartExport(std::unique_ptr<ExportTask> task)
         FinishExport();
         return;
     }
-    export_->Start(ExportThreads(search_ != nullptr));
+    export_->Start(ListThreads(search_ && runAllowed_));
     ShowExportState();
     exportTick_.start();
 }

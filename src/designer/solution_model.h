@@ -48,6 +48,8 @@ public:
     bool HasStaged() const { return rows_.Count() > view_.Covered(); }
     // While a search may add rows: a sorted list keeps what its merges need.
     void SetLive(bool live) { view_.SetLive(live); }
+    // The threads a sort may take.
+    void SetSortThreads(int threads) { view_.SetThreads(threads); }
 
     // Removes every row, staged ones too.  The order stays.
     void Clear();

@@ -151,21 +151,51 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
     }
 }
 
-// More rows than one part of the sort: the parts' merge keeps it stable.
+// More rows than one part of the sort: the parts' merge keeps it stable, on
+// one thread and on several.
 TEST(SolutionView, SortsMillionsStably)
 {
     std::mt19937_64 random(3);
     const std::size_t n = 2'600'000;
-    std::vector<KeyedRow> keyed(n);
-    for (std::size_t i = 0; i < n; ++i) keyed[i] = {random() % 1000 << 40 | random() % 3, static_cast<std::int32_t>(i)};
-    const std::vector<KeyedRow> original = keyed;
-    std::vector<std::int32_t> indices;
-    std::vector<std::uint64_t> keys;
-    SortByKey(keyed, indices, &keys);
-    ASSERT_EQ(indices.size(), n);
-    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(keys[i], original[static_cast<std::size_t>(indices[i])].key) << i;
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        ASSERT_TRUE(keys[i] < keys[i + 1] || (keys[i] == keys[i + 1] && indices[i] < indices[i + 1])) << i;
+    std::vector<KeyedRow> original(n);
+    for (std::size_t i = 0; i < n; ++i) original[i] = {random() % 1000 << 40 | random() % 3, static_cast<std::int32_t>(i)};
+    std::vector<std::int32_t> first;
+    for (const int threads : {1, 4}) {
+        std::vector<KeyedRow> keyed = original;
+        std::vector<std::int32_t> indices;
+        std::vector<std::uint64_t> keys;
+        SortByKey(keyed, indices, &keys, threads);
+        ASSERT_EQ(indices.size(), n);
+        for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(keys[i], original[static_cast<std::size_t>(indices[i])].key) << i;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            ASSERT_TRUE(keys[i] < keys[i + 1] || (keys[i] == keys[i + 1] && indices[i] < indices[i + 1])) << i;
+        if (threads == 1) first = indices;
+        EXPECT_EQ(indices, first) << threads;
+    }
+}
+
+// A view sorted on several threads, with and without a filter, is the view
+// sorted on one.
+TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
+{
+    std::mt19937 random(11);
+    VectorRows rows;
+    for (int i = 0; i < 1'500'000; ++i)
+        rows.Add(12 + i / 50000, 12, 40 + i % 300, 0, 0, 0, 1,
+                 static_cast<double>(static_cast<int>(random() % 41) - 20) / 8, 20 + static_cast<double>(random() % 1000) / 7);
+    for (const RowFilter& filter : {RowFilter{}, RowFilter{[](const ListedRow& r) { return r.record.z2 % 3 != 0; }}}) {
+        std::vector<std::int64_t> one;
+        for (const int threads : {1, 5}) {
+            SolutionView view;
+            view.SetThreads(threads);
+            view.SetFilter(rows, filter);
+            view.SetOrder(rows, SortOrder{kD, true});
+            view.Add(rows);
+            if (threads == 1) one = Sequence(view);
+            EXPECT_EQ(Sequence(view), one) << threads;
+        }
+        EXPECT_EQ(one.size(), filter ? 1'000'000u : 1'500'000u);
+    }
 }
 
 // A filter leaves rows out of the view in either order, also of the rows
