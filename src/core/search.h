@@ -302,8 +302,6 @@ public:
     // Progress, readable from the hook.
     std::int64_t CandidatesTried() const { return engine_.CandidatesTried(); }
     std::int64_t CurrentZ1() const { return cursor_.Z1(); }
-    std::int64_t CurrentZS() const { return cursor_.ZS(); }
-    std::int64_t SolutionsFound() const { return solutions_; }
     // Share of the (z1, zS) pairs of the ranges at the start that are done,
     // 0 to 1.
     double Progress() const { return start_.Progress(cursor_.Z1(), cursor_.ZS()); }
@@ -323,7 +321,6 @@ private:
     SearchStart start_;
     PieceCursor cursor_;
     PieceEngine engine_{start_};
-    std::int64_t solutions_ = 0;
 };
 
 }  // namespace planetovka

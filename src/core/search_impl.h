@@ -240,7 +240,6 @@ struct SolutionSearch::Sink {
         r.gap = gap;
         r.D = ListedDeviation(search.start_.mode, search.start_.uTarget, c.z1, c.z2);
         r.aw = aw;
-        ++search.solutions_;
         hook.OnSolution(r);
         if (hook.ProcessEvents())
             while (!hook.Stale() && !hook.RunAllowed()) hook.ProcessEvents();
@@ -254,7 +253,6 @@ void SolutionSearch::Run(Hook& hook)
     start_ = StartSearch(p_, in_);
     cursor_ = PieceCursor(start_, p_, 0);
     engine_ = PieceEngine(start_);
-    solutions_ = 0;
     Sink<Hook> sink{*this, hook};
     for (;;) {
         // The parameters as they are when the piece starts.

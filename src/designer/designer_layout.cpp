@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "designer_window.h"
+#include "details_dialog.h"
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
@@ -39,6 +40,10 @@ constexpr QRect kProgressBarGeometry(585, 344, 230, 14);
 constexpr QPoint kProgressLabelPosition(822, 340);
 constexpr int kProgressSteps = 1000;
 constexpr QPoint kTargetLinePosition(15, 353);
+// "Podrobnosti…" on the title line of "Vybrané řešení", at its right end and
+// above the value labels (relative to the group box); as wide as its caption.
+constexpr int kDetailsButtonHeight = 20;
+constexpr int kDetailsButtonRight = 7;  // from the box's right edge
 
 QFont PixelFont(int pixelSize, bool bold = false) { return planetovka::PixelFont(Face::Designer, pixelSize, bold); }
 
@@ -232,6 +237,24 @@ void TForm2::CreateControls()
         SetLabelRoom(label, end - kRoomGap - label->x(), r.subscript ? this->*(r.subscript) : nullptr);
     }
 
+    DetailsButton = new QPushButton(QStringLiteral("Podrobnosti…"), GroupBox1);
+    DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
+    DetailsButton->setFont(PixelFont(kUnitFontSize));
+    const int detailsWidth = DetailsButton->sizeHint().width();
+    DetailsButton->setGeometry(GroupBox1->width() - kDetailsButtonRight - detailsWidth, 0, detailsWidth,
+                               kDetailsButtonHeight);
+    DetailsButton->setAutoDefault(false);
+    DetailsButton->setDefault(false);
+    DetailsButton->setToolTip(QStringLiteral("Podrobnosti vybraného řešení (Ctrl+D)"));
+    // Ctrl+D anywhere in the window, at once (a button's own shortcut clicks
+    // it a moment later).
+    DetailsAction = new QAction(QStringLiteral("Podrobnosti…"), this);
+    DetailsAction->setObjectName(QStringLiteral("DetailsAction"));
+    DetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    DetailsAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(DetailsAction);
+    Details = new DetailsDialog(this);
+
     MakeLabels(this, this, kResultLine);
     // The count follows its caption, which a face wider than the one the
     // positions were made for would otherwise run under it.
@@ -326,7 +349,7 @@ void TForm2::SetTabOrder()
 {
     QWidget* order[] = {Edit1,  Edit2,  Edit3,  Edit4,   Edit5,   Edit6,     Edit7,   Edit8,   Edit9,
                         Edit10, Edit11, Edit12, Edit13,  Edit14,  Edit15,    Edit16,  Edit17,  Edit18,
-                        Button1, Button4, Button5, ListView1, Button2, Button3};
+                        Button1, Button4, Button5, ListView1, Button2, Button3, DetailsButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

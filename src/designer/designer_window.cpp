@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks.h"
+#include "details_dialog.h"
 #include "entry_controller.h"
 #include "export_task.h"
 #include "field_rule.h"
@@ -144,6 +146,8 @@ void TForm2::ConnectEvents()
     connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(DetailsButton, &QPushButton::clicked, this, &TForm2::DetailsButtonClick);
+    connect(DetailsAction, &QAction::triggered, this, &TForm2::DetailsButtonClick);
     ListView1->installEventFilter(this);
     ListView1->viewport()->installEventFilter(this);
     PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintBox1Paint(screen); });
@@ -402,6 +406,7 @@ void TForm2::ClearResults(bool paintWhite)
     ShowText(Label59, QStringLiteral("a  = "));
     if (paintWhite) PaintBox1->PaintWhiteNow();
     Global.SketchValid = false;
+    Details->ShowNone();
 }
 
 void TForm2::ChooseSolution()
@@ -431,11 +436,25 @@ void TForm2::ChooseSolution()
     mesh_.aw = chosen_.aw;
     const Candidate c{chosen_.z1, chosen_.zS, chosen_.z2, chosen_.x1, chosen_.xS};
     // During a search its own rack data are the latest.
-    diameters_ = SolutionDiameters(c, params_, search_ ? search_->TransverseQuantities() : transverse_, mesh_);
+    const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
+    diameters_ = SolutionDiameters(c, params_, t, mesh_);
+    // The details measure the set the sketch draws: with the ring's shift
+    // before the list rounded it, and the centre distance of these parameters.
+    SolutionRecord measured = chosen_;
+    measured.x2 = mesh_.x2;
+    measured.aw = mesh_.aw;
+    Details->ShowSet(PrepareChecks(params_, t), measured);
 
     Global.SketchValid = true;
     PaintBox1->repaint();
     Global.SolutionChosen = true;
+}
+
+void TForm2::DetailsButtonClick()
+{
+    Details->show();
+    Details->raise();
+    Details->activateWindow();
 }
 
 int TForm2::SelectedRow() const

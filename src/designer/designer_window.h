@@ -38,6 +38,7 @@ class QTableView;
 
 namespace planetovka {
 
+class DetailsDialog;
 class EntryController;
 class ExportTask;
 class PaintBox;
@@ -61,6 +62,9 @@ public:
 
     // The row selected in the list becomes the chosen solution.
     void ChooseSolution();
+    // "Podrobnosti…" (Ctrl+D): the details of the chosen set, in a window
+    // that follows the choice.
+    void DetailsButtonClick();
     // The selected row, or the whole list when none is, to the clipboard
     // (Ctrl+C in the list and its "Kopírovat").
     void CopySolutions();
@@ -123,6 +127,10 @@ public:
     QAction* SaveAction{};
     QAction* CancelExportAction{};
     QMenu* ListMenu{};
+    // Beside "Vybrané řešení": the details of the chosen set.
+    QPushButton* DetailsButton{};
+    QAction* DetailsAction{};  // Ctrl+D
+    DetailsDialog* Details{};
 
 protected:
     void showEvent(QShowEvent* event) override;

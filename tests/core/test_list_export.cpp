@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "list_export.h"
-#include "listed_rows.h"
+#include "vector_rows.h"
 
 using namespace planetovka;
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "listed_rows.h"
+#include "vector_rows.h"
 #include "solution_view.h"
 
 using namespace planetovka;

@@ -1,0 +1,54 @@
+// A search's rows listed to its end, as the list's checks read them: for the
+// tests and the benchmarks, whose searches keep their parameters to the end,
+// so that every row's piece was searched with the same ones.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "list_checks.h"
+#include "parallel_search.h"
+#include "search_runs.h"
+#include "solution_rows.h"
+
+namespace planetovka {
+
+class SearchedRows : public CheckedRows {
+public:
+    SearchedRows(const SolutionRows& rows, const DesignParams& params) : rows_(rows), params_(params) {}
+    std::int64_t Count() const override { return rows_.Count(); }
+    CheckedRow Row(std::int64_t row) const override { return {rows_.Record(row), &params_}; }
+
+private:
+    const SolutionRows& rows_;
+    const DesignParams& params_;
+};
+
+// A workload searched on the given threads and listed to its end; params
+// gets the values the search derives, t its transverse quantities.
+inline void ListSearch(DesignParams& params, SearchInput in, SolutionRows& rows, Transverse& t, int threads)
+{
+    EndSignal end;
+    ParallelSearch search(params, in, rows, threads, end.Callback());
+    PublishToTheEnd(search, end);
+    t = search.TransverseQuantities();
+}
+
+// The records of a search on this thread, in the order found; params gets
+// the values the search derives, t its transverse quantities.
+inline std::vector<SolutionRecord> SearchRecords(DesignParams& params, SearchInput in, Transverse& t)
+{
+    struct Collect {
+        std::vector<SolutionRecord> records;
+        bool ProcessEvents() { return false; }
+        bool Stale() const { return false; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r) { records.push_back(r); }
+    } hook;
+    SolutionSearch search(params, in);
+    search.Run(hook);
+    t = search.TransverseQuantities();
+    return std::move(hook.records);
+}
+
+}  // namespace planetovka

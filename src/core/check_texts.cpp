@@ -1,0 +1,95 @@
+#include "check_texts.h"
+
+#include <cmath>
+
+#include "numformat.h"
+
+namespace planetovka {
+
+namespace {
+
+// Three significant digits, as the gap and the deviation: a contact ratio
+// reads to a hundredth against its limit of 1.1, a tip thickness below one
+// module to a thousandth.
+constexpr int kFigureDigits = 3;
+
+std::string General(double value, std::string_view decimalPoint)
+{
+    if (!std::isfinite(value)) return "–";
+    return FormatGeneral(value, kFigureDigits, decimalPoint);
+}
+
+struct ColumnRow {
+    CheckColumn column;
+    const char* caption;
+};
+constexpr ColumnRow kColumns[kCheckColumns] = {
+    {CheckColumn::ContactRatio1S, "εα1S"},
+    {CheckColumn::ContactRatioS2, "εαS2"},
+    {CheckColumn::TipThickness, "sa/mn"},
+    {CheckColumn::Verdict, "kontrola"},
+};
+
+struct MeaningRow {
+    Check check;
+    const char* meaning;
+};
+constexpr MeaningRow kMeanings[kCheckCount] = {
+    {Check::ContactRatio1S, "součinitel záběru profilu v záběru 1–S"},
+    {Check::ContactRatioS2, "součinitel záběru profilu v záběru S–2"},
+    {Check::Tip1, "tloušťka zubu kola 1 na hlavové kružnici v násobcích mn"},
+    {Check::TipS, "tloušťka zubu satelitu na hlavové kružnici v násobcích mn"},
+    {Check::Tip2, "tloušťka zubu věnce na hlavové kružnici v násobcích mn"},
+    {Check::Undercut1, "korekce kola 1 nad mezí podřezání, x1 − x1min"},
+    {Check::UndercutS, "korekce satelitu nad mezí podřezání, xS − xSmin"},
+    {Check::InterferenceS2, "rezerva proti interferenci v záběru S–2 (menší z evolventní a trochoidní)"},
+    {Check::RingTip, "hlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)"},
+};
+
+constexpr bool InOrder()
+{
+    for (int i = 0; i < kCheckColumns; ++i)
+        if (static_cast<int>(kColumns[i].column) != i) return false;
+    for (int i = 0; i < kCheckCount; ++i)
+        if (static_cast<int>(kMeanings[i].check) != i) return false;
+    return true;
+}
+static_assert(InOrder(), "the tables follow their enumerations");
+
+}  // namespace
+
+const char* CheckColumnCaption(CheckColumn c) { return kColumns[static_cast<int>(c)].caption; }
+
+std::string CheckCellText(const RowChecks& row, CheckColumn c, std::string_view decimalPoint)
+{
+    switch (c) {
+    case CheckColumn::ContactRatio1S: return General(row.figures.Of(Check::ContactRatio1S), decimalPoint);
+    case CheckColumn::ContactRatioS2: return General(row.figures.Of(Check::ContactRatioS2), decimalPoint);
+    case CheckColumn::TipThickness: return General(row.figures.TipThicknessMin(), decimalPoint);
+    case CheckColumn::Verdict: return FailureText(row.failures);
+    }
+    return std::string();
+}
+
+const char* CheckMeaning(Check c) { return kMeanings[static_cast<int>(c)].meaning; }
+
+std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::string_view decimalPoint)
+{
+    if (!row.failures.Any()) return std::string();
+    std::string text = "Nevyhovuje:";
+    for (int i = 0; i < kCheckCount; ++i) {
+        const auto c = static_cast<Check>(i);
+        if (!row.failures.Has(c)) continue;
+        const double figure = row.figures.Of(c);
+        const double limit = ReadCheck(CheckFigures{}, limits, c).limit;
+        text += "\n";
+        text += CheckName(c);
+        text += ": " + General(figure, decimalPoint) + ", mez " + General(limit, decimalPoint);
+        if (std::isfinite(figure)) text += ", chybí " + General(limit - figure, decimalPoint);
+        text += " – ";
+        text += CheckMeaning(c);
+    }
+    return text;
+}
+
+}  // namespace planetovka

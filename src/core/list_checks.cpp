@@ -1,0 +1,400 @@
+#include "list_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <system_error>
+
+namespace planetovka {
+
+double RowFigures::TipThicknessMin() const
+{
+    const double s[] = {Of(Check::Tip1), Of(Check::TipS), Of(Check::Tip2)};
+    double least = s[0];
+    for (const double v : s) {
+        if (std::isnan(v)) return v;
+        least = std::min(least, v);
+    }
+    return least;
+}
+
+RowFigures KeptFigures(const CheckFigures& f)
+{
+    RowFigures kept;
+    for (int c = 0; c < kCheckCount; ++c)
+        kept.figure[static_cast<std::size_t>(c)] =
+            static_cast<float>(ReadCheck(f, CheckLimits{}, static_cast<Check>(c)).figure);
+    return kept;
+}
+
+ListChecks::ListChecks(const CheckedRows& rows, int threads) : rows_(rows), threads_(std::max(threads, 1))
+{
+    SetLimits(CheckLimits{});
+}
+
+ListChecks::~ListChecks()
+{
+    Cancel();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    FreeFigures();
+}
+
+void ListChecks::Begin(const Transverse& t)
+{
+    Clear();
+    transverse_ = t;
+}
+
+void ListChecks::Clear()
+{
+    Cancel();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        target_ = 0;
+        nextChunk_ = 0;
+        cancel_ = false;
+        cancelled_.store(false, std::memory_order_relaxed);
+        ++generation_;
+    }
+    FreeFigures();
+    {
+        std::lock_guard<std::mutex> lock(basesMutex_);
+        bases_.clear();
+    }
+    here_.params = nullptr;
+    outOfMemory_.store(false, std::memory_order_relaxed);
+}
+
+void ListChecks::FreeFigures()
+{
+    for (std::atomic<Segment*>& s : segments_) {
+        Segment* segment = s.exchange(nullptr, std::memory_order_relaxed);
+        if (!segment) continue;
+        for (Chunk& c : segment->chunks) delete[] c.figures;
+        delete segment;
+    }
+    figureBytes_.store(0, std::memory_order_relaxed);
+}
+
+// ---- Limits and marks --------------------------------------------------------
+
+void ListChecks::SetLimits(const CheckLimits& limits)
+{
+    limits_ = limits;
+    for (int c = 0; c < kCheckCount; ++c)
+        limitOf_[static_cast<std::size_t>(c)] = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c)).limit;
+}
+
+CheckFailures ListChecks::Mark(const RowFigures& f) const
+{
+    // As MarkChecks: a figure passes when it is at least its limit, and one
+    // that is not a number fails.
+    CheckFailures failed;
+    for (std::size_t c = 0; c < kCheckCount; ++c)
+        if (!(static_cast<double>(f.figure[c]) >= limitOf_[c])) failed.Add(static_cast<Check>(c));
+    return failed;
+}
+
+// ---- Figures -------------------------------------------------------------------
+
+const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
+{
+    if (params == local.params) return local.basis;
+    // A basis per set of parameters the list's pieces were searched with: a
+    // handful in a search, typed while it ran.
+    std::lock_guard<std::mutex> lock(basesMutex_);
+    auto known = std::find_if(bases_.begin(), bases_.end(), [params](const auto& b) { return b.first == params; });
+    if (known == bases_.end()) {
+        bases_.emplace_back(params, PrepareChecks(*params, transverse_));
+        known = bases_.end() - 1;
+    }
+    local.params = params;
+    local.basis = known->second;
+    return local.basis;
+}
+
+RowFigures ListChecks::FiguresOf(const CheckedRow& row, Local& local)
+{
+    return KeptFigures(CheckSolution(BasisFor(row.params, local), row.record));
+}
+
+ListChecks::Chunk* ListChecks::ChunkAt(std::int64_t chunk) const
+{
+    Segment* s = segments_[static_cast<std::size_t>(chunk / kSegmentChunks)].load(std::memory_order_acquire);
+    return &s->chunks[static_cast<std::size_t>(chunk % kSegmentChunks)];
+}
+
+bool ListChecks::EnsureSegment(std::int64_t segment)
+{
+    // Only the thread that changes the rows makes segments, before any worker
+    // is given a row in them.
+    if (segment >= kMostSegments) return false;
+    std::atomic<Segment*>& at = segments_[static_cast<std::size_t>(segment)];
+    if (at.load(std::memory_order_relaxed)) return true;
+    Segment* s = new (std::nothrow) Segment;
+    if (!s) return false;
+    at.store(s, std::memory_order_release);
+    figureBytes_.fetch_add(static_cast<std::int64_t>(sizeof(Segment)), std::memory_order_relaxed);
+    return true;
+}
+
+bool ListChecks::EnsureChunks(std::int64_t rows)
+{
+    const std::int64_t segments = (ChunksOf(rows) + kSegmentChunks - 1) / kSegmentChunks;
+    for (std::int64_t s = 0; s < segments; ++s)
+        if (!EnsureSegment(s)) return false;
+    return true;
+}
+
+ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64_t end, Local& local, bool gated)
+{
+    // Only the holder of the chunk writes its figures.
+    const std::int32_t done = chunk.computed.load(std::memory_order_relaxed);
+    const auto rows = static_cast<std::int32_t>(end - first);
+    if (done >= rows) return Filled::Done;
+    if (!chunk.figures) {
+        chunk.figures = new (std::nothrow) RowFigures[kChunkRows];
+        if (!chunk.figures) {
+            outOfMemory_.store(true, std::memory_order_relaxed);
+            return Filled::NoMemory;
+        }
+        figureBytes_.fetch_add(static_cast<std::int64_t>(kChunkRows * sizeof(RowFigures)),
+                               std::memory_order_relaxed);
+    }
+    // The rows are read first, all at once, so that a change of the rows
+    // waits for the reading only, never for the checks.
+    local.rows.resize(static_cast<std::size_t>(rows - done));
+    if (gated && !BeginRead()) return Filled::Cancelled;
+    for (std::int32_t i = done; i < rows; ++i) local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
+    if (gated) EndRead();
+    for (std::int32_t i = done; i < rows; ++i)
+        chunk.figures[i] = FiguresOf(local.rows[static_cast<std::size_t>(i - done)], local);
+    chunk.computed.store(rows, std::memory_order_release);
+    return Filled::Done;
+}
+
+RowChecks ListChecks::Row(std::int64_t row)
+{
+    RowChecks out;
+    const std::int64_t c = row / kChunkRows;
+    if (EnsureSegment(c / kSegmentChunks)) {
+        Chunk& chunk = *ChunkAt(c);
+        const auto at = static_cast<std::int32_t>(row - c * kChunkRows);
+        bool kept = at < chunk.computed.load(std::memory_order_acquire);
+        if (!kept && !chunk.busy.exchange(true, std::memory_order_acquire)) {
+            const std::int64_t end = std::min((c + 1) * kChunkRows, rows_.Count());
+            kept = Fill(chunk, c * kChunkRows, end, here_, false) == Filled::Done;
+            chunk.busy.store(false, std::memory_order_release);
+        }
+        if (kept) {
+            out.figures = chunk.figures[at];
+            out.failures = Mark(out.figures);
+            return out;
+        }
+    }
+    // A worker is computing the chunk, or there is no memory for it: this row
+    // alone, not kept.
+    out.figures = FiguresOf(rows_.Row(row), here_);
+    out.failures = Mark(out.figures);
+    return out;
+}
+
+CheckFigures ListChecks::Figures(std::int64_t row)
+{
+    const CheckedRow r = rows_.Row(row);
+    return CheckSolution(BasisFor(r.params, here_), r.record);
+}
+
+// ---- The bulk run --------------------------------------------------------------
+
+void ListChecks::ComputeAll()
+{
+    const std::int64_t rows = rows_.Count();
+    outOfMemory_.store(false, std::memory_order_relaxed);
+    if (!EnsureChunks(rows)) {
+        outOfMemory_.store(true, std::memory_order_relaxed);
+        return;
+    }
+    bool covered = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (rows > target_) {
+            // The chunk the last run ended in gets its new rows too.
+            nextChunk_ = std::min(nextChunk_, target_ / kChunkRows);
+            target_ = rows;
+        }
+        cancel_ = false;
+        cancelled_.store(false, std::memory_order_relaxed);
+        covered = active_ == 0 && nextChunk_ >= ChunksOf(target_);
+    }
+    if (covered) {
+        // Nothing left: the owner hears so as after a run.
+        if (onAllComputed_) onAllComputed_();
+        return;
+    }
+    StartWorkers();
+    if (workers_.empty()) {
+        ComputeHere();
+        return;
+    }
+    work_.notify_all();
+}
+
+void ListChecks::StartWorkers()
+{
+    if (!workers_.empty()) return;
+    try {
+        for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // Fewer workers still compute everything; with none, ComputeAll does.
+    }
+}
+
+void ListChecks::ComputeHere()
+{
+    std::int64_t c = 0, target = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        c = nextChunk_;
+        target = target_;
+        nextChunk_ = ChunksOf(target_);
+    }
+    for (; c < ChunksOf(target); ++c) {
+        Chunk& chunk = *ChunkAt(c);
+        chunk.busy.store(true, std::memory_order_relaxed);
+        const Filled f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), here_, false);
+        chunk.busy.store(false, std::memory_order_release);
+        if (f != Filled::Done) return;
+    }
+    if (onAllComputed_) onAllComputed_();
+}
+
+void ListChecks::Work()
+{
+    Local local;
+    local.rows.reserve(kChunkRows);
+    for (;;) {
+        std::int64_t c = 0, target = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            work_.wait(lock, [this] { return stopping_ || (!cancel_ && nextChunk_ < ChunksOf(target_)); });
+            if (stopping_) return;
+            c = nextChunk_++;
+            target = target_;
+            ++active_;
+            if (local.generation != generation_) {
+                local.generation = generation_;
+                local.params = nullptr;
+            }
+        }
+        Chunk& chunk = *ChunkAt(c);
+        // The window's thread may be computing this chunk for a row it paints
+        // (a tenth of a millisecond), or another worker the rows it had.
+        while (chunk.busy.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
+        const Filled f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        chunk.busy.store(false, std::memory_order_release);
+
+        bool covered = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            --active_;
+            if (f == Filled::NoMemory) cancel_ = true;
+            // A chunk given up on a cancel is taken again by the next run.
+            if (f == Filled::Cancelled) nextChunk_ = std::min(nextChunk_, c);
+            if (active_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_))) {
+                covered = !cancel_;
+                // Who waits for the run waits for its report too.
+                if (covered) ++reporting_;
+                idle_.notify_all();
+            }
+        }
+        if (!covered) continue;
+        if (onAllComputed_) onAllComputed_();
+        std::lock_guard<std::mutex> lock(mutex_);
+        --reporting_;
+        idle_.notify_all();
+    }
+}
+
+bool ListChecks::AllComputed() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return active_ == 0 && !cancel_ && nextChunk_ >= ChunksOf(target_) && !OutOfMemory();
+}
+
+double ListChecks::Progress() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::int64_t chunks = ChunksOf(target_);
+    if (chunks == 0) return 1;
+    const std::int64_t done = std::max<std::int64_t>(std::min(nextChunk_, chunks) - active_, 0);
+    return static_cast<double>(done) / static_cast<double>(chunks);
+}
+
+void ListChecks::Cancel()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    cancel_ = true;
+    {
+        // A worker waiting to read rows behind a change gives up.
+        std::lock_guard<std::mutex> gate(gateMutex_);
+        cancelled_.store(true, std::memory_order_relaxed);
+    }
+    gate_.notify_all();
+    idle_.wait(lock, [this] { return active_ == 0 && reporting_ == 0; });
+}
+
+void ListChecks::Wait()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] {
+        return active_ == 0 && reporting_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_));
+    });
+}
+
+std::int64_t ListChecks::Bytes() const
+{
+    return static_cast<std::int64_t>(sizeof(ListChecks)) + figureBytes_.load(std::memory_order_relaxed);
+}
+
+// ---- Reads of rows against their changes ---------------------------------------
+
+bool ListChecks::BeginRead()
+{
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    gate_.wait(lock, [this] { return changes_ == 0 || cancelled_.load(std::memory_order_relaxed); });
+    if (cancelled_.load(std::memory_order_relaxed)) return false;
+    ++readers_;
+    return true;
+}
+
+void ListChecks::EndRead()
+{
+    std::lock_guard<std::mutex> lock(gateMutex_);
+    if (--readers_ == 0) gate_.notify_all();
+}
+
+void ListChecks::BeginChange()
+{
+    std::unique_lock<std::mutex> lock(gateMutex_);
+    ++changes_;
+    gate_.wait(lock, [this] { return readers_ == 0; });
+}
+
+void ListChecks::EndChange()
+{
+    std::lock_guard<std::mutex> lock(gateMutex_);
+    --changes_;
+    gate_.notify_all();
+}
+
+ListChecks::RowsChange::RowsChange(ListChecks& checks) : checks_(checks) { checks_.BeginChange(); }
+
+ListChecks::RowsChange::~RowsChange() { checks_.EndChange(); }
+
+}  // namespace planetovka

@@ -1,0 +1,222 @@
+// The checks of the list's rows, as the list needs them: computed for a row
+// when its cells are painted, or for every listed row at once on worker
+// threads when a feature needs all of them (the filter, a sort by a check
+// column, copy and export).  The search never computes them: they cost
+// several times what finding a row costs.
+//
+// A row's figures are computed once and kept as floats, one per check; its
+// marks are made from them whenever they are read, so that a changed limit
+// marks every row again without a figure being computed.  The figures are
+// kept by chunks of rows, allocated when a chunk is first computed: a list
+// whose rows were only looked at costs the chunks on screen.
+//
+// The rows may still grow while figures are computed (a search appends them
+// on the window's thread): a bulk run covers the rows listed when it was
+// asked for, and the rows' owner makes every change of the rows inside a
+// RowsChange, which holds the workers' reads of rows off for its duration.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "checks.h"
+#include "design_params.h"
+#include "geometry.h"
+#include "search.h"
+
+namespace planetovka {
+
+// A listed row as the checks read it: its record and the parameters its piece
+// was searched with (pieces searched after a parameter was typed during the
+// search have their own).
+struct CheckedRow {
+    SolutionRecord record;
+    const DesignParams* params = nullptr;  // lives as long as the row
+};
+
+// The list's rows, as the checks read them.
+class CheckedRows {
+public:
+    virtual ~CheckedRows() = default;
+    // The rows listed so far.  Only on the thread that changes the rows.
+    virtual std::int64_t Count() const = 0;
+    // 0 ≤ row < Count().  Also on the checks' workers, at the same time as on
+    // the thread that changes the rows, but never while they change.
+    virtual CheckedRow Row(std::int64_t row) const = 0;
+};
+
+// The figures of a row as the list keeps them: what each check holds
+// (ReadCheck), to a float's seven digits.  A figure that close to its limit
+// may be marked either way; the list shows three digits.
+struct RowFigures {
+    std::array<float, kCheckCount> figure{};
+    double Of(Check c) const { return figure[static_cast<std::size_t>(c)]; }
+    // The least tip thickness of the three gears in mn; not a number when one
+    // of them is not.
+    double TipThicknessMin() const;
+};
+RowFigures KeptFigures(const CheckFigures& f);
+
+struct RowChecks {
+    RowFigures figures;
+    CheckFailures failures;
+};
+
+class ListChecks {
+public:
+    static constexpr int kChunkRows = 1024;
+    // The memory a row's figures take once computed (its chunk's share of
+    // the bookkeeping aside).
+    static constexpr std::size_t kBytesPerRow = sizeof(RowFigures);
+
+    // The workers (threads, at least one) start when the first bulk run is
+    // asked for.
+    ListChecks(const CheckedRows& rows, int threads);
+    ~ListChecks();
+    ListChecks(const ListChecks&) = delete;
+    ListChecks& operator=(const ListChecks&) = delete;
+
+    // The rows of a new search, whose transverse quantities its figures use;
+    // forgets every figure (as Clear).
+    void Begin(const Transverse& t);
+    // Ends a bulk run and forgets every figure: before the rows are cleared
+    // (which then needs no RowsChange).
+    void Clear();
+
+    // Every change of the rows (an append, a clear) while a bulk run may be
+    // reading them is made inside one.  It waits for the reads in progress
+    // (a chunk's records, a fraction of a millisecond) and holds off new ones.
+    class RowsChange {
+    public:
+        explicit RowsChange(ListChecks& checks);
+        ~RowsChange();
+        RowsChange(const RowsChange&) = delete;
+        RowsChange& operator=(const RowsChange&) = delete;
+
+    private:
+        ListChecks& checks_;
+    };
+
+    // The limits the rows are marked with, kept until changed.
+    void SetLimits(const CheckLimits& limits);
+    const CheckLimits& Limits() const { return limits_; }
+    CheckFailures Mark(const RowFigures& f) const;
+
+    // A row's figures and marks; when its chunk has none yet, they are
+    // computed now (its chunk's listed rows, about a tenth of a millisecond).
+    // The thread that changes the rows only, 0 ≤ row < rows.Count().
+    RowChecks Row(std::int64_t row);
+    // The figures of a row in full, computed afresh (a tooltip's).  The same
+    // thread.
+    CheckFigures Figures(std::int64_t row);
+
+    // Figures for every row listed now, on the workers; returns at once.
+    // Asked again after rows were appended, it goes on to cover them.
+    void ComputeAll();
+    // Every row of the latest ComputeAll has its figures.
+    bool AllComputed() const;
+    // The share of the latest ComputeAll's chunks done, 0 to 1.
+    double Progress() const;
+    // Stops the bulk run after the chunks in progress, and waits for them.
+    void Cancel();
+    // Waits until the bulk run has covered its rows, or was cancelled.
+    void Wait();
+    // Called each time a bulk run has covered its rows: on a worker's thread,
+    // or in ComputeAll itself when nothing was left to compute or no worker
+    // could be started.  Wait and Cancel return only after it; it must call
+    // neither (nor Clear).  Set before the first ComputeAll.
+    void SetOnAllComputed(std::function<void()> done) { onAllComputed_ = std::move(done); }
+    // The memory for the figures ran out: the rows without figures are
+    // computed afresh whenever they are read, and a bulk run stops.
+    bool OutOfMemory() const { return outOfMemory_.load(std::memory_order_relaxed); }
+
+    // The memory the figures and their chunks take.
+    std::int64_t Bytes() const;
+
+private:
+    struct Chunk {
+        std::atomic<std::int32_t> computed{0};  // rows from the chunk's first that have figures
+        std::atomic<bool> busy{false};          // held by whoever computes its figures
+        RowFigures* figures = nullptr;          // kChunkRows of them, once computed
+    };
+    static constexpr int kSegmentChunks = 1024;
+    static constexpr int kMostSegments = 2048;  // 2^31 rows, more than the list can hold
+    struct Segment {
+        std::array<Chunk, kSegmentChunks> chunks;
+    };
+
+    // What one thread keeps between rows: the basis it used last (of the
+    // rows since the last Clear: a new search's parameters may take the
+    // memory of the last one's), and the rows of a chunk read at once.
+    struct Local {
+        std::uint64_t generation = 0;
+        const DesignParams* params = nullptr;
+        CheckBasis basis;
+        std::vector<CheckedRow> rows;
+    };
+    enum class Filled { Done, NoMemory, Cancelled };
+
+    static std::int64_t ChunksOf(std::int64_t rows) { return (rows + kChunkRows - 1) / kChunkRows; }
+    Chunk* ChunkAt(std::int64_t chunk) const;
+    bool EnsureSegment(std::int64_t segment);
+    bool EnsureChunks(std::int64_t rows);
+    // Computes the chunk's figures up to row `end` of the list; the caller
+    // holds it.  A worker (gated) reads the rows only when no change of them
+    // waits, and gives up when the run is cancelled meanwhile.
+    Filled Fill(Chunk& chunk, std::int64_t first, std::int64_t end, Local& local, bool gated);
+    const CheckBasis& BasisFor(const DesignParams* params, Local& local);
+    RowFigures FiguresOf(const CheckedRow& row, Local& local);
+    void StartWorkers();
+    void Work();
+    void ComputeHere();
+    void FreeFigures();
+
+    // Readers (the workers reading rows) against a change of the rows; a
+    // waiting change goes first.  False: the run was cancelled meanwhile.
+    bool BeginRead();
+    void EndRead();
+    void BeginChange();
+    void EndChange();
+
+    const CheckedRows& rows_;
+    const int threads_;
+    Transverse transverse_;
+    CheckLimits limits_;
+    std::array<double, kCheckCount> limitOf_{};
+
+    std::array<std::atomic<Segment*>, kMostSegments> segments_{};
+    std::atomic<std::int64_t> figureBytes_{0};
+    std::atomic<bool> outOfMemory_{false};
+
+    std::mutex basesMutex_;
+    std::vector<std::pair<const DesignParams*, CheckBasis>> bases_;
+    Local here_;  // the thread that changes the rows
+
+    // The bulk run.
+    mutable std::mutex mutex_;
+    std::condition_variable work_, idle_;
+    std::int64_t target_ = 0;     // rows it covers
+    std::int64_t nextChunk_ = 0;  // the next chunk a worker takes
+    int active_ = 0;              // workers computing a chunk
+    int reporting_ = 0;           // workers calling onAllComputed_
+    std::uint64_t generation_ = 1;  // of the rows, one more at every Clear
+    bool cancel_ = false;
+    std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+    std::function<void()> onAllComputed_;
+
+    std::mutex gateMutex_;
+    std::condition_variable gate_;
+    int readers_ = 0;
+    int changes_ = 0;  // waiting or in progress
+};
+
+}  // namespace planetovka

@@ -1,0 +1,107 @@
+#include "limits_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "entry_controller.h"
+#include "look.h"
+#include "shown_text.h"
+
+namespace planetovka {
+
+namespace {
+
+constexpr int kFontSize = 13;
+constexpr int kFieldFontSize = 16;  // the designer's fields
+constexpr QSize kFieldSize(72, 28);
+
+}  // namespace
+
+LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
+{
+    CreateControls();
+    entry_ = new EntryController(this);
+    for (int i = 0; i < kLimitFieldCount; ++i) entry_->Bind(Fields[i], LimitRule(kLimitFields[i], edited_));
+
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        emit LimitsAccepted(edited_);
+        accept();
+    });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DefaultsButton, &QPushButton::clicked, this, [this] {
+        edited_ = CheckLimits{};
+        ShowLimits();
+    });
+}
+
+void LimitsDialog::CreateControls()
+{
+    setObjectName(QStringLiteral("LimitsDialog"));
+    setWindowTitle(QStringLiteral("Meze kontrol"));
+    setFont(PixelFont(Face::Designer, kFontSize));
+    setWindowModality(Qt::WindowModal);
+
+    auto* fields = new QGridLayout;
+    for (int i = 0; i < kLimitFieldCount; ++i) {
+        auto* caption = new QLabel(QString::fromUtf8(kLimitFields[i].caption), this);
+        auto* field = new QLineEdit(this);
+        field->setObjectName(QString::fromLatin1(kLimitFields[i].name));
+        field->setFont(PixelFont(Face::Designer, kFieldFontSize));
+        field->setFixedSize(kFieldSize);
+        caption->setBuddy(field);
+        fields->addWidget(caption, i, 0);
+        fields->addWidget(field, i, 1);
+        Fields[i] = field;
+    }
+    auto* note = new QLabel(QStringLiteral("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
+                                           "Meze platí do konce běhu programu."),
+                            this);
+    note->setObjectName(QStringLiteral("LimitsNote"));
+
+    DefaultsButton = new QPushButton(QStringLiteral("Výchozí"), this);
+    DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(DefaultsButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(fields);
+    all->addWidget(note);
+    all->addLayout(buttons);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget* order[kLimitFieldCount + 3] = {};
+    for (int i = 0; i < kLimitFieldCount; ++i) order[i] = Fields[i];
+    order[kLimitFieldCount] = DefaultsButton;
+    order[kLimitFieldCount + 1] = OkButton;
+    order[kLimitFieldCount + 2] = CancelButton;
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void LimitsDialog::Open(const CheckLimits& current)
+{
+    edited_ = current;
+    ShowLimits();
+    open();
+    Fields[0]->setFocus(Qt::OtherFocusReason);
+    Fields[0]->selectAll();
+}
+
+void LimitsDialog::ShowLimits()
+{
+    for (int i = 0; i < kLimitFieldCount; ++i)
+        ShowFieldText(Fields[i],
+                      QString::fromStdString(LimitText(edited_.*kLimitFields[i].limit, kLimitFields[i].decimals)));
+}
+
+}  // namespace planetovka

@@ -1,0 +1,52 @@
+// "Meze kontrol": the five adjustable limits of the checks, as entry fields
+// under the program's entry convention (Enter and a real move of the focus
+// run a field's validator; a refused value keeps the focus).  OK hands the
+// limits to the dialog's owner, "Zrušit" drops them, "Výchozí" puts the
+// defaults into the fields.
+//
+// Window-modal and without a nested event loop: a search that runs meanwhile
+// goes on listing its rows.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "checks.h"
+#include "limit_fields.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace planetovka {
+
+class EntryController;
+
+class LimitsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit LimitsDialog(QWidget* parent = nullptr);
+
+    // Shows the limits in force and opens the dialog.
+    void Open(const CheckLimits& current);
+    // The limits as the fields last stored them.
+    const CheckLimits& Edited() const { return edited_; }
+
+    // The fields in the order of kLimitFields.
+    std::array<QLineEdit*, kLimitFieldCount> Fields{};
+    QPushButton* DefaultsButton{};
+    QPushButton* OkButton{};
+    QPushButton* CancelButton{};
+
+signals:
+    // OK: the limits to keep for the run.
+    void LimitsAccepted(const planetovka::CheckLimits& limits);
+
+private:
+    void CreateControls();
+    void ShowLimits();
+
+    CheckLimits edited_;
+    EntryController* entry_{};
+};
+
+}  // namespace planetovka

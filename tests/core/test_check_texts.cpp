@@ -1,0 +1,175 @@
+// The checks' texts in the list (cells and tooltips, in the list's general
+// format with either decimal point) and the limits' entry fields (ranges,
+// messages and the texts the program writes into them).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "check_texts.h"
+#include "field_rule.h"
+#include "limit_fields.h"
+#include "list_checks.h"
+
+using namespace planetovka;
+
+namespace {
+
+// Kept figures by check: εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1,
+// podřez S, interference S-2, hlava 2.
+RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLimits{})
+{
+    RowChecks row;
+    for (std::size_t c = 0; c < figures.size(); ++c) row.figures.figure[c] = figures[c];
+    CheckFigures f;
+    f.contactRatio1S = row.figures.Of(Check::ContactRatio1S);
+    f.contactRatioS2 = row.figures.Of(Check::ContactRatioS2);
+    f.tipThickness1 = row.figures.Of(Check::Tip1);
+    f.tipThicknessS = row.figures.Of(Check::TipS);
+    f.tipThickness2 = row.figures.Of(Check::Tip2);
+    f.undercut1 = row.figures.Of(Check::Undercut1);
+    f.undercutS = row.figures.Of(Check::UndercutS);
+    f.interferenceS2 = row.figures.Of(Check::InterferenceS2);
+    f.ringTip = row.figures.Of(Check::RingTip);
+    row.failures = MarkChecks(f, limits);
+    return row;
+}
+
+std::vector<std::string> Cells(const RowChecks& row, const char* point)
+{
+    std::vector<std::string> cells;
+    for (int c = 0; c < kCheckColumns; ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
+    return cells;
+}
+
+}  // namespace
+
+TEST(CheckTexts, ColumnCaptions)
+{
+    std::vector<std::string> captions;
+    for (int c = 0; c < kCheckColumns; ++c) captions.push_back(CheckColumnCaption(static_cast<CheckColumn>(c)));
+    EXPECT_EQ(captions, (std::vector<std::string>{"εα1S", "εαS2", "sa/mn", "kontrola"}));
+}
+
+TEST(CheckTexts, CellsInTheListsGeneralFormat)
+{
+    const RowChecks passing = Marked({1.65351f, 1.92099f, 0.7374f, 0.7374f, 0.88925f, 0.75467f, 0.75467f, 0.01097f,
+                                      1.71383f});
+    EXPECT_EQ(Cells(passing, "."), (std::vector<std::string>{"1.65", "1.92", "0.737", "OK"}));
+    EXPECT_EQ(Cells(passing, ","), (std::vector<std::string>{"1,65", "1,92", "0,737", "OK"}));
+
+    // The least of the three tips, whichever gear it is; the failed checks in
+    // their order.
+    const RowChecks failing = Marked({1.3f, 1.05f, 0.4f, 0.6f, 0.0123456f, -0.02f, 0.1f, -0.001f, 0.5f});
+    EXPECT_EQ(Cells(failing, ","),
+              (std::vector<std::string>{"1,3", "1,05", "0,0123", "εαS2, hrot 2, podřez 1, interference S-2"}));
+    // A decimal point of more than one byte (Arabic "٫").
+    EXPECT_EQ(Cells(failing, "٫")[2], "0٫0123");
+
+    // Three significant digits either side of 1, pointed and negative tips.
+    const RowChecks odd = Marked({12.345f, 0.98765f, -0.5f, 0.3f, 0.3f, 0.1f, 0.1f, 0.1f, 1.f});
+    EXPECT_EQ(Cells(odd, ","), (std::vector<std::string>{"12,3", "0,988", "-0,5", "εαS2, hrot 1"}));
+
+    // A figure that is not a number shows a dash and fails its check.
+    const RowChecks broken = Marked({std::numeric_limits<float>::quiet_NaN(), 1.5f, 0.5f, 0.5f,
+                                     std::numeric_limits<float>::quiet_NaN(), 0.1f, 0.1f, 0.1f, 1.f});
+    EXPECT_EQ(Cells(broken, ","), (std::vector<std::string>{"–", "1,5", "–", "εα1S, hrot 2"}));
+}
+
+TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
+{
+    const RowChecks failing = Marked({1.3f, 1.05f, 0.22f, 0.4f, 0.6f, -0.02f, 0.1f, -0.001f, 0.5f});
+    EXPECT_EQ(CheckToolTip(failing, CheckLimits{}, ","),
+              "Nevyhovuje:\n"
+              "εαS2: 1,05, mez 1,1, chybí 0,05 – součinitel záběru profilu v záběru S–2\n"
+              "podřez 1: -0,02, mez 0, chybí 0,02 – korekce kola 1 nad mezí podřezání, x1 − x1min\n"
+              "interference S-2: -0,001, mez 0, chybí 0,001 – rezerva proti interferenci v záběru S–2 (menší z "
+              "evolventní a trochoidní)");
+
+    // Under other limits the same figures fail otherwise.
+    CheckLimits strict;
+    strict.tipThickness = 0.25;
+    strict.contactRatioS2 = 1;
+    strict.interference = -0.01;
+    strict.undercut = -0.05;
+    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.05f, 0.22f, 0.4f, 0.6f, -0.02f, 0.1f, -0.001f, -0.3f}, strict), strict,
+                           "."),
+              "Nevyhovuje:\n"
+              "hrot 1: 0.22, mez 0.25, chybí 0.03 – tloušťka zubu kola 1 na hlavové kružnici v násobcích mn\n"
+              "hlava 2: -0.3, mez 0, chybí 0.3 – hlavová kružnice věnce nad jeho základní kružnicí, "
+              "(da2 − db2)/(2·mn)");
+
+    // A row that passes has no tooltip; a figure that is not a number has no
+    // shortfall.
+    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f, 0.f}), CheckLimits{}, ","), "");
+    EXPECT_EQ(CheckToolTip(Marked({std::numeric_limits<float>::quiet_NaN(), 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f,
+                                   0.f}),
+                           CheckLimits{}, ","),
+              "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S");
+}
+
+TEST(LimitFields, RangesAndMessages)
+{
+    const std::vector<std::string> names = {"ContactRatio1SLimit", "ContactRatioS2Limit", "TipThicknessLimit",
+                                            "UndercutLimit", "InterferenceLimit"};
+    struct Case {
+        const char* text;
+        bool accepted;
+    };
+    // Each field's admitted range, edges included.
+    const std::vector<std::vector<Case>> cases = {
+        {{"0", true}, {"3", true}, {"1.25", true}, {"-0.001", false}, {"3.001", false}},
+        {{"0", true}, {"3", true}, {"1.1", true}, {"-0.001", false}, {"3.001", false}},
+        {{"0", true}, {"1", true}, {"0.25", true}, {"-0.001", false}, {"1.001", false}},
+        {{"-1", true}, {"1", true}, {"-0.05", true}, {"-1.001", false}, {"1.001", false}},
+        {{"-1", true}, {"1", true}, {"0.002", true}, {"-1.001", false}, {"1.001", false}},
+    };
+    const std::vector<std::string> messages = {
+        "Mez součinitele záběru εα1S musí být v rozmezí od 0 do 3",
+        "Mez součinitele záběru εαS2 musí být v rozmezí od 0 do 3",
+        "Mez tloušťky zubu na hlavě musí být v rozmezí od 0 do 1 (v násobcích mn)",
+        "Mez korekce nad mezí podřezání musí být v rozmezí od -1 do 1",
+        "Mez rezervy proti interferenci musí být v rozmezí od -1 do 1",
+    };
+    for (int i = 0; i < kLimitFieldCount; ++i) {
+        const LimitField& field = kLimitFields[i];
+        EXPECT_EQ(field.name, names[i]);
+        for (const Case& c : cases[i]) {
+            CheckLimits limits;
+            const Verdict v = RunFieldRule(LimitRule(field, limits), c.text);
+            EXPECT_EQ(v.accepted, c.accepted) << field.name << " " << c.text;
+            // Stored at once, as every field stores its value.
+            EXPECT_EQ(limits.*field.limit, std::stod(c.text)) << field.name << " " << c.text;
+            if (!c.accepted) {
+                EXPECT_EQ(v.caption, "  Chyba !");
+                EXPECT_EQ(v.message, messages[i]);
+            }
+        }
+        CheckLimits limits;
+        const Verdict v = RunFieldRule(LimitRule(field, limits), "1,1");
+        EXPECT_FALSE(v.accepted);
+        EXPECT_EQ(v.message, "Chyba číselného formátu, opakuj zadání");
+    }
+    // Each field edits its own limit.
+    CheckLimits limits;
+    for (int i = 0; i < kLimitFieldCount; ++i) RunFieldRule(LimitRule(kLimitFields[i], limits), "0.5");
+    EXPECT_EQ(limits.contactRatio1S, 0.5);
+    EXPECT_EQ(limits.contactRatioS2, 0.5);
+    EXPECT_EQ(limits.tipThickness, 0.5);
+    EXPECT_EQ(limits.undercut, 0.5);
+    EXPECT_EQ(limits.interference, 0.5);
+}
+
+TEST(LimitFields, TextsReadBackAsTheSameValue)
+{
+    EXPECT_EQ(LimitText(1.1, 2), "1.10");
+    EXPECT_EQ(LimitText(0.2, 2), "0.20");
+    EXPECT_EQ(LimitText(0, 3), "0.000");
+    EXPECT_EQ(LimitText(-0.05, 4), "-0.0500");
+    // More decimals where the value has them, never a changed limit.
+    EXPECT_EQ(LimitText(1.125, 2), "1.125");
+    EXPECT_EQ(LimitText(0.1 + 0.2, 2), "0.30000000000000004");
+    EXPECT_EQ(LimitText(-1e-9, 4), "-0.000000001");
+}

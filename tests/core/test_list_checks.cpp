@@ -1,0 +1,302 @@
+// The list's checks: figures kept per row, computed for a row on demand or for
+// every row on the workers, with the basis of each row's parameters, marked
+// again when a limit changes, and safe against rows appended meanwhile.  The
+// figures of one set are CheckSolution's (test_checks.cpp tests them against
+// published examples); here each row's kept figures are compared with it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "checks.h"
+#include "list_checks.h"
+#include "listed_rows.h"
+#include "search.h"
+#include "workloads.h"
+
+using namespace planetovka;
+
+namespace {
+
+// Rows kept in a vector that grows (and so moves) as rows are appended on the
+// test's thread, as the list's own storage does; it counts the rows read.
+class GrowingRows : public CheckedRows {
+public:
+    std::vector<CheckedRow> rows;
+    mutable std::atomic<std::int64_t> reads{0};
+
+    std::int64_t Count() const override { return static_cast<std::int64_t>(rows.size()); }
+    CheckedRow Row(std::int64_t row) const override
+    {
+        reads.fetch_add(1, std::memory_order_relaxed);
+        return rows[static_cast<std::size_t>(row)];
+    }
+};
+
+// The wide workload's sets with z1 up to 24: about 20 000.
+struct Searched {
+    DesignParams params;
+    Transverse t;
+    std::vector<SolutionRecord> records;
+};
+const Searched& SomeSets()
+{
+    static const Searched s = [] {
+        Searched out;
+        out.params = WideWorkload();
+        out.params.z1max = 24;
+        out.records = SearchRecords(out.params, SearchInput{3, 4}, out.t);
+        return out;
+    }();
+    return s;
+}
+
+RowFigures Expected(const DesignParams& p, const Transverse& t, const SolutionRecord& r)
+{
+    return KeptFigures(CheckSolution(PrepareChecks(p, t), r));
+}
+
+::testing::AssertionResult SameFigures(const RowFigures& got, const RowFigures& want)
+{
+    for (int c = 0; c < kCheckCount; ++c) {
+        const float a = got.figure[static_cast<std::size_t>(c)], b = want.figure[static_cast<std::size_t>(c)];
+        if (!(a == b || (std::isnan(a) && std::isnan(b))))
+            return ::testing::AssertionFailure() << CheckName(static_cast<Check>(c)) << " " << a << ", expected " << b;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void AppendRows(GrowingRows& rows, const std::vector<SolutionRecord>& records, std::size_t first, std::size_t end,
+                const DesignParams& params)
+{
+    for (std::size_t i = first; i < end; ++i) rows.rows.push_back({records[i], &params});
+}
+
+// The first of SomeSets listed with parameters of their own (a copy of the
+// search's, at an address the list keeps), and their checks begun.
+struct ListedSets {
+    const Searched& s = SomeSets();
+    DesignParams params = s.params;
+    GrowingRows rows;
+    ListChecks checks;
+
+    ListedSets(int threads, std::size_t count) : checks(rows, threads)
+    {
+        AppendRows(rows, s.records, 0, std::min(count, s.records.size()), params);
+        checks.Begin(s.t);
+    }
+    void ComputeAll()
+    {
+        checks.ComputeAll();
+        checks.Wait();
+    }
+    std::int64_t Reads() const { return rows.reads.load(); }
+};
+constexpr std::size_t kEverySet = SIZE_MAX;
+
+}  // namespace
+
+TEST(ListChecks, RowReadComputesItsChunkOnly)
+{
+    ListedSets l(4, 3000);
+    ASSERT_EQ(l.rows.Count(), 3000);
+    const std::int64_t empty = l.checks.Bytes();
+
+    // Row 1500 lies in the second chunk, rows 1024 to 2047.
+    EXPECT_TRUE(SameFigures(l.checks.Row(1500).figures, Expected(l.params, l.s.t, l.s.records[1500])));
+    EXPECT_EQ(l.Reads(), 1024);
+    for (std::int64_t r = 1024; r < 2048; ++r)
+        ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, l.s.t, l.s.records[r]))) << r;
+    EXPECT_EQ(l.Reads(), 1024);
+    // The last chunk holds the listed rows 2048 to 2999.
+    l.checks.Row(2999);
+    EXPECT_EQ(l.Reads(), 1024 + 952);
+
+    // Two chunks of figures and the segment that holds them.
+    const std::int64_t bytes = l.checks.Bytes() - empty;
+    EXPECT_GE(bytes, 2 * 1024 * 36);
+    EXPECT_LT(bytes, 2 * 1024 * 36 + 20000);
+}
+
+TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
+{
+    DesignParams p = WideWorkload();
+    SolutionRows listed;
+    Transverse t;
+    ListSearch(p, SearchInput{3, 4}, listed, t, 4);
+    ASSERT_EQ(listed.Count(), kWideKnown.records);
+    const SearchedRows rows(listed, p);
+
+    ListChecks checks(rows, 4);
+    checks.Begin(t);
+    // The report takes a moment (as posting to a window does): Wait returns
+    // only after it.
+    std::atomic<int> ends{0};
+    checks.SetOnAllComputed([&ends] {
+        for (int i = 0; i < 1000; ++i) std::this_thread::yield();
+        ends.fetch_add(1);
+    });
+    checks.ComputeAll();
+    checks.Wait();
+    ASSERT_TRUE(checks.AllComputed());
+    EXPECT_EQ(ends.load(), 1);
+    EXPECT_EQ(checks.Progress(), 1);
+    // Asked again with nothing left, it says so at once.
+    checks.ComputeAll();
+    EXPECT_EQ(ends.load(), 2);
+    EXPECT_TRUE(checks.AllComputed());
+
+    const CheckBasis basis = PrepareChecks(p, t);
+    for (std::int64_t r = 0; r < listed.Count(); ++r)
+        ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
+    // 36 bytes a row, and the chunks' bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 36.5);
+}
+
+TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
+{
+    // Rows alternate, 300 at a time across the chunks' bounds, between the
+    // parameters of the search and parameters typed during it (another
+    // addendum: the same sets with other tips).
+    const Searched& s = SomeSets();
+    DesignParams typed = s.params;
+    typed.haS = 0.8;
+    const std::size_t n = 5000;
+    ASSERT_GE(s.records.size(), n);
+    GrowingRows rows;
+    for (std::size_t i = 0; i < n; ++i) rows.rows.push_back({s.records[i], (i / 300) % 2 ? &typed : &s.params});
+
+    ListChecks checks(rows, 3);
+    checks.Begin(s.t);
+    checks.ComputeAll();
+    checks.Wait();
+    int typedRows = 0, differing = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const RowFigures want = Expected(*rows.rows[i].params, s.t, s.records[i]);
+        ASSERT_TRUE(SameFigures(checks.Row(static_cast<std::int64_t>(i)).figures, want)) << i;
+        if (rows.rows[i].params != &typed) continue;
+        ++typedRows;
+        differing += want.figure[0] != Expected(s.params, s.t, s.records[i]).figure[0];
+    }
+    // The addendum moves the tips, and so the contact ratio, of every set.
+    EXPECT_EQ(differing, typedRows);
+}
+
+TEST(ListChecks, ChangedLimitsMarkTheKeptFiguresAgain)
+{
+    ListedSets l(3, kEverySet);
+    const Searched& s = l.s;
+    l.ComputeAll();
+    const std::int64_t reads = l.Reads();
+    ASSERT_EQ(reads, static_cast<std::int64_t>(s.records.size()));
+
+    CheckLimits strict;
+    strict.contactRatio1S = 1.45;
+    strict.contactRatioS2 = 1.6;
+    strict.tipThickness = 0.4;
+    strict.undercut = 0.2;
+    strict.interference = 0.01;
+    CheckLimits lenient;
+    lenient.contactRatio1S = lenient.contactRatioS2 = 0.9;
+    lenient.tipThickness = 0.05;
+    lenient.undercut = -0.3;
+    lenient.interference = -0.05;
+
+    const CheckBasis basis = PrepareChecks(s.params, s.t);
+    for (const CheckLimits& limits : {CheckLimits{}, strict, lenient}) {
+        l.checks.SetLimits(limits);
+        std::int64_t failing = 0, near = 0;
+        for (std::size_t i = 0; i < s.records.size(); ++i) {
+            const CheckFigures f = CheckSolution(basis, s.records[i]);
+            // A figure within a float's rounding of its limit may be marked
+            // either way.
+            bool edge = false;
+            for (int c = 0; c < kCheckCount; ++c) {
+                const CheckReading read = ReadCheck(f, limits, static_cast<Check>(c));
+                edge = edge || std::fabs(read.figure - read.limit) < 1e-6 * std::max(1.0, std::fabs(read.limit));
+            }
+            if (edge) {
+                ++near;
+                continue;
+            }
+            const CheckFailures failed = l.checks.Row(static_cast<std::int64_t>(i)).failures;
+            ASSERT_EQ(failed, MarkChecks(f, limits)) << i << ": " << FailureText(failed);
+            failing += failed.Any();
+        }
+        EXPECT_LT(near, 5);
+        EXPECT_GT(failing, 0);
+        EXPECT_LT(failing, static_cast<std::int64_t>(s.records.size()));
+    }
+    // No row was read again.
+    EXPECT_EQ(l.Reads(), reads);
+}
+
+TEST(ListChecks, RowsAppendedDuringABulkRun)
+{
+    // The list grows by a thousand rows at a time while the workers compute
+    // (its vector moving under them but for the changes' guard); each run
+    // is asked again for the new rows.  Every row is read exactly once.
+    ListedSets l(4, 0);
+    const Searched& s = l.s;
+    for (std::size_t first = 0; first < s.records.size(); first += 1000) {
+        {
+            ListChecks::RowsChange change(l.checks);
+            AppendRows(l.rows, s.records, first, std::min(first + 1000, s.records.size()), l.params);
+        }
+        l.checks.ComputeAll();
+    }
+    l.checks.Wait();
+    ASSERT_TRUE(l.checks.AllComputed());
+    EXPECT_EQ(l.Reads(), static_cast<std::int64_t>(s.records.size()));
+    for (std::size_t i = 0; i < s.records.size(); ++i)
+        ASSERT_TRUE(SameFigures(l.checks.Row(static_cast<std::int64_t>(i)).figures,
+                                Expected(l.params, s.t, s.records[i])))
+            << i;
+}
+
+TEST(ListChecks, CancelWhileTheRowsChange)
+{
+    // Workers held off by a change of the rows give up when the run is
+    // cancelled, so that a cancel (or a clear) inside a change returns.
+    ListedSets l(4, kEverySet);
+    {
+        ListChecks::RowsChange change(l.checks);
+        l.checks.ComputeAll();
+        l.checks.Cancel();
+        EXPECT_FALSE(l.checks.AllComputed());
+        EXPECT_EQ(l.Reads(), 0);
+    }
+    EXPECT_EQ(l.checks.Progress(), 0);
+    l.ComputeAll();
+    EXPECT_TRUE(l.checks.AllComputed());
+    EXPECT_EQ(l.Reads(), static_cast<std::int64_t>(l.s.records.size()));
+
+    {
+        ListChecks::RowsChange change(l.checks);
+        l.checks.Clear();
+    }
+    EXPECT_FALSE(l.checks.OutOfMemory());
+}
+
+TEST(ListChecks, ANewSearchForgetsTheBasesOfTheLast)
+{
+    // The next search's parameters may take the memory of the last one's:
+    // its rows get their own basis all the same, on the window's thread and
+    // on the workers.
+    ListedSets l(3, 4000);
+    const Searched& s = l.s;
+    l.ComputeAll();
+    l.checks.Row(0);
+
+    l.checks.Clear();
+    l.params.haS = 0.75;
+    l.checks.Begin(s.t);
+    EXPECT_TRUE(SameFigures(l.checks.Row(0).figures, Expected(l.params, s.t, s.records[0])));
+    l.ComputeAll();
+    for (std::int64_t r = 0; r < 4000; ++r)
+        ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, s.t, s.records[r]))) << r;
+    EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[0], Expected(s.params, s.t, s.records[0]).figure[0]);
+}

@@ -1,0 +1,245 @@
+// "Podrobnosti…" beside "Vybrané řešení": the details of the chosen set as a
+// user opens, reads, copies and follows them.  The figures of (27, 28, 81)
+// from the default search (mn 1, αn 20°, β 0, ha* 1, x1 = xS = 0,
+// x2 = −1.12681, aw 27.5) were computed independently of the program: the
+// diameters from their definitions, the tip thicknesses from the involute
+// flank traced point by point (rb·(cos t + t·sin t, sin t − t·cos t)), the
+// contact ratios from the tip circles' roll lengths, the interference figures
+// from the handbook's relations, all in double precision.
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "details_dialog.h"
+#include "state.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+namespace {
+
+const QString kSet272881 = QStringLiteral(
+    "z1 = 27, zS = 28, z2 = 81, aw = 27.500 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°\n"
+    "\n"
+    "Kola\n"
+    "\tkolo 1\tsatelit S\tvěnec 2\n"
+    "počet zubů z\t27\t28\t81\n"
+    "korekce x\t0.0000\t0.0000\t-1.1268\n"
+    "roztečný průměr d [mm]\t27.000\t28.000\t81.000\n"
+    "základní průměr db [mm]\t25.372\t26.311\t76.115\n"
+    "valivý průměr dw [mm]\t27.000\t28.000\t84.057\n"
+    "hlavový průměr da [mm]\t29.000\t30.000\t81.000\n"
+    "patní průměr df [mm]\t24.500\t25.500\t85.754\n"
+    "tloušťka zubu na hlavě san [mm]\t0.728\t0.731\t0.751\n"
+    "\n"
+    "Záběry\n"
+    "\tzáběr 1–S\tzáběr S–2\n"
+    "provozní úhel záběru αtw [°]\t20.0000\t25.1063\n"
+    "součinitel záběru profilu εα\t1.634\t1.701\n"
+    "valivý průměr satelitu dwS [mm]\t28.000\t29.057\n"
+    "\n"
+    "Kontroly\n"
+    "kontrola\thodnota\tmez\tvýsledek\tco se kontroluje\n"
+    "εα1S\t1.634\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru 1–S\n"
+    "εαS2\t1.701\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru S–2\n"
+    "hrot 1\t0.728\t≥ 0.200\tvyhovuje\ttloušťka zubu kola 1 na hlavové kružnici v násobcích mn\n"
+    "hrot S\t0.731\t≥ 0.200\tvyhovuje\ttloušťka zubu satelitu na hlavové kružnici v násobcích mn\n"
+    "hrot 2\t0.751\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové kružnici v násobcích mn\n"
+    "podřez 1\t0.579\t≥ 0.000\tvyhovuje\tkorekce kola 1 nad mezí podřezání, x1 − x1min\n"
+    "podřez S\t0.638\t≥ 0.000\tvyhovuje\tkorekce satelitu nad mezí podřezání, xS − xSmin\n"
+    "interference S-2\t0.0195\t≥ 0.0000\tvyhovuje\trezerva proti interferenci v záběru S–2 (menší z evolventní a "
+    "trochoidní)\n"
+    "evolventní\t0.1224\t\t\tevolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)\n"
+    "trochoidní\t0.0195\t\t\ttrochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]\n"
+    "hlava 2\t2.442\t≥ 0.000\tvyhovuje\thlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)\n");
+
+const QString kNone = QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
+
+// The cells of the window's tables, row by row, as its labels show them.
+QStringList ShownRows(const DetailsDialog* details)
+{
+    QStringList rows;
+    for (int t = 1; t <= 3; ++t) {
+        auto* box = details->findChild<QGroupBox*>(QStringLiteral("DetailsTable%1").arg(t));
+        auto* grid = box ? qobject_cast<QGridLayout*>(box->layout()) : nullptr;
+        if (!grid) return {};
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QLayoutItem* item = grid->itemAtPosition(r, c))
+                    cells << qobject_cast<QLabel*>(item->widget())->text();
+            rows << cells.join(QLatin1Char('\t'));
+        }
+    }
+    return rows;
+}
+
+QStringList TableRows(const DetailsDialog* details)
+{
+    QStringList rows;
+    for (const DetailsTable& t : details->Tables())
+        for (const QStringList& row : t.rows) rows << row.join(QLatin1Char('\t'));
+    return rows;
+}
+
+}  // namespace
+
+class DesignerDetailsTest : public QObject, DesignerFixture {
+    Q_OBJECT
+
+    DetailsDialog* Details() const { return form->findChild<DetailsDialog*>(QStringLiteral("DetailsDialog")); }
+
+    void ChooseRow(int z1, int zS, int z2)
+    {
+        const int row = FindRow(form.get(), z1, zS, z2);
+        QVERIFY(row >= 0);
+        DoubleClickRow(form.get(), row);
+        QCOMPARE(Global.zS, zS);
+    }
+
+private slots:
+    void init()
+    {
+        OpenDesigner();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup() { CloseDesigner(); }
+
+    void buttonBesideTheChosenSolution()
+    {
+        QPushButton* button = form->findChild<QPushButton*>(QStringLiteral("DetailsButton"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Podrobnosti…"));
+        QCOMPARE(button->parentWidget(), form->GroupBox1);
+        // On the title line, clear of the value labels and whole.
+        QVERIFY(button->geometry().bottom() < form->Label49->geometry().top());
+        QVERIFY(button->geometry().right() < form->GroupBox1->width());
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->isVisible());
+    }
+
+    void detailsOfTheChosenSet()
+    {
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Solutions().Count(), 5);
+        ChooseRow(27, 28, 81);
+        uitest::Click(form->DetailsButton);
+        DetailsDialog* details = Details();
+        QVERIFY(details);
+        QVERIFY(details->isVisible());
+        QVERIFY(!details->isModal());
+        QCOMPARE(details->windowTitle(), QStringLiteral("Podrobnosti vybraného řešení"));
+        QCOMPARE(details->TableText(), kSet272881);
+
+        // The window shows what it copies, every text whole, within the
+        // designer's size.
+        QCOMPARE(details->HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(ShownRows(details), TableRows(details));
+        for (QLabel* label : details->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY(details->width() <= form->width());
+        QVERIFY(details->height() <= form->height());
+    }
+
+    void copyPutsTheTableOnTheClipboard()
+    {
+        uitest::Click(form->Button1);
+        ChooseRow(27, 28, 81);
+        uitest::Click(form->DetailsButton);
+        uitest::Click(Details()->CopyButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), kSet272881);
+        // Copying chooses nothing and leaves the window open.
+        QCOMPARE(Global.zS, 28);
+        QVERIFY(Details()->isVisible());
+    }
+
+    void followsANewChoiceAndTheLimits()
+    {
+        uitest::Click(form->Button1);
+        ChooseRow(27, 28, 81);
+        uitest::Click(form->DetailsButton);
+        DetailsDialog* details = Details();
+
+        // (30, 30, 90): the standard set, without shifts.
+        ChooseRow(30, 30, 90);
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->HeadingLabel->text(),
+                 QStringLiteral("z1 = 30, zS = 30, z2 = 90, aw = 30.000 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°"));
+        const QStringList rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
+        QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t32.000\t32.000\t88.000")));
+        QVERIFY(rows.contains(QStringLiteral("součinitel záběru profilu εα\t1.654\t1.921")));
+        QVERIFY(rows.contains(QStringLiteral("hrot 2\t0.889\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové "
+                                             "kružnici v násobcích mn")));
+
+        // Other limits: the same figures, other results.
+        CheckLimits strict;
+        strict.contactRatioS2 = 2;
+        details->SetLimits(strict);
+        QVERIFY(TableRows(details).contains(
+            QStringLiteral("εαS2\t1.921\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2")));
+        QCOMPARE(ShownRows(details), TableRows(details));
+
+        // "Vymazat" takes the choice away.
+        uitest::Click(form->Button4);
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->HeadingLabel->text(), kNone);
+    }
+
+    void withoutAChoiceItSaysSo()
+    {
+        uitest::Click(form->DetailsButton);
+        DetailsDialog* details = Details();
+        QVERIFY(details->isVisible());
+        QCOMPARE(details->HeadingLabel->text(), kNone);
+        // The captions stay, the figures are empty.
+        const QStringList rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
+        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S")));
+        QCOMPARE(ShownRows(details), rows);
+    }
+
+    void tabOrderAndShortcut()
+    {
+        // The new button follows the designer's last control.
+        form->Button3->setFocus();
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->DetailsButton);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+
+        // Ctrl+D opens it from a field without touching the field.
+        uitest::ClickWidget(form->Edit8);
+        QTest::keyClick(form->Edit8, Qt::Key_End);
+        QTest::keyClick(form->Edit8, Qt::Key_Left);
+        QTest::keyClick(form->Edit8, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(Details()->isVisible());
+        QCOMPARE(form->Edit8->text(), QStringLiteral("1.000"));
+
+        // In the window, once the window system has activated it:
+        // "Kopírovat", then "Zavřít".
+        QVERIFY(uitest::ShowActive(Details()));
+        Details()->CopyButton->setFocus();
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), Details()->CloseButton);
+        uitest::Click(Details()->CloseButton);
+        QVERIFY(!Details()->isVisible());
+    }
+
+    void hidesWithTheDesigner()
+    {
+        uitest::Click(form->DetailsButton);
+        QVERIFY(Details()->isVisible());
+        form->hide();
+        QVERIFY(!Details()->isVisible());
+    }
+};
+
+QTEST_MAIN(DesignerDetailsTest)
+#include "test_designer_details.moc"

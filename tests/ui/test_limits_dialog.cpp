@@ -1,0 +1,203 @@
+// "Meze kontrol" as a user drives it: the limits in force in its fields,
+// typing with Enter and Tab, a refused value with its box, OK handing the
+// limits over, "Zrušit" and Escape dropping them, "Výchozí" and the tab
+// order.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "limits_dialog.h"
+#include "window_fixture.h"
+
+using namespace planetovka;
+
+namespace {
+
+QStringList FieldTexts(const LimitsDialog& d)
+{
+    QStringList texts;
+    for (QLineEdit* f : d.Fields) texts << f->text();
+    return texts;
+}
+
+const QStringList kDefaultTexts = {"1.10", "1.10", "0.20", "0.000", "0.0000"};
+
+CheckLimits Custom()
+{
+    CheckLimits l;
+    l.contactRatio1S = 1.2;
+    l.contactRatioS2 = 1.05;
+    l.tipThickness = 0.25;
+    l.undercut = -0.05;
+    l.interference = 0.001;
+    return l;
+}
+
+bool operator==(const CheckLimits& a, const CheckLimits& b)
+{
+    return a.contactRatio1S == b.contactRatio1S && a.contactRatioS2 == b.contactRatioS2 &&
+           a.tipThickness == b.tipThickness && a.undercut == b.undercut && a.interference == b.interference;
+}
+
+}  // namespace
+
+class LimitsDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> owner;
+    LimitsDialog* dialog = nullptr;
+    std::vector<CheckLimits> accepted;
+
+    void OpenWith(const CheckLimits& limits)
+    {
+        dialog->Open(limits);
+        QVERIFY(uitest::ShowActive(dialog));
+    }
+
+private slots:
+    void init()
+    {
+        owner = std::make_unique<QWidget>();
+        owner->resize(300, 200);
+        QVERIFY(uitest::ShowActive(owner.get()));
+        dialog = new LimitsDialog(owner.get());
+        accepted.clear();
+        connect(dialog, &LimitsDialog::LimitsAccepted, this, [this](const CheckLimits& l) { accepted.push_back(l); });
+    }
+    void cleanup() { owner.reset(); }
+
+    void showsTheLimitsInForce()
+    {
+        OpenWith(CheckLimits{});
+        QCOMPARE(dialog->objectName(), QStringLiteral("LimitsDialog"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Meze kontrol"));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
+        QCOMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+        dialog->reject();
+
+        OpenWith(Custom());
+        QCOMPARE(FieldTexts(*dialog), (QStringList{"1.20", "1.05", "0.25", "-0.050", "0.0010"}));
+        QCOMPARE(dialog->DefaultsButton->text(), QStringLiteral("Výchozí"));
+        QCOMPARE(dialog->OkButton->text(), QStringLiteral("OK"));
+        QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Zrušit"));
+    }
+
+    void enterConfirmsTheFieldOnly()
+    {
+        uitest::MessageBoxWatcher boxes;
+        OpenWith(CheckLimits{});
+        uitest::TypeInto(dialog->Fields[1], "1.3");
+        // Stored, the dialog still open: Enter never reaches a default button.
+        QCOMPARE(dialog->Edited().contactRatioS2, 1.3);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(accepted.empty());
+        QCOMPARE(QApplication::focusWidget(), dialog->Fields[1]);
+        QVERIFY(boxes.Boxes().empty());
+
+        // Tab confirms the field it leaves.
+        uitest::TypeInto(dialog->Fields[2], "0.3", false);
+        uitest::PressTab();
+        QCOMPARE(dialog->Edited().tipThickness, 0.3);
+        QCOMPARE(QApplication::focusWidget(), dialog->Fields[3]);
+
+        uitest::Click(dialog->OkButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(accepted.size(), 1u);
+        CheckLimits want;
+        want.contactRatioS2 = 1.3;
+        want.tipThickness = 0.3;
+        QVERIFY(accepted[0] == want);
+    }
+
+    void refusedValueKeepsTheFocusAndTheDialog()
+    {
+        uitest::MessageBoxWatcher boxes;
+        OpenWith(CheckLimits{});
+        uitest::TypeInto(dialog->Fields[0], "4");
+        QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
+        QCOMPARE(boxes.Texts(), QStringList{"Mez součinitele záběru εα1S musí být v rozmezí od 0 do 3"});
+        QVERIFY(boxes.Boxes().front().plain);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+
+        // OK only shows the box again; nothing is handed over.
+        uitest::ClickReleasedUnderBox(dialog->OkButton);
+        QCOMPARE(boxes.Boxes().size(), 2u);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(accepted.empty());
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+
+        // A text that is no number, then a good one.
+        uitest::TypeInto(dialog->Fields[0], "1,2");
+        QCOMPARE(boxes.Texts().last(), QStringLiteral("Chyba číselného formátu, opakuj zadání"));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+        uitest::TypeInto(dialog->Fields[0], "1.25");
+        QCOMPARE(boxes.Boxes().size(), 3u);
+        uitest::Click(dialog->OkButton);
+        QCOMPARE(accepted.size(), 1u);
+        QCOMPARE(accepted[0].contactRatio1S, 1.25);
+    }
+
+    void cancelAndEscapeDropTheChanges()
+    {
+        OpenWith(Custom());
+        uitest::TypeInto(dialog->Fields[4], "0.02");
+        uitest::Click(dialog->CancelButton);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(accepted.empty());
+
+        // The owner still has its limits: the dialog shows them again.
+        OpenWith(Custom());
+        QCOMPARE(dialog->Fields[4]->text(), QStringLiteral("0.0010"));
+        uitest::TypeInto(dialog->Fields[3], "0.1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(accepted.empty());
+    }
+
+    void defaultsButtonRestoresTheDefaults()
+    {
+        OpenWith(Custom());
+        uitest::Click(dialog->DefaultsButton);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
+        QVERIFY(dialog->Edited() == CheckLimits{});
+        uitest::Click(dialog->OkButton);
+        QCOMPARE(accepted.size(), 1u);
+        QVERIFY(accepted[0] == CheckLimits{});
+    }
+
+    void limitTypedWithMoreDecimalsStaysExact()
+    {
+        // A shown limit confirmed as it stands never changes.
+        CheckLimits fine;
+        fine.contactRatio1S = 1.125;
+        OpenWith(fine);
+        QCOMPARE(dialog->Fields[0]->text(), QStringLiteral("1.125"));
+        uitest::PressEnter();
+        uitest::PressTab();
+        uitest::Click(dialog->OkButton);
+        QCOMPARE(accepted.size(), 1u);
+        QCOMPARE(accepted[0].contactRatio1S, 1.125);
+    }
+
+    void tabOrder()
+    {
+        OpenWith(CheckLimits{});
+        QList<QWidget*> seen{QApplication::focusWidget()};
+        for (int i = 0; i < 7; ++i) {
+            uitest::PressTab();
+            seen << QApplication::focusWidget();
+        }
+        const QList<QWidget*> order = {dialog->Fields[0], dialog->Fields[1], dialog->Fields[2], dialog->Fields[3],
+                                       dialog->Fields[4], dialog->DefaultsButton, dialog->OkButton,
+                                       dialog->CancelButton};
+        QCOMPARE(seen, order);
+    }
+};
+
+QTEST_MAIN(LimitsDialogTest)
+#include "test_limits_dialog.moc"
