@@ -42,7 +42,10 @@ public:
     FirstRows(const ListedRows& rows, std::int64_t count) : rows_(rows), count_(std::min(count, rows.Count())) {}
     std::int64_t Count() const override { return count_; }
     ListedRow Row(std::int64_t index) const override { return rows_.Row(index); }
-    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override { rows_.ForEach(first, last, f); }
+    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
+    {
+        rows_.ForEach(first, last, f);
+    }
     void Grow(std::int64_t count) { count_ = std::min(count, rows_.Count()); }
 
 private:

@@ -191,7 +191,8 @@ void ListFigures(TForm2& form, int rounds)
         QElapsedTimer t;
         t.start();
         Order(form, SortOrder{column, false});
-        std::printf("huge, %lld rows: a click sorting them by column %d: %.1f ms\n", rows, column + 1, Seconds(t) * 1e3);
+        std::printf("huge, %lld rows: a click sorting them by column %d: %.1f ms\n", rows, column + 1,
+                    Seconds(t) * 1e3);
     }
     Order(form, SortOrder{});
     QApplication::clipboard()->clear();

@@ -63,7 +63,10 @@ namespace {
 class RowWriter {
 public:
     RowWriter(const ListedRows& rows, const ViewRows& view, const ExportFormat& format)
-        : rows_(rows), view_(view), cellSeparator_(format.cellSeparator), decimal_(format.decimalSeparator),
+        : rows_(rows),
+          view_(view),
+          cellSeparator_(format.cellSeparator),
+          decimal_(format.decimalSeparator),
           // A cell holds its number's characters and at most one decimal
           // separator.
           lineRoom_(kSolutionColumnCount * (kMostCellChars + decimal_.size() + cellSeparator_.size()) + 1)
@@ -100,7 +103,8 @@ public:
 private:
     void Line(const ListedRow& row, PartText& text) const
     {
-        if (text.bytes.size() - text.used < lineRoom_) text.bytes.resize(std::max(2 * text.bytes.size(), text.used + lineRoom_));
+        if (text.bytes.size() - text.used < lineRoom_)
+            text.bytes.resize(std::max(2 * text.bytes.size(), text.used + lineRoom_));
         char* at = text.bytes.data() + text.used;
         for (int c = 0; c < kSolutionColumnCount; ++c) {
             if (c > 0) at = Copy(at, cellSeparator_);
@@ -293,7 +297,7 @@ bool AtomicFile::Open(const std::string& path)
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty()) return Fail(EISDIR);
     // A name that is a folder would only fail at the rename, after all the work.
-    struct stat existing{};
+    struct stat existing {};
     if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
     std::string temp = folder + "." + name + ".XXXXXX";
     const int fd = mkstemp(temp.data());

@@ -116,7 +116,8 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
             parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + kSortPart));
         n += run.size();
     }
-    threads = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
+    threads = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
     std::atomic<std::size_t> nextPart{0};
     Parallel(threads, [&](int) {
         std::vector<KeyedRow> buffer;
@@ -149,7 +150,8 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
                     cuts[static_cast<std::size_t>(t)].push_back(t == 0 ? first : last);
                     continue;
                 }
-                const KeyedRow& splitter = samples[static_cast<std::size_t>(t) * samples.size() / static_cast<std::size_t>(threads)];
+                const KeyedRow& splitter =
+                    samples[static_cast<std::size_t>(t) * samples.size() / static_cast<std::size_t>(threads)];
                 cuts[static_cast<std::size_t>(t)].push_back(std::lower_bound(first, last, splitter, Before));
             }
         Parallel(threads, [&](int t) {
@@ -165,10 +167,7 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
     std::vector<std::vector<KeyedRow>>().swap(runs);
 }
 
-std::int64_t SolutionView::Size() const
-{
-    return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size());
-}
+std::int64_t SolutionView::Size() const { return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size()); }
 
 std::int64_t SolutionView::SearchIndex(std::int64_t at) const
 {
@@ -321,7 +320,8 @@ void SolutionView::SetLive(bool live)
 
 std::int64_t SolutionView::Bytes() const
 {
-    return static_cast<std::int64_t>(rows_.capacity() * sizeof(std::int32_t) + keys_.capacity() * sizeof(std::uint64_t));
+    return static_cast<std::int64_t>(rows_.capacity() * sizeof(std::int32_t) +
+                                     keys_.capacity() * sizeof(std::uint64_t));
 }
 
 void SolutionView::Clear()

@@ -95,7 +95,7 @@ private:
     std::vector<std::uint64_t> keys_;  // beside rows_, while sorted and live
 
     // Prepared rows: their search indices in view order, and keys when sorted.
-    std::int64_t preparedTo_ = -1;     // −1: none prepared
+    std::int64_t preparedTo_ = -1;  // −1: none prepared
     std::vector<std::int32_t> newRows_;
     std::vector<std::uint64_t> newKeys_;
 };

@@ -75,14 +75,18 @@ QString SaveFailure(const ExportTask& task)
     const QString folder = QFileInfo(file).absolutePath();
     if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
     switch (task.FileProblem()) {
-    case AtomicFile::Problem::NoFolder: return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
+    case AtomicFile::Problem::NoFolder:
+        return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
     case AtomicFile::Problem::IsFolder: return QStringLiteral("Seznam nelze uložit: „%1“ je složka.").arg(file);
     case AtomicFile::Problem::NoPermission:
         return QStringLiteral("Seznam nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.").arg(file);
+        return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+            .arg(file);
     default:
-        return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).").arg(file).arg(task.FileError());
+        return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
+            .arg(file)
+            .arg(task.FileError());
     }
 }
 
@@ -99,7 +103,6 @@ bool MovesList(int key)
     default: return false;
     }
 }
-
 
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -646,7 +649,8 @@ void TForm2::WatchExport()
         FinishExport();
         return;
     }
-    const double done = static_cast<double>(export_->RowsDone()) / static_cast<double>(std::max<std::int64_t>(export_->Rows(), 1));
+    const double done =
+        static_cast<double>(export_->RowsDone()) / static_cast<double>(std::max<std::int64_t>(export_->Rows(), 1));
     ProgressBar1->setValue(static_cast<int>(std::lround(done * ProgressBar1->maximum())));
 }
 
@@ -672,7 +676,8 @@ void TForm2::FinishExport()
     case ExportEnd::OutOfMemory:
     case ExportEnd::Failed:
         ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    copy ? QStringLiteral("Seznam nelze zkopírovat: na schránku není dost paměti.") : SaveFailure(*task));
+                    copy ? QStringLiteral("Seznam nelze zkopírovat: na schránku není dost paměti.")
+                         : SaveFailure(*task));
         break;
     }
 }
@@ -693,7 +698,8 @@ void TForm2::ShowExportState()
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
-        CancelExportAction->setText(copy ? QStringLiteral("Zrušit kopírování") : QStringLiteral("Zrušit ukládání"));
+        CancelExportAction->setText(copy ? QStringLiteral("Zrušit kopírování")
+                                         : QStringLiteral("Zrušit ukládání"));
         ProgressBar1->setValue(0);
         ShowText(ProgressLabel, copy ? QStringLiteral("Kopírování") : QStringLiteral("Ukládání"));
     } else if (search_) {

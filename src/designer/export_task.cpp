@@ -13,14 +13,16 @@ class TextSink final : public ExportSink {
 public:
     bool Write(const char* data, std::size_t size) override
     {
-        if (size > static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()) - static_cast<std::size_t>(text.size()))
+        if (size >
+            static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()) - static_cast<std::size_t>(text.size()))
             return false;
         text.append(data, static_cast<qsizetype>(size));
         return true;
     }
     void Expect(std::size_t bytes) override
     {
-        if (bytes < static_cast<std::size_t>(std::numeric_limits<qsizetype>::max())) text.reserve(static_cast<qsizetype>(bytes));
+        if (bytes < static_cast<std::size_t>(std::numeric_limits<qsizetype>::max()))
+            text.reserve(static_cast<qsizetype>(bytes));
     }
     QByteArray text;
 };

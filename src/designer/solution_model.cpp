@@ -54,7 +54,8 @@ void SolutionModel::Reorder(Change change)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList from = persistentIndexList();
     std::vector<std::int64_t> searchIndices;
-    for (const QModelIndex& index : from) searchIndices.push_back(index.row() < Count() ? SearchIndex(index.row()) : -1);
+    for (const QModelIndex& index : from)
+        searchIndices.push_back(index.row() < Count() ? SearchIndex(index.row()) : -1);
     change();
     QModelIndexList to;
     for (std::size_t i = 0; i < searchIndices.size(); ++i) {

@@ -133,7 +133,9 @@ TEST(FormatGeneral, DigitsOfTheExactExpansion)
         switch (i % 4) {
         case 0: v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 60); break;
         case 1: v = static_cast<double>(static_cast<std::int64_t>(random() % 200000) - 100000) / 16; break;
-        case 2: v = static_cast<double>(random() % 100000 * 10 + 5) / std::pow(10.0, static_cast<int>(random() % 9)); break;
+        case 2:
+            v = static_cast<double>(random() % 100000 * 10 + 5) / std::pow(10.0, static_cast<int>(random() % 9));
+            break;
         default: v = std::bit_cast<double>(random()); break;
         }
         if (!std::isfinite(v) || v == 0) continue;

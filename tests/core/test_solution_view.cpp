@@ -10,8 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "vector_rows.h"
 #include "solution_view.h"
+#include "vector_rows.h"
 
 using namespace planetovka;
 
@@ -30,12 +30,12 @@ std::vector<std::int64_t> Sequence(const SolutionView& view)
 VectorRows SixRows()
 {
     VectorRows r;
-    r.Add(27, 27, 81, 0, 0, 0, 17.8, 0, 27);            // 0
-    r.Add(27, 28, 83, 0, 0, -1.127, 17.6, 0.5, 27.5);   // 1
-    r.Add(27, 29, 81, 0, 0, -2.469, 17.5, -0.25, 28);   // 2
-    r.Add(28, 30, 83, 0, 0, -0.0, 0, 0.5, 28.5, false); // 3: no gap
-    r.Add(30, 30, 90, 0, 0, 0.0, 20, -1.5, 30);         // 4
-    r.Add(30, 31, 79, 0, 0, 1e-3, 19, 0, 30.5);         // 5
+    r.Add(27, 27, 81, 0, 0, 0, 17.8, 0, 27);             // 0
+    r.Add(27, 28, 83, 0, 0, -1.127, 17.6, 0.5, 27.5);    // 1
+    r.Add(27, 29, 81, 0, 0, -2.469, 17.5, -0.25, 28);    // 2
+    r.Add(28, 30, 83, 0, 0, -0.0, 0, 0.5, 28.5, false);  // 3: no gap
+    r.Add(30, 30, 90, 0, 0, 0.0, 20, -1.5, 30);          // 4
+    r.Add(30, 31, 79, 0, 0, 1e-3, 19, 0, 30.5);          // 5
     return r;
 }
 
@@ -83,8 +83,9 @@ TEST(SolutionView, OrdersByAColumnWithTiesInSearchOrder)
 
 TEST(SolutionView, SortKeysFollowTheValues)
 {
-    const double values[] = {-std::numeric_limits<double>::infinity(), -1e300, -2.5, -1e-300, -0.0, 0.0, 5e-324,
-                             1e-3, 2.5, 1e300, std::numeric_limits<double>::infinity()};
+    const double values[] = {
+        -std::numeric_limits<double>::infinity(), -1e300, -2.5, -1e-300, -0.0, 0.0, 5e-324, 1e-3, 2.5, 1e300,
+        std::numeric_limits<double>::infinity()};
     for (std::size_t i = 0; i + 1 < std::size(values); ++i) {
         const bool tie = values[i] == values[i + 1];
         EXPECT_EQ(SortKey(values[i], false) < SortKey(values[i + 1], false), !tie) << values[i];
@@ -108,8 +109,8 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
     for (int i = 0; i < 20000; ++i) {
         // Few distinct values: many ties.
         const double D = static_cast<double>(static_cast<int>(random() % 41) - 20) / 8;
-        all.Add(12 + i / 500, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0,
-                0, 1, D, 20 + static_cast<double>(random() % 1000) / 7, random() % 5 != 0);
+        all.Add(12 + i / 500, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0, 0, 1,
+                D, 20 + static_cast<double>(random() % 1000) / 7, random() % 5 != 0);
     }
     for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
                                   SortOrder{kAw, true}, SortOrder{0, false}}) {
@@ -123,7 +124,8 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
             view.SetLive(live);
             view.SetOrder(growing, order);
             while (growing.Count() < all.Count()) {
-                const std::size_t batch = std::min<std::size_t>(1 + random() % 3000, all.rows.size() - growing.rows.size());
+                const std::size_t batch =
+                    std::min<std::size_t>(1 + random() % 3000, all.rows.size() - growing.rows.size());
                 const std::size_t from = growing.rows.size();
                 growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
                                     all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
@@ -158,7 +160,8 @@ TEST(SolutionView, SortsMillionsStably)
     std::mt19937_64 random(3);
     const std::size_t n = 2'600'000;
     std::vector<KeyedRow> original(n);
-    for (std::size_t i = 0; i < n; ++i) original[i] = {random() % 1000 << 40 | random() % 3, static_cast<std::int32_t>(i)};
+    for (std::size_t i = 0; i < n; ++i)
+        original[i] = {random() % 1000 << 40 | random() % 3, static_cast<std::int32_t>(i)};
     std::vector<std::int32_t> first;
     for (const int threads : {1, 4}) {
         std::vector<KeyedRow> keyed = original;
@@ -182,7 +185,8 @@ TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
     VectorRows rows;
     for (int i = 0; i < 1'500'000; ++i)
         rows.Add(12 + i / 50000, 12, 40 + i % 300, 0, 0, 0, 1,
-                 static_cast<double>(static_cast<int>(random() % 41) - 20) / 8, 20 + static_cast<double>(random() % 1000) / 7);
+                 static_cast<double>(static_cast<int>(random() % 41) - 20) / 8,
+                 20 + static_cast<double>(random() % 1000) / 7);
     for (const RowFilter& filter : {RowFilter{}, RowFilter{[](const ListedRow& r) { return r.record.z2 % 3 != 0; }}}) {
         std::vector<std::int64_t> one;
         for (const int threads : {1, 5}) {
@@ -221,7 +225,8 @@ TEST(SolutionView, FilterLeavesRowsOut)
         EXPECT_EQ(view.Find(growing, 4), 0);
         EXPECT_EQ(view.Find(growing, 1), -1);
         view.SetFilter(growing, [](const ListedRow& r) { return r.record.z1 == 27; });
-        EXPECT_EQ(Sequence(view), (order.Sorted() ? std::vector<std::int64_t>{2, 1, 0} : std::vector<std::int64_t>{0, 1, 2}));
+        EXPECT_EQ(Sequence(view),
+                  (order.Sorted() ? std::vector<std::int64_t>{2, 1, 0} : std::vector<std::int64_t>{0, 1, 2}));
         view.SetFilter(growing, {});
         EXPECT_EQ(view.Size(), 6);
     }

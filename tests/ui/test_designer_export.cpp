@@ -133,19 +133,21 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
-                               << QByteArray("z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n"
-                                             "27;27;81;0;0;0;17,8;0;27\n"
-                                             "27;28;81;0;0;-1,127;17,6;0;27,5\n"
-                                             "27;29;81;0;0;-2,469;17,5;0;28\n"
-                                             "27;30;81;0;0;-3,988;17,4;0;28,5\n"
-                                             "30;30;90;0;0;0;20;0;30\n");
+                               << QByteArray(
+                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n"
+                                      "27;27;81;0;0;0;17,8;0;27\n"
+                                      "27;28;81;0;0;-1,127;17,6;0;27,5\n"
+                                      "27;29;81;0;0;-2,469;17,5;0;28\n"
+                                      "27;30;81;0;0;-3,988;17,4;0;28,5\n"
+                                      "30;30;90;0;0;0;20;0;30\n");
         QTest::newRow("C") << QLocale::c()
-                           << QByteArray("z1,zs,z2,x1,xs,x2,mezera,D [%],aw\n"
-                                         "27,27,81,0,0,0,17.8,0,27\n"
-                                         "27,28,81,0,0,-1.127,17.6,0,27.5\n"
-                                         "27,29,81,0,0,-2.469,17.5,0,28\n"
-                                         "27,30,81,0,0,-3.988,17.4,0,28.5\n"
-                                         "30,30,90,0,0,0,20,0,30\n");
+                           << QByteArray(
+                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw\n"
+                                  "27,27,81,0,0,0,17.8,0,27\n"
+                                  "27,28,81,0,0,-1.127,17.6,0,27.5\n"
+                                  "27,29,81,0,0,-2.469,17.5,0,28\n"
+                                  "27,30,81,0,0,-3.988,17.4,0,28.5\n"
+                                  "30,30,90,0,0,0,20,0,30\n");
     }
     void save()
     {
@@ -189,7 +191,8 @@ private slots:
         QTest::keyClick(form->ListView1, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(asked);
         QVERIFY(watcher.Unexpected().isEmpty());
-        QVERIFY(Read(InFolder(QStringLiteral("seznam.csv"))).startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n27;27;81;"));
+        QVERIFY(
+            Read(InFolder(QStringLiteral("seznam.csv"))).startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n27;27;81;"));
     }
 
     // The cells of a copy and of a file are the list's cells, for every
@@ -220,7 +223,8 @@ private slots:
         QTRY_VERIFY(!form->Exporting());
 
         const QList<QStringList> copied = Cells(Clipboard(), QLatin1Char('\t'));
-        const QList<QStringList> saved = Cells(QString::fromUtf8(Read(InFolder(QStringLiteral("wide.csv")))), separator);
+        const QList<QStringList> saved =
+            Cells(QString::fromUtf8(Read(InFolder(QStringLiteral("wide.csv")))), separator);
         QCOMPARE(copied.size(), rows + 1);
         QCOMPARE(saved.size(), rows + 1);
         QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw"));
@@ -268,7 +272,8 @@ private slots:
         QVERIFY(bar->value() < bar->maximum());
         QCOMPARE(barLabel->text(), save ? QStringLiteral("Ukládání") : QStringLiteral("Kopírování"));
         QVERIFY(form->CancelExportAction->isVisible());
-        QCOMPARE(form->CancelExportAction->text(), save ? QStringLiteral("Zrušit ukládání") : QStringLiteral("Zrušit kopírování"));
+        QCOMPARE(form->CancelExportAction->text(),
+                 save ? QStringLiteral("Zrušit ukládání") : QStringLiteral("Zrušit kopírování"));
         QVERIFY(!form->CopyAllAction->isEnabled());
         QVERIFY(!form->SaveAction->isEnabled());
         if (byMenu)
@@ -333,13 +338,13 @@ private slots:
         QTest::addColumn<bool>("longList");
         QTest::addColumn<int>("sizeLimit");  // bytes a file may take; 0: no limit
         QTest::addColumn<QString>("message");
-        QTest::newRow("a path inside a file") << "a file/reseni.csv" << false << 0
-                                               << "Seznam nelze uložit: složka „%1/a file“ neexistuje.";
+        QTest::newRow("a path inside a file")
+            << "a file/reseni.csv" << false << 0 << "Seznam nelze uložit: složka „%1/a file“ neexistuje.";
         QTest::newRow("no such folder") << "none/reseni.csv" << false << 0
                                         << "Seznam nelze uložit: složka „%1/none“ neexistuje.";
         QTest::newRow("a folder's name") << "a folder" << false << 0 << "Seznam nelze uložit: „%1/a folder“ je složka.";
-        QTest::newRow("a read-only folder") << "read-only/reseni.csv" << false << 0
-                                            << "Seznam nelze uložit: do složky „%1/read-only“ nelze zapisovat.";
+        QTest::newRow("a read-only folder")
+            << "read-only/reseni.csv" << false << 0 << "Seznam nelze uložit: do složky „%1/read-only“ nelze zapisovat.";
         QTest::newRow("a full disk") << "reseni.csv" << false << 100
                                      << "Seznam nelze uložit: na disku není dost místa. Soubor „%1/reseni.csv“ nebyl "
                                         "zapsán.";
@@ -388,8 +393,8 @@ private slots:
         QCOMPARE(box.caption, QStringLiteral("  Chyba !"));
         QVERIFY(box.plain);
         QCOMPARE(box.text, message.arg(folder->path()));
-        QFile::setPermissions(InFolder(QStringLiteral("read-only")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                          QFileDevice::ExeOwner);
+        QFile::setPermissions(InFolder(QStringLiteral("read-only")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(Files(folder->path()), before);
         QCOMPARE(Files(InFolder(QStringLiteral("a folder"))), QStringList());
         QCOMPARE(Files(InFolder(QStringLiteral("read-only"))), QStringList());

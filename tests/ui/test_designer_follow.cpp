@@ -70,33 +70,34 @@ private slots:
         int followed = 0, strayed = 0, heldLooks = 0, rowsAtHold = 0;
         int valueAtHold = -1;
         std::optional<SolutionRecord> underAtHold;
-        Script script({[&] {
-                           // Following: at its bottom after every new rows.
-                           if (!form->Searching() || Bar()->maximum() == 0) return false;
-                           if (AtBottom(form.get()) && form->FollowsSearch()) ++followed;
-                           if (followed < 3) return false;
-                           const QPoint at = InTheList(form.get());
-                           if (byWheel) {
-                               QWheelEvent up(at, form->ListView1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
-                                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                               QApplication::sendEvent(form->ListView1->viewport(), &up);
-                           } else {
-                               QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-                           }
-                           valueAtHold = Bar()->value();
-                           underAtHold = RecordAt(form.get(), at);
-                           rowsAtHold = form->Solutions().Count();
-                           return true;
-                       },
-                       [&] {
-                           if (!form->Searching()) return true;
-                           if (form->Solutions().Count() == rowsAtHold) return false;
-                           ++heldLooks;
-                           if (Bar()->value() != valueAtHold || !Same(RecordAt(form.get(), InTheList(form.get())), underAtHold))
-                               ++strayed;
-                           return heldLooks == 3;
-                       }},
-                      1);
+        Script script(
+            {[&] {
+                 // Following: at its bottom after every new rows.
+                 if (!form->Searching() || Bar()->maximum() == 0) return false;
+                 if (AtBottom(form.get()) && form->FollowsSearch()) ++followed;
+                 if (followed < 3) return false;
+                 const QPoint at = InTheList(form.get());
+                 if (byWheel) {
+                     QWheelEvent up(at, form->ListView1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                     QApplication::sendEvent(form->ListView1->viewport(), &up);
+                 } else {
+                     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                 }
+                 valueAtHold = Bar()->value();
+                 underAtHold = RecordAt(form.get(), at);
+                 rowsAtHold = form->Solutions().Count();
+                 return true;
+             },
+             [&] {
+                 if (!form->Searching()) return true;
+                 if (form->Solutions().Count() == rowsAtHold) return false;
+                 ++heldLooks;
+                 if (Bar()->value() != valueAtHold || !Same(RecordAt(form.get(), InTheList(form.get())), underAtHold))
+                     ++strayed;
+                 return heldLooks == 3;
+             }},
+            1);
         uitest::Click(form->Button1);
         QVERIFY(script.StepsDone() >= 1);
         QVERIFY(followed >= 3);
@@ -153,8 +154,8 @@ private slots:
                            if (form->Searching() && form->Solutions().Count() == rowsAtPress) return false;
                            const QPoint at = InTheList(form.get());
                            underAtDoubleClick = RecordAt(form.get(), at);
-                           QMouseEvent second(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton,
-                                              Qt::LeftButton, Qt::NoModifier);
+                           QMouseEvent second(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at),
+                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
                            QApplication::sendEvent(viewport, &second);
                            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
                            return true;

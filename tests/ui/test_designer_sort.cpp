@@ -26,8 +26,7 @@ using Teeth = std::vector<std::array<int, 3>>;
 
 // The default search's rows (Part of the designer's own tests: its five
 // solutions), in the search's order.
-const std::array<int, 3> kRow0{27, 27, 81}, kRow1{27, 28, 81}, kRow2{27, 29, 81}, kRow3{27, 30, 81},
-    kRow4{30, 30, 90};
+const std::array<int, 3> kRow0{27, 27, 81}, kRow1{27, 28, 81}, kRow2{27, 29, 81}, kRow3{27, 30, 81}, kRow4{30, 30, 90};
 
 // Whether the list runs by the column's number, descending or not, and by
 // the search's order where numbers tie; the first row out of order, or −1.
