@@ -17,6 +17,9 @@ namespace {
 // Sorted in parts of this many rows (a buffer of as many for each thread),
 // then merged.
 constexpr std::size_t kSortPart = std::size_t{1} << 18;
+// Fewer rows are sorted faster on one thread than the threads start and
+// share the fresh memory.
+constexpr std::size_t kParallelRows = std::size_t{1} << 21;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
 // Stable least-significant-digit radix sort by key, a byte a pass; a byte
@@ -116,8 +119,8 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
             parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + kSortPart));
         n += run.size();
     }
-    threads = static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
+    threads = n < kParallelRows ? 1
+                                : static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), parts.size()));
     std::atomic<std::size_t> nextPart{0};
     Parallel(threads, [&](int) {
         std::vector<KeyedRow> buffer;
@@ -131,7 +134,7 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
     indices.resize(n);
     if (keys) keys->resize(n);
     std::vector<std::pair<const KeyedRow*, const KeyedRow*>> sorted(parts.begin(), parts.end());
-    if (threads == 1 || n < 2 * kSortPart) {
+    if (threads == 1 || n < kParallelRows) {
         MergeRuns(sorted, 0, indices, keys);
     } else {
         // The merge cut by splitters into as many pieces as threads: every
@@ -257,8 +260,7 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
         for (std::size_t at = 0; at < rows_.size(); ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
     }
     // The keys, each thread those of a run of consecutive rows.
-    constexpr std::int64_t kRowsPerThread = std::int64_t{1} << 18;
-    const int threads = static_cast<int>(std::clamp<std::int64_t>((last - first) / kRowsPerThread, 1, threads_));
+    const int threads = last - first < static_cast<std::int64_t>(kParallelRows) ? 1 : threads_;
     std::vector<std::vector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
     Parallel(threads, [&](int t) {
         const std::int64_t from = first + (last - first) * t / threads;

@@ -183,7 +183,7 @@ TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
 {
     std::mt19937 random(11);
     VectorRows rows;
-    for (int i = 0; i < 1'500'000; ++i)
+    for (int i = 0; i < 2'400'000; ++i)
         rows.Add(12 + i / 50000, 12, 40 + i % 300, 0, 0, 0, 1,
                  static_cast<double>(static_cast<int>(random() % 41) - 20) / 8,
                  20 + static_cast<double>(random() % 1000) / 7);
@@ -198,7 +198,7 @@ TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
             if (threads == 1) one = Sequence(view);
             EXPECT_EQ(Sequence(view), one) << threads;
         }
-        EXPECT_EQ(one.size(), filter ? 1'000'000u : 1'500'000u);
+        EXPECT_EQ(one.size(), filter ? 1'600'000u : 2'400'000u);
     }
 }
 
