@@ -22,27 +22,29 @@ constexpr std::size_t kSortPart = std::size_t{1} << 18;
 constexpr std::size_t kParallelRows = std::size_t{1} << 21;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
-// Stable least-significant-digit radix sort by key, a byte a pass; a byte
-// that all keys share costs no pass (keys of whole numbers differ in two or
-// three bytes only).
+// Stable least-significant-digit radix sort by key, 11 bits a pass (six
+// passes; the counts stay in the core's cache); a digit that all keys share
+// costs no pass (keys of whole numbers differ in a few bits only).
 void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
 {
     if (n < 64) {
         std::stable_sort(rows, rows + n, [](const KeyedRow& a, const KeyedRow& b) { return a.key < b.key; });
         return;
     }
-    std::array<std::array<std::size_t, 256>, 8> counts{};
+    constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    std::vector<std::array<std::uint32_t, std::size_t{1} << kBits>> counts(kDigits);
     for (std::size_t i = 0; i < n; ++i)
-        for (int b = 0; b < 8; ++b) ++counts[b][(rows[i].key >> (8 * b)) & 0xFF];
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(rows[i].key >> (kBits * d)) & kMask];
     KeyedRow* from = rows;
     KeyedRow* to = buffer;
-    for (int b = 0; b < 8; ++b) {
-        std::array<std::size_t, 256>& count = counts[b];
+    for (int d = 0; d < kDigits; ++d) {
+        auto& count = counts[d];
         if (std::find(count.begin(), count.end(), n) != count.end()) continue;
-        std::size_t at = 0;
-        for (std::size_t& c : count) at += std::exchange(c, at);
-        const int shift = 8 * b;
-        for (std::size_t i = 0; i < n; ++i) to[count[(from[i].key >> shift) & 0xFF]++] = from[i];
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) at += std::exchange(c, at);
+        const int shift = kBits * d;
+        for (std::size_t i = 0; i < n; ++i) to[count[(from[i].key >> shift) & kMask]++] = from[i];
         std::swap(from, to);
     }
     if (from != rows) std::copy(from, from + n, rows);
