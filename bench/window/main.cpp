@@ -206,12 +206,12 @@ void ListFigures(TForm2& form, int rounds)
             (save ? form.SaveAction : form.CopyAllAction)->trigger();
             const Watch w = WatchWindow(before, [&] { return !form.Exporting(); });
             const long long after = ProcessMemory("VmRSS");
+            // The text is ASCII: as many bytes as characters.
             const double bytes = save ? static_cast<double>(QFile(file).size())
                                       : static_cast<double>(QApplication::clipboard()->text().size());
-            std::printf("huge, %lld rows%s %s: %.2f s, %.0f MB%s; the process took up to %.0f MB more meanwhile, "
-                        "%.0f MB more after; longest time without events %.1f ms\n",
-                        rows, sortedRows ? " sorted by aw" : "", save ? "saved" : "copied", w.seconds,
-                        bytes / (1 << 20), save ? "" : " of text (in UTF-16 as read back)",
+            std::printf("huge, %lld rows%s %s: %.2f s, %.0f MB of text; the process took up to %.0f MB more "
+                        "meanwhile, %.0f MB more after; longest time without events %.1f ms\n",
+                        rows, sortedRows ? " sorted by aw" : "", save ? "saved" : "copied", w.seconds, bytes / (1 << 20),
                         static_cast<double>(w.mostExtra) / (1 << 20), static_cast<double>(after - before) / (1 << 20),
                         w.longestGapMs);
             QApplication::clipboard()->clear();

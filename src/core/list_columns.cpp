@@ -22,13 +22,6 @@ void ListedRows::ForEach(std::int64_t first, std::int64_t last, const Visit& f) 
     for (std::int64_t i = first; i < last; ++i) f(i, Row(i));
 }
 
-std::optional<double> ColumnValue(const ListedRow& row, int column)
-{
-    const SolutionColumn& c = kSolutionColumns[column];
-    if (c.needsGap && !row.gapShown) return std::nullopt;
-    return c.value(row.record);
-}
-
 char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator)
 {
     const SolutionColumn& c = kSolutionColumns[column];

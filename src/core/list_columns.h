@@ -51,7 +51,12 @@ inline constexpr int kSolutionColumnCount = 9;
 extern const SolutionColumn kSolutionColumns[kSolutionColumnCount];
 
 // The number a cell shows; none for an empty cell.
-std::optional<double> ColumnValue(const ListedRow& row, int column);
+inline std::optional<double> ColumnValue(const ListedRow& row, int column)
+{
+    const SolutionColumn& c = kSolutionColumns[column];
+    if (c.needsGap && !row.gapShown) return std::nullopt;
+    return c.value(row.record);
+}
 
 // A cell's text written to out, which has room for kMostCellChars plus the
 // separator; returns the end of the text.  Allocates nothing.

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <queue>
 #include <thread>
 #include <utility>
 
@@ -77,23 +76,37 @@ namespace {
 
 bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
 
-// Sorted runs (by key, then index) merged into out, from `from` on.
+// Sorted runs (by key, then index) merged into indices and keys, from
+// `from` on: a heap of the runs by their next rows, its top replaced as it
+// is taken.
 void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
                std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
 {
     std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
-    const auto later = [&](std::size_t a, std::size_t b) { return Before(*runs[b].first, *runs[a].first); };
-    std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> next(later);
-    for (std::size_t r = 0; r < runs.size(); ++r) next.push(r);
+    const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
+    std::make_heap(runs.begin(), runs.end(), after);
     std::size_t to = from;
-    while (!next.empty()) {
-        const std::size_t r = next.top();
-        next.pop();
-        const KeyedRow& row = *runs[r].first;
-        indices[to] = row.index;
-        if (keys) (*keys)[to] = row.key;
+    while (!runs.empty()) {
+        auto& top = runs.front();
+        indices[to] = top.first->index;
+        if (keys) (*keys)[to] = top.first->key;
         ++to;
-        if (++runs[r].first != runs[r].second) next.push(r);
+        if (++top.first == top.second) {
+            std::pop_heap(runs.begin(), runs.end(), after);
+            runs.pop_back();
+            continue;
+        }
+        // The top's next row sifted down to its place.
+        std::size_t at = 0;
+        for (;;) {
+            const std::size_t left = 2 * at + 1;
+            if (left >= runs.size()) break;
+            std::size_t child = left;
+            if (left + 1 < runs.size() && after(runs[left], runs[left + 1])) child = left + 1;
+            if (!after(runs[at], runs[child])) break;
+            std::swap(runs[at], runs[child]);
+            at = child;
+        }
     }
 }
 
