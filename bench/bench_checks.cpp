@@ -11,19 +11,12 @@
 #include "checks.h"
 #include "geometry.h"
 #include "search.h"
+#include "search_runs.h"
 #include "workloads.h"
 
 using namespace planetovka;
 
 namespace {
-
-struct Collect {
-    std::vector<SolutionRecord> rows;
-    bool ProcessEvents() { return false; }
-    bool Stale() const { return false; }
-    bool RunAllowed() const { return true; }
-    void OnSolution(const SolutionRecord& r) { rows.push_back(r); }
-};
 
 struct Solutions {
     std::vector<SolutionRecord> rows;
@@ -32,10 +25,9 @@ struct Solutions {
 
 Solutions Find(DesignParams p, SearchInput in)
 {
-    Collect hook;
-    SolutionSearch search(p, in);
-    search.Run(hook);
-    return {std::move(hook.rows), PrepareChecks(p, search.TransverseQuantities())};
+    Transverse t;
+    std::vector<SolutionRecord> rows = SearchRecords(p, in, t);
+    return {std::move(rows), PrepareChecks(p, t)};
 }
 
 const Solutions& Wide()

@@ -34,21 +34,4 @@ inline void ListSearch(DesignParams& params, SearchInput in, SolutionRows& rows,
     t = search.TransverseQuantities();
 }
 
-// The records of a search on this thread, in the order found; params gets
-// the values the search derives, t its transverse quantities.
-inline std::vector<SolutionRecord> SearchRecords(DesignParams& params, SearchInput in, Transverse& t)
-{
-    struct Collect {
-        std::vector<SolutionRecord> records;
-        bool ProcessEvents() { return false; }
-        bool Stale() const { return false; }
-        bool RunAllowed() const { return true; }
-        void OnSolution(const SolutionRecord& r) { records.push_back(r); }
-    } hook;
-    SolutionSearch search(params, in);
-    search.Run(hook);
-    t = search.TransverseQuantities();
-    return std::move(hook.records);
-}
-
 }  // namespace planetovka

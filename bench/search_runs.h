@@ -10,6 +10,8 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "parallel_search.h"
 #include "search.h"
@@ -24,6 +26,23 @@ struct FingerprintHook {
     bool RunAllowed() const { return true; }
     void OnSolution(const SolutionRecord& r) { fingerprint.Add(r); }
 };
+
+// The records of a search on this thread, in the order found; params gets
+// the values the search derives, t its transverse quantities.
+inline std::vector<SolutionRecord> SearchRecords(DesignParams& params, SearchInput in, Transverse& t)
+{
+    struct Collect {
+        std::vector<SolutionRecord> records;
+        bool ProcessEvents() { return false; }
+        bool Stale() const { return false; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r) { records.push_back(r); }
+    } hook;
+    SolutionSearch search(params, in);
+    search.Run(hook);
+    t = search.TransverseQuantities();
+    return std::move(hook.records);
+}
 
 // Set by the search's last worker when it ends (ParallelSearch's onEnd).
 class EndSignal {

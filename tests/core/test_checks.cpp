@@ -32,6 +32,7 @@
 #include "checks.h"
 #include "geometry.h"
 #include "search.h"
+#include "search_runs.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -344,21 +345,13 @@ TEST(CheckSolution, AgreesWithTheProgramsDiametersAndAngles)
         p.zSmax = 30;
         p.betaDeg = betaDeg;
         p.beta = betaDeg * kDeg;
-        struct Collect {
-            std::vector<SolutionRecord> rows;
-            bool ProcessEvents() { return false; }
-            bool Stale() const { return false; }
-            bool RunAllowed() const { return true; }
-            void OnSolution(const SolutionRecord& r) { rows.push_back(r); }
-        } hook;
-        SolutionSearch search(p, SearchInput{3, 4});
-        search.Run(hook);
-        ASSERT_GT(hook.rows.size(), 1000u);
+        Transverse t;
+        const std::vector<SolutionRecord> rows = SearchRecords(p, SearchInput{3, 4}, t);
+        ASSERT_GT(rows.size(), 1000u);
 
-        const Transverse t = PrepareTransverse(p.alphaN, p.beta);
         const CheckBasis b = PrepareChecks(p, t);
-        for (std::size_t i = 0; i < hook.rows.size(); i += 37) {
-            SolutionRecord r = hook.rows[i];
+        for (std::size_t i = 0; i < rows.size(); i += 37) {
+            SolutionRecord r = rows[i];
             MeshState m;
             const Diameters d = SolutionDiameters(Candidate{r.z1, r.zS, r.z2, r.x1, r.xS}, p, t, m);
             // The listed x2 is cleaned of round-off near 0; take the exact one.

@@ -34,20 +34,10 @@ std::vector<SolutionRecord> Records(const SolutionRows& rows)
     return out;
 }
 
-struct Collect {
-    std::vector<SolutionRecord> records;
-    bool ProcessEvents() { return false; }
-    bool Stale() const { return false; }
-    bool RunAllowed() const { return true; }
-    void OnSolution(const SolutionRecord& r) { records.push_back(r); }
-};
-
 std::vector<SolutionRecord> Sequential(DesignParams p, SearchInput in = {3, 4})
 {
-    SolutionSearch search(p, in);
-    Collect hook;
-    search.Run(hook);
-    return hook.records;
+    Transverse t;
+    return SearchRecords(p, in, t);
 }
 
 // The whole search on worker threads, its rows read back.
