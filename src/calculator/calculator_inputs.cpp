@@ -10,6 +10,7 @@
 #include "numformat.h"
 #include "numparse.h"
 #include "relations.h"
+#include "shown_text.h"
 #include "state.h"
 
 namespace planetovka {
@@ -220,14 +221,16 @@ void TForm1::BindFields()
     for (const MemberField& f : kMemberFields) {
         QLineEdit* field = Field(f.member, static_cast<int>(f.quantity));
         entry_->Bind(field, [this, field, rule = MemberFieldRule(Global, f)](const std::string& text) {
-            // A text the user has not edited is what the display wrote.
-            return MemberFieldEntry(rule, text, field->isReadOnly() || !field->isModified());
+            // A text the user has not edited is what the display wrote; one
+            // typed again as the display wrote it stands for the same value.
+            const bool retyped = QString::fromStdString(text).trimmed() == ProgramText(field).trimmed();
+            return MemberFieldEntry(rule, text, field->isReadOnly() || !field->isModified(), retyped);
         });
     }
     entry_->Bind(Edit10, [this](const std::string& text) { return RatioFieldEntry(text); });
 }
 
-Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram)
+Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped)
 {
     GlobalState& g = Global;
     const GlobalState before = g;
@@ -236,14 +239,19 @@ Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text,
     // torque the sum member cannot carry would leave a member a negative
     // power: the last good values stay instead.
     const bool nonsense = !MemberValuesSane(g) || (verdict.accepted && !MemberValuesPositive(g));
-    if (shownByProgram && (!verdict.accepted || nonsense)) {
+    if ((shownByProgram && (!verdict.accepted || nonsense)) || (retyped && nonsense)) {
         // The field holds what the display wrote, rounded: a speed below 0.5
         // shows as "  0", a torque of 1e-15 N·m as "0.00", and an output
         // speed re-read rounded can tip a small reaction torque below zero.
         // Refusing that text would hold the focus in a field the user never
         // typed into (or, read-only, cannot type into): the precise values
-        // stay.
+        // stay.  So they do where the user types that text again and the
+        // value it is rounded from is still good while the rounded one would
+        // be nonsense: where the other members' values are extreme (a sum
+        // of 4e77 kW split 4 : 4e77), every modest speed can be nonsense, and
+        // the value that stood in the field is then the way out of it.
         g = before;
+        if (retyped) ShowValues();
         Verdict kept;
         kept.parseStatus = verdict.parseStatus;
         return kept;

@@ -130,7 +130,7 @@ private:
 
     // calculator_inputs.cpp
     void BindFields();
-    Verdict MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram);
+    Verdict MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped);
     Verdict RatioFieldEntry(const std::string& text);
 
     EntryController* entry_{};

@@ -27,6 +27,7 @@ constexpr const char* kHome = "planetovkaHome";            // the layout's place
 constexpr const char* kSubscript = "planetovkaSubscript";
 constexpr const char* kOffset = "planetovkaOffset";        // of a subscript, from its label
 constexpr const char* kTipFollows = "planetovkaTipFollows";
+constexpr const char* kProgramText = "planetovkaProgramText";
 constexpr const char* kNote = "planetovkaNote";
 constexpr const char* kTextTip = "planetovkaTextTip";     // a label's text where it does not show whole
 
@@ -70,10 +71,13 @@ void ShowFieldText(QLineEdit* field, const QString& text)
         field->setProperty(kTipFollows, true);
         QObject::connect(field, &QLineEdit::textChanged, field, [field] { UpdateFieldTip(field); });
     }
+    field->setProperty(kProgramText, text);
     field->setText(text);
     ShowFieldBeginning(field);
     UpdateFieldTip(field);
 }
+
+QString ProgramText(const QLineEdit* field) { return field->property(kProgramText).toString(); }
 
 void ShowFieldBeginning(QLineEdit* field) { field->setCursorPosition(0); }
 

@@ -18,6 +18,8 @@ namespace planetovka {
 // The program writes text into the field.  From then on the field's tooltip
 // follows its text, the user's typing included, which it leaves alone.
 void ShowFieldText(QLineEdit* field, const QString& text);
+// The text the program wrote into the field last (empty if none).
+QString ProgramText(const QLineEdit* field);
 
 // The field shows the beginning of its text (also once the user has left it).
 void ShowFieldBeginning(QLineEdit* field);

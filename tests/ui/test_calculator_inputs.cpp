@@ -564,6 +564,43 @@ private slots:
         QVERIFY(NoBox());
     }
 
+    // A sum of 4e77 kW at the carrier split 4 : 4e77 leaves the ring a speed
+    // of about 1e-77 of the sun's by the differential's speed model: every
+    // modest sun speed makes the ring's torque exceed 1e100 N·m and is
+    // refused.  The value that stood in the field, typed again, is the way
+    // out: it keeps the values and lets the focus go.
+    void theShownValueTypedAgainIsAlwaysAWayOut()
+    {
+        Blocked(1);      // "Věnec 2"
+        TorqueInput(2);  // "U": mode 4
+        uitest::TypeInto(Edit(3), QStringLiteral("4e77"));
+        QVERIFY(NoBox());
+        Blocked(3);  // "Diferenciál", the carrier the sum member: mode 9
+        QCOMPARE(Global.ModeCode, 9);
+        uitest::TypeInto(Edit(1), QStringLiteral("4"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.P1, 4.0);
+        const GlobalState before = Global;
+        const QString shown = Edit(4)->text();
+        for (const char* text : {"93", "1", "1000"}) {
+            uitest::TypeInto(Edit(4), QString::fromLatin1(text));
+            QCOMPARE(OneBox().text, QString::fromUtf8(kNonsenseMessage));
+            QCOMPARE(QApplication::focusWidget(), Edit(4));
+        }
+        uitest::TypeInto(Edit(4), shown.trimmed(), false);
+        uitest::PressTab();
+        QVERIFY(NoBox());
+        QVERIFY(QApplication::focusWidget() != Edit(4));
+        QCOMPARE(Edit(4)->text(), shown);
+        QCOMPARE(Global.n1, before.n1);
+        QCOMPARE(Global.n2, before.n2);
+        QCOMPARE(Global.T2, before.T2);
+        // A speed at the ring, whose model lifts the others, is accepted.
+        uitest::TypeInto(Edit(5), QStringLiteral("100"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.n2, 100.0);
+    }
+
     // A value wider than its field shows its beginning, and whole in the
     // field's tooltip.  3000 kW at 15 ot/min on the carrier of a stage with
     // the ring held (mode 4, u = 0.25) are TU = 30000·P/(π·n) = 1909859.32 N·m

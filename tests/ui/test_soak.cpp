@@ -36,6 +36,7 @@
 #include "calculator_window.h"
 #include "designer_window.h"
 #include "relations.h"
+#include "shown_text.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"
@@ -271,13 +272,16 @@ private:
                                                          "0.0",   "1.000", "20.0000", "0.0000", "1.000", "0.0",
                                                          "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
         static const char* const ratios[7] = {"4", "1.5", "0.75", "4", "0.25", "3", "0.5"};
-        // The text a reset left, or a modest number.
+        // The text a reset left, or a modest number; in the calculator now and
+        // then the value the field showed before.
         QString text = Chance(0.5) ? field->text() : QString::number(Pick(100) + 1);
         if (field->window() == &designer_) {
             const int i = field->objectName().mid(4).toInt();
             if (i >= 1 && i <= 18) text = QString::fromLatin1(designerDefaults[i - 1]);
         } else if (field == calc_.Edit10) {
             text = QString::fromLatin1(ratios[IsSingleBlocked(Global.ModeCode) ? Global.ModeCode : 0]);
+        } else if (Chance(0.2)) {
+            text = ProgramText(field).trimmed();  // the value that stood there, typed back
         }
         Trace("correct " + field->objectName() + " '" + text + "'");
         boxSeen_ = false;
