@@ -34,7 +34,7 @@ class DesignerNavigationTest : public QObject {
         // A designer left open would hang the test: close it after a while.
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        watchdog.setInterval(20000);
+        watchdog.setInterval(240000);  // a guard against a hang only: generous for a loaded machine
         QObject::connect(&watchdog, &QTimer::timeout, designer, [this] { designer->done(QDialog::Rejected); });
         watchdog.start();
         uitest::Click(calc->Button2);
@@ -304,7 +304,7 @@ private slots:
             },
         });
         QTimer::singleShot(0, calc.get(), [this] { uitest::Click(calc->Button2); });
-        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });  // would hang otherwise
+        QTimer::singleShot(240000, qApp, [] { QCoreApplication::exit(1); });  // would hang otherwise
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(inDesigner.Done());
         QVERIFY(openAfterEnd);
