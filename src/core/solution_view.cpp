@@ -13,12 +13,12 @@ namespace planetovka {
 
 namespace {
 
-// Sorted in parts of this many rows (a buffer of as many for each thread),
-// then merged.
+// Sorted in parts of at most this many rows (a buffer of as many for each
+// thread), then merged.
 constexpr std::size_t kSortPart = std::size_t{1} << 18;
-// Fewer rows are sorted faster on one thread than the threads start and
-// share the fresh memory.
-constexpr std::size_t kParallelRows = std::size_t{1} << 21;
+// A thread takes at least this many rows: fewer would cost more in its start
+// than it saves.
+constexpr std::size_t kRowsPerThread = std::size_t{1} << 16;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
 // Stable least-significant-digit radix sort by key, 11 bits a pass (six
@@ -59,6 +59,20 @@ void Parallel(int threads, Work work)
     for (std::thread& other : others) other.join();
 }
 
+// The threads worth starting for n rows, at most `threads`.
+int ThreadsFor(std::size_t n, int threads)
+{
+    const auto most = static_cast<std::size_t>(std::max(threads, 1));
+    return static_cast<int>(std::clamp<std::size_t>(n / kRowsPerThread, 1, most));
+}
+
+// [first, last) cut into `shares` consecutive ranges; the bounds of share t.
+std::pair<std::size_t, std::size_t> Share(std::size_t first, std::size_t last, int t, int shares)
+{
+    const std::size_t n = last - first, p = static_cast<std::size_t>(shares), i = static_cast<std::size_t>(t);
+    return {first + n * i / p, first + n * (i + 1) / p};
+}
+
 }  // namespace
 
 std::uint64_t SortKey(std::optional<double> value, bool descending)
@@ -80,7 +94,7 @@ bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.ke
 // `from` on: a heap of the runs by their next rows, its top replaced as it
 // is taken.
 void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
+               std::int32_t* indices, std::uint64_t* keys)
 {
     std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
     const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
@@ -89,7 +103,7 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
     while (!runs.empty()) {
         auto& top = runs.front();
         indices[to] = top.first->index;
-        if (keys) (*keys)[to] = top.first->key;
+        if (keys) keys[to] = top.first->key;
         ++to;
         if (++top.first == top.second) {
             std::pop_heap(runs.begin(), runs.end(), after);
@@ -112,33 +126,29 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
 
 }  // namespace
 
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
-               int threads)
-{
-    std::vector<std::vector<KeyedRow>> runs;
-    runs.push_back(std::move(rows));
-    std::vector<KeyedRow>().swap(rows);
-    SortRuns(runs, indices, keys, threads);
-}
+namespace {
 
-void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
-              std::vector<std::uint64_t>* keys, int threads)
+// The rows of the runs sorted by key, then index, into indices and keys
+// (unless null), which have room for all of them; the runs are used up.
+void SortRunsInto(std::vector<std::vector<KeyedRow>>& runs, std::int32_t* indices, std::uint64_t* keys, int threads)
 {
-    threads = std::max(threads, 1);
+    std::size_t n = 0;
+    for (const std::vector<KeyedRow>& run : runs) n += run.size();
+    threads = ThreadsFor(n, threads);
+    // Parts small enough that every thread has some to sort.
+    const std::size_t part = std::clamp<std::size_t>(std::bit_ceil(n / static_cast<std::size_t>(threads) + 1),
+                                                     kRowsPerThread / 4, kSortPart);
     // The parts, each sorted alone (rows of equal keys keep their order,
     // the order of their indices), by the threads in turn.
     std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;
-    std::size_t n = 0;
-    for (std::vector<KeyedRow>& run : runs) {
-        for (std::size_t first = 0; first < run.size(); first += kSortPart)
-            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + kSortPart));
-        n += run.size();
-    }
-    threads = n < kParallelRows ? 1
-                                : static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), parts.size()));
+    for (std::vector<KeyedRow>& run : runs)
+        for (std::size_t first = 0; first < run.size(); first += part)
+            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + part));
+    threads = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
     std::atomic<std::size_t> nextPart{0};
     Parallel(threads, [&](int) {
-        std::vector<KeyedRow> buffer;
+        UninitializedVector<KeyedRow> buffer;
         for (std::size_t p; (p = nextPart++) < parts.size();) {
             const std::size_t size = static_cast<std::size_t>(parts[p].second - parts[p].first);
             buffer.resize(std::max(buffer.size(), size));
@@ -146,10 +156,8 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
         }
     });
 
-    indices.resize(n);
-    if (keys) keys->resize(n);
     std::vector<std::pair<const KeyedRow*, const KeyedRow*>> sorted(parts.begin(), parts.end());
-    if (threads == 1 || n < kParallelRows) {
+    if (threads == 1) {
         MergeRuns(sorted, 0, indices, keys);
     } else {
         // The merge cut by splitters into as many pieces as threads: every
@@ -183,6 +191,43 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
         });
     }
     std::vector<std::vector<KeyedRow>>().swap(runs);
+}
+
+// How many of the first k rows of the merge of a (shown) and b (new) come
+// from a: a row of a goes before a row of b with the same key.
+std::size_t TakenFromShown(const std::uint64_t* a, std::size_t na, const std::uint64_t* b, std::size_t nb,
+                           std::size_t k)
+{
+    std::size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (a[mid] <= b[k - mid - 1])
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
+               int threads)
+{
+    std::vector<std::vector<KeyedRow>> runs;
+    runs.push_back(std::move(rows));
+    std::vector<KeyedRow>().swap(rows);
+    SortRuns(runs, indices, keys, threads);
+}
+
+void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
+              std::vector<std::uint64_t>* keys, int threads)
+{
+    std::size_t n = 0;
+    for (const std::vector<KeyedRow>& run : runs) n += run.size();
+    indices.resize(n);
+    if (keys) keys->resize(n);
+    SortRunsInto(runs, indices.data(), keys ? keys->data() : nullptr, threads);
 }
 
 std::int64_t SolutionView::Size() const { return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size()); }
@@ -240,8 +285,8 @@ void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 void SolutionView::Rebuild(const ListedRows& rows)
 {
     const std::int64_t covered = covered_;
-    std::vector<std::int32_t>().swap(rows_);
-    std::vector<std::uint64_t>().swap(keys_);
+    UninitializedVector<std::int32_t>().swap(rows_);
+    UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;
     Prepare(rows, covered);
     Commit();
@@ -272,23 +317,36 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
     // The keys of the rows shown, which a view that was not live has freed.
     if (!rows_.empty() && keys_.size() != rows_.size()) {
         keys_.resize(rows_.size());
-        for (std::size_t at = 0; at < rows_.size(); ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
+        const int threads = ThreadsFor(rows_.size(), threads_);
+        Parallel(threads, [&](int t) {
+            const auto [from, to] = Share(0, rows_.size(), t, threads);
+            for (std::size_t at = from; at < to; ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
+        });
     }
-    // The keys, each thread those of a run of consecutive rows.
-    const int threads = last - first < static_cast<std::int64_t>(kParallelRows) ? 1 : threads_;
+    // The keys, each thread those of a run of consecutive rows.  A thread
+    // fills a vector of its own and hands it over at the end: vectors side
+    // by side share cache lines, and every row would pass their ends between
+    // the cores.
+    const int threads = ThreadsFor(static_cast<std::size_t>(last - first), threads_);
     std::vector<std::vector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
     Parallel(threads, [&](int t) {
-        const std::int64_t from = first + (last - first) * t / threads;
-        const std::int64_t to = first + (last - first) * (t + 1) / threads;
-        std::vector<KeyedRow>& run = keyed[static_cast<std::size_t>(t)];
-        run.reserve(static_cast<std::size_t>(to - from));
-        rows.ForEach(from, to, [&](std::int64_t i, const ListedRow& row) {
-            if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
-        });
+        const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
+        std::vector<KeyedRow> run;
+        run.reserve(to - from);
+        rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
+                     [&](std::int64_t i, const ListedRow& row) {
+                         if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+                     });
+        keyed[static_cast<std::size_t>(t)] = std::move(run);
     });
     // Into an empty view they go as they are, with their keys only while live.
-    SortRuns(keyed, newRows_, rows_.empty() && !live_ ? nullptr : &newKeys_, threads_);
-    return static_cast<std::int64_t>(newRows_.size());
+    std::size_t n = 0;
+    for (const std::vector<KeyedRow>& run : keyed) n += run.size();
+    const bool withKeys = !rows_.empty() || live_;
+    newRows_.resize(n);
+    newKeys_.resize(withKeys ? n : 0);
+    SortRunsInto(keyed, newRows_.data(), withKeys ? newKeys_.data() : nullptr, threads_);
+    return static_cast<std::int64_t>(n);
 }
 
 bool SolutionView::Commit()
@@ -301,38 +359,70 @@ bool SolutionView::Commit()
         rows_.swap(newRows_);
         keys_.swap(newKeys_);
     } else if (order_.Sorted() && !newRows_.empty()) {
-        // Merged from the back, in place: a row shown stays before a new row
-        // of the same key, whose search index is greater.
-        const std::size_t shown = rows_.size();
-        rows_.resize(shown + newRows_.size());
-        keys_.resize(shown + newRows_.size());
-        std::size_t i = shown, j = newRows_.size(), to = rows_.size();
-        while (j > 0) {
-            --to;
-            if (i > 0 && keys_[i - 1] > newKeys_[j - 1]) {
-                --i;
-                rows_[to] = rows_[i];
-                keys_[to] = keys_[i];
-            } else {
-                --j;
-                rows_[to] = newRows_[j];
-                keys_[to] = newKeys_[j];
+        const std::size_t shown = rows_.size(), added = newRows_.size(), total = shown + added;
+        // The shown rows up to the first new row's place stay where they
+        // are: a row shown stays before a new row of the same key, whose
+        // search index is greater.
+        const std::size_t stay =
+            static_cast<std::size_t>(std::upper_bound(keys_.begin(), keys_.end(), newKeys_[0]) - keys_.begin());
+        kept = stay == shown;
+        rows_.resize(total);
+        keys_.resize(total);
+        const int threads = ThreadsFor(total - stay, threads_);
+        if (threads == 1) {
+            // Merged from the back, in place.
+            std::size_t i = shown, j = added, to = total;
+            while (j > 0) {
+                --to;
+                if (i > 0 && keys_[i - 1] > newKeys_[j - 1]) {
+                    --i;
+                    rows_[to] = rows_[i];
+                    keys_[to] = keys_[i];
+                } else {
+                    --j;
+                    rows_[to] = newRows_[j];
+                    keys_[to] = newKeys_[j];
+                }
             }
+        } else {
+            // The shown rows that move are set aside; then each thread
+            // merges a range of the places, from where the rows before it
+            // end in either sequence.
+            const UninitializedVector<std::int32_t> movedRows(rows_.begin() + static_cast<std::ptrdiff_t>(stay),
+                                                              rows_.begin() + static_cast<std::ptrdiff_t>(shown));
+            const UninitializedVector<std::uint64_t> movedKeys(keys_.begin() + static_cast<std::ptrdiff_t>(stay),
+                                                               keys_.begin() + static_cast<std::ptrdiff_t>(shown));
+            const std::size_t moved = shown - stay;
+            Parallel(threads, [&](int t) {
+                const auto [from, to] = Share(0, total - stay, t, threads);
+                std::size_t i = TakenFromShown(movedKeys.data(), moved, newKeys_.data(), added, from);
+                const std::size_t iEnd = TakenFromShown(movedKeys.data(), moved, newKeys_.data(), added, to);
+                std::size_t j = from - i;
+                const std::size_t jEnd = to - iEnd;
+                for (std::size_t at = stay + from; at < stay + to; ++at) {
+                    if (i < iEnd && (j == jEnd || movedKeys[i] <= newKeys_[j])) {
+                        rows_[at] = movedRows[i];
+                        keys_[at] = movedKeys[i++];
+                    } else {
+                        rows_[at] = newRows_[j];
+                        keys_[at] = newKeys_[j++];
+                    }
+                }
+            });
         }
-        kept = i == shown;
-        if (!live_) std::vector<std::uint64_t>().swap(keys_);
+        if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
     } else if (!newRows_.empty()) {
         rows_.insert(rows_.end(), newRows_.begin(), newRows_.end());
     }
-    std::vector<std::int32_t>().swap(newRows_);
-    std::vector<std::uint64_t>().swap(newKeys_);
+    UninitializedVector<std::int32_t>().swap(newRows_);
+    UninitializedVector<std::uint64_t>().swap(newKeys_);
     return kept;
 }
 
 void SolutionView::SetLive(bool live)
 {
     live_ = live;
-    if (!live_) std::vector<std::uint64_t>().swap(keys_);
+    if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
 }
 
 std::int64_t SolutionView::Bytes() const
@@ -343,8 +433,8 @@ std::int64_t SolutionView::Bytes() const
 
 void SolutionView::Clear()
 {
-    std::vector<std::int32_t>().swap(rows_);
-    std::vector<std::uint64_t>().swap(keys_);
+    UninitializedVector<std::int32_t>().swap(rows_);
+    UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;
 }
 
@@ -353,7 +443,7 @@ ViewRows SolutionView::Snapshot() const
     ViewRows v;
     v.count = Size();
     v.identity = Identity();
-    if (!v.identity) v.rows = rows_;
+    if (!v.identity) v.rows.assign(rows_.begin(), rows_.end());
     return v;
 }
 

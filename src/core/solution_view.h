@@ -17,7 +17,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "list_columns.h"
@@ -42,6 +46,35 @@ struct ViewRows {
     std::vector<std::int32_t> rows;  // otherwise
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
+
+// A vector that grows without writing its new elements first: the sort
+// writes every one of them itself, on its threads, so that the fresh memory
+// of millions of rows is not filled twice, and not on one thread.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    template <typename U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+template <typename T>
+using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
 
 class SolutionView {
 public:
@@ -91,13 +124,13 @@ private:
     bool live_ = false;
     int threads_ = 1;
     std::int64_t covered_ = 0;  // search indices the view has been given
-    std::vector<std::int32_t> rows_;
-    std::vector<std::uint64_t> keys_;  // beside rows_, while sorted and live
+    UninitializedVector<std::int32_t> rows_;
+    UninitializedVector<std::uint64_t> keys_;  // beside rows_, while sorted and live
 
     // Prepared rows: their search indices in view order, and keys when sorted.
     std::int64_t preparedTo_ = -1;  // −1: none prepared
-    std::vector<std::int32_t> newRows_;
-    std::vector<std::uint64_t> newKeys_;
+    UninitializedVector<std::int32_t> newRows_;
+    UninitializedVector<std::uint64_t> newKeys_;
 };
 
 // Sort keys of a column's values: unsigned numbers in the order of the
@@ -107,9 +140,9 @@ std::uint64_t SortKey(std::optional<double> value, bool descending);
 
 // A row with its sort key, and the sort of such rows by key, then index.
 // The indices in sorted order go to indices, their keys to keys (unless
-// null); the rows are used up.  Sorted in parts of a quarter million rows
-// (a radix sort each, with a buffer of one part for each thread), then
-// merged, on up to `threads` threads.  SortRuns takes several vectors, as
+// null); the rows are used up.  Sorted in parts of at most a quarter
+// million rows (a radix sort each, with a buffer of one part for each
+// thread), then merged, on up to `threads` threads, one for every 65536 rows.  SortRuns takes several vectors, as
 // threads made them.
 struct KeyedRow {
     std::uint64_t key;

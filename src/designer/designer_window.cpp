@@ -338,8 +338,8 @@ void TForm2::FlushSolutions(bool final)
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
     const Clock::time_point start = Clock::now();
     // The last rows of a search that has ended, or stands paused, are
-    // sorted on threads its workers leave free.
-    solutions_->SetSortThreads(ListThreads(!final));
+    // sorted on all the threads its workers have left: the user waits for them.
+    solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
     solutions_->Publish();
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the

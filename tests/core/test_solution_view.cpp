@@ -153,6 +153,60 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
     }
 }
 
+// Batches large enough that their keys, sort and merge are shared among
+// threads end in the order one sort of all the rows on one thread gives:
+// ties in the search's order, rows without a gap last, in both directions,
+// with and without a filter.  Each batch alternates the threads, as a
+// running search (one) and its end (several) do.
+TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
+{
+    std::mt19937 random(5);
+    VectorRows all;
+    for (int i = 0; i < 600'000; ++i) {
+        // Runs of rows of one value; few distinct values, many ties.
+        const double D = static_cast<double>(static_cast<int>(random() % 61) - 30) / 16;
+        all.Add(12 + i / 20000, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0, 0,
+                1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
+                random() % 7 != 0);
+    }
+    const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
+    // Batch sizes: a first large one, small ones that merge on one thread,
+    // large ones beyond the threads' share, and a last large one.
+    const std::size_t batches[] = {150'000, 900, 40'000, 200'000, 7, 130'000, 79'093};
+    std::size_t total = 0;
+    for (const std::size_t b : batches) total += b;
+    ASSERT_EQ(total, all.rows.size());
+    for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
+                                  SortOrder{kGap, true}, SortOrder{kZ2, true}}) {
+        for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
+            SolutionView whole;
+            whole.SetFilter(all, filter);
+            whole.Add(all);
+            whole.SetOrder(all, order);
+
+            VectorRows growing;
+            SolutionView view;
+            view.SetLive(true);
+            view.SetFilter(growing, filter);
+            view.SetOrder(growing, order);
+            int batch = 0;
+            for (const std::size_t b : batches) {
+                const std::size_t from = growing.rows.size();
+                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + b));
+                view.SetThreads(batch++ % 2 == 0 ? 6 : 1);
+                view.Add(growing);
+            }
+            const std::vector<std::int64_t> s = Sequence(view);
+            EXPECT_EQ(s, Sequence(whole)) << "column " << order.column << (order.descending ? " descending" : "")
+                                          << (filter ? ", filtered" : "");
+            // The view's places of a few rows, by their keys.
+            for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() - 1})
+                EXPECT_EQ(view.Find(growing, s[at]), static_cast<std::int64_t>(at));
+        }
+    }
+}
+
 // More rows than one part of the sort: the parts' merge keeps it stable, on
 // one thread and on several.
 TEST(SolutionView, SortsMillionsStably)
