@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr std::size_t kSortPart = std::size_t{1} << 18;
 // A thread takes at least this many rows: fewer would cost more in its start
 // than it saves.
-constexpr std::size_t kRowsPerThread = std::size_t{1} << 16;
+constexpr std::size_t kRowsPerThread = std::size_t{1} << 14;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
 // Stable least-significant-digit radix sort by key, 11 bits a pass (six
@@ -90,11 +91,14 @@ namespace {
 
 bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
 
+// A merge beside a search looks this often (rows) whether it is dropped.
+constexpr std::size_t kCancelRows = std::size_t{1} << 16;
+
 // Sorted runs (by key, then index) merged into indices and keys, from
 // `from` on: a heap of the runs by their next rows, its top replaced as it
-// is taken.
-void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::int32_t* indices, std::uint64_t* keys)
+// is taken.  False when cancel was set before the end.
+bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
+               std::int32_t* indices, std::uint64_t* keys, const std::atomic<bool>* cancel = nullptr)
 {
     std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
     const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
@@ -102,6 +106,7 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
     std::size_t to = from;
     while (!runs.empty()) {
         auto& top = runs.front();
+        if (cancel && (to - from) % kCancelRows == 0 && cancel->load(std::memory_order_relaxed)) return false;
         indices[to] = top.first->index;
         if (keys) keys[to] = top.first->key;
         ++to;
@@ -122,6 +127,7 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
             at = child;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -136,7 +142,7 @@ void SortRunsInto(std::vector<std::vector<KeyedRow>>& runs, std::int32_t* indice
     for (const std::vector<KeyedRow>& run : runs) n += run.size();
     threads = ThreadsFor(n, threads);
     // Parts small enough that every thread has some to sort.
-    const std::size_t part = std::clamp<std::size_t>(std::bit_ceil(n / static_cast<std::size_t>(threads) + 1),
+    const std::size_t part = std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1,
                                                      kRowsPerThread / 4, kSortPart);
     // The parts, each sorted alone (rows of equal keys keep their order,
     // the order of their indices), by the threads in turn.
@@ -230,6 +236,128 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
     SortRunsInto(runs, indices.data(), keys ? keys->data() : nullptr, threads);
 }
 
+// A merge beside a search: its rows' snapshot, what it covers, and the
+// view's sequence and keys it makes; the thread that makes them.
+struct SolutionView::Merge {
+    std::unique_ptr<const ListedRows> rows;
+    std::int64_t first = 0, last = 0;
+    std::atomic<bool> cancel{false}, done{false};
+    // Set on the merge's thread before done.
+    bool failed = false;
+    bool kept = true;
+    std::int64_t added = 0;
+    UninitializedVector<std::int32_t> viewRows;
+    UninitializedVector<std::uint64_t> viewKeys;
+    std::thread thread;
+};
+
+SolutionView::SolutionView() = default;
+
+SolutionView::~SolutionView() { DropMerge(); }
+
+void SolutionView::DropMerge()
+{
+    if (adopting_) {
+        adopting_ = false;
+        preparedTo_ = -1;
+    }
+    if (!merge_) return;
+    merge_->cancel = true;
+    merge_->thread.join();
+    merge_.reset();
+}
+
+bool SolutionView::MergeDone() const { return merge_ && merge_->done.load(std::memory_order_acquire); }
+
+void SolutionView::BeginMerge(std::unique_ptr<const ListedRows> rows)
+{
+    DropMerge();
+    if (!order_.Sorted() || !rows || rows->Count() <= covered_) return;
+    merge_ = std::make_unique<Merge>();
+    merge_->first = covered_;
+    merge_->last = rows->Count();
+    merge_->rows = std::move(rows);
+    Merge* merge = merge_.get();
+    merge_->thread = std::thread([this, merge] {
+        try {
+            RunMerge(*this, *merge);
+        } catch (...) {
+            // Out of memory, most likely: the caller's Prepare tries again.
+            merge->failed = true;
+        }
+        merge->done.store(true, std::memory_order_release);
+    });
+}
+
+// On the merge's thread.  It reads the view's sequence, keys, order and
+// filter, which nothing changes while it runs (every change drops it
+// first), and writes only into the merge.
+void SolutionView::RunMerge(const SolutionView& view, Merge& m)
+{
+    const auto cancelled = [&m] { return m.cancel.load(std::memory_order_relaxed); };
+    const ListedRows& rows = *m.rows;
+    const std::size_t shown = view.rows_.size();
+    // The keys of the rows shown, which a view that was not live has freed.
+    const std::uint64_t* shownKeys = view.keys_.data();
+    UninitializedVector<std::uint64_t> computed;
+    if (view.keys_.size() != shown) {
+        computed.resize(shown);
+        for (std::size_t at = 0; at < shown; ++at) {
+            if (at % kCancelRows == 0 && cancelled()) return;
+            computed[at] = view.KeyOf(rows.Row(view.rows_[at]));
+        }
+        shownKeys = computed.data();
+    }
+    // The new rows' keys, sorted in parts one after the other, then merged.
+    std::vector<KeyedRow> keyed;
+    keyed.reserve(static_cast<std::size_t>(m.last - m.first));
+    for (std::int64_t at = m.first; at < m.last; at += static_cast<std::int64_t>(kCancelRows)) {
+        if (cancelled()) return;
+        rows.ForEach(at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)),
+                     [&](std::int64_t i, const ListedRow& row) {
+                         if (!view.filter_ || view.filter_(row))
+                             keyed.push_back({view.KeyOf(row), static_cast<std::int32_t>(i)});
+                     });
+    }
+    const std::size_t n = keyed.size();
+    m.added = static_cast<std::int64_t>(n);
+    if (n == 0) return;
+    std::vector<std::pair<const KeyedRow*, const KeyedRow*>> parts;
+    {
+        UninitializedVector<KeyedRow> buffer(std::min(n, kSortPart));
+        for (std::size_t first = 0; first < n; first += kSortPart) {
+            if (cancelled()) return;
+            const std::size_t size = std::min(n - first, kSortPart);
+            RadixSort(keyed.data() + first, buffer.data(), size);
+            parts.emplace_back(keyed.data() + first, keyed.data() + first + size);
+        }
+    }
+    UninitializedVector<std::int32_t> newRows(n);
+    UninitializedVector<std::uint64_t> newKeys(n);
+    if (!MergeRuns(parts, 0, newRows.data(), newKeys.data(), &m.cancel)) return;
+    std::vector<KeyedRow>().swap(keyed);
+    // With the rows shown, into the view's new sequence: those before the
+    // first new row's place as they are (a row shown goes before a new row
+    // of the same key).
+    const std::size_t stay = static_cast<std::size_t>(std::upper_bound(shownKeys, shownKeys + shown, newKeys[0]) - shownKeys);
+    m.kept = stay == shown;
+    m.viewRows.resize(shown + n);
+    m.viewKeys.resize(shown + n);
+    std::copy(view.rows_.begin(), view.rows_.begin() + static_cast<std::ptrdiff_t>(stay), m.viewRows.begin());
+    std::copy(shownKeys, shownKeys + stay, m.viewKeys.begin());
+    std::size_t i = stay, j = 0;
+    for (std::size_t to = stay; to < shown + n; ++to) {
+        if ((to - stay) % kCancelRows == 0 && cancelled()) return;
+        if (j == n || (i < shown && shownKeys[i] <= newKeys[j])) {
+            m.viewRows[to] = view.rows_[i];
+            m.viewKeys[to] = shownKeys[i++];
+        } else {
+            m.viewRows[to] = newRows[j];
+            m.viewKeys[to] = newKeys[j++];
+        }
+    }
+}
+
 std::int64_t SolutionView::Size() const { return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size()); }
 
 std::int64_t SolutionView::SearchIndex(std::int64_t at) const
@@ -272,12 +400,14 @@ std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex
 
 void SolutionView::SetOrder(const ListedRows& rows, SortOrder order)
 {
+    DropMerge();
     order_ = order;
     Rebuild(rows);
 }
 
 void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 {
+    DropMerge();
     filter_ = std::move(filter);
     Rebuild(rows);
 }
@@ -298,7 +428,16 @@ bool SolutionView::Add(const ListedRows& rows)
     return Commit();
 }
 
-std::int64_t SolutionView::Prepare(const ListedRows& rows) { return Prepare(rows, rows.Count()); }
+std::int64_t SolutionView::Prepare(const ListedRows& rows)
+{
+    if (MergeDone() && !merge_->failed && !merge_->cancel) {
+        adopting_ = true;
+        preparedTo_ = merge_->last;
+        return merge_->added;
+    }
+    DropMerge();
+    return Prepare(rows, rows.Count());
+}
 
 std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
 {
@@ -351,6 +490,22 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
 
 bool SolutionView::Commit()
 {
+    if (adopting_) {
+        // The merge beside the search has made the view's new sequence.
+        adopting_ = false;
+        merge_->thread.join();
+        covered_ = preparedTo_;
+        preparedTo_ = -1;
+        bool kept = true;
+        if (merge_->added > 0) {
+            rows_.swap(merge_->viewRows);
+            keys_.swap(merge_->viewKeys);
+            kept = merge_->kept;
+            if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
+        }
+        merge_.reset();
+        return kept;
+    }
     if (preparedTo_ < 0) return true;
     covered_ = preparedTo_;
     preparedTo_ = -1;
@@ -366,11 +521,11 @@ bool SolutionView::Commit()
         const std::size_t stay =
             static_cast<std::size_t>(std::upper_bound(keys_.begin(), keys_.end(), newKeys_[0]) - keys_.begin());
         kept = stay == shown;
-        rows_.resize(total);
-        keys_.resize(total);
         const int threads = ThreadsFor(total - stay, threads_);
         if (threads == 1) {
             // Merged from the back, in place.
+            rows_.resize(total);
+            keys_.resize(total);
             std::size_t i = shown, j = added, to = total;
             while (j > 0) {
                 --to;
@@ -385,30 +540,28 @@ bool SolutionView::Commit()
                 }
             }
         } else {
-            // The shown rows that move are set aside; then each thread
-            // merges a range of the places, from where the rows before it
-            // end in either sequence.
-            const UninitializedVector<std::int32_t> movedRows(rows_.begin() + static_cast<std::ptrdiff_t>(stay),
-                                                              rows_.begin() + static_cast<std::ptrdiff_t>(shown));
-            const UninitializedVector<std::uint64_t> movedKeys(keys_.begin() + static_cast<std::ptrdiff_t>(stay),
-                                                               keys_.begin() + static_cast<std::ptrdiff_t>(shown));
-            const std::size_t moved = shown - stay;
+            // Into new vectors, each thread a range of the places, from
+            // where the rows before it end in either sequence.
+            UninitializedVector<std::int32_t> merged(total);
+            UninitializedVector<std::uint64_t> mergedKeys(total);
             Parallel(threads, [&](int t) {
-                const auto [from, to] = Share(0, total - stay, t, threads);
-                std::size_t i = TakenFromShown(movedKeys.data(), moved, newKeys_.data(), added, from);
-                const std::size_t iEnd = TakenFromShown(movedKeys.data(), moved, newKeys_.data(), added, to);
+                const auto [from, to] = Share(0, total, t, threads);
+                std::size_t i = TakenFromShown(keys_.data(), shown, newKeys_.data(), added, from);
+                const std::size_t iEnd = TakenFromShown(keys_.data(), shown, newKeys_.data(), added, to);
                 std::size_t j = from - i;
                 const std::size_t jEnd = to - iEnd;
-                for (std::size_t at = stay + from; at < stay + to; ++at) {
-                    if (i < iEnd && (j == jEnd || movedKeys[i] <= newKeys_[j])) {
-                        rows_[at] = movedRows[i];
-                        keys_[at] = movedKeys[i++];
+                for (std::size_t at = from; at < to; ++at) {
+                    if (i < iEnd && (j == jEnd || keys_[i] <= newKeys_[j])) {
+                        merged[at] = rows_[i];
+                        mergedKeys[at] = keys_[i++];
                     } else {
-                        rows_[at] = newRows_[j];
-                        keys_[at] = newKeys_[j++];
+                        merged[at] = newRows_[j];
+                        mergedKeys[at] = newKeys_[j++];
                     }
                 }
             });
+            rows_.swap(merged);
+            keys_.swap(mergedKeys);
         }
         if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
     } else if (!newRows_.empty()) {
@@ -422,7 +575,9 @@ bool SolutionView::Commit()
 void SolutionView::SetLive(bool live)
 {
     live_ = live;
-    if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
+    if (live_) return;
+    DropMerge();
+    UninitializedVector<std::uint64_t>().swap(keys_);
 }
 
 std::int64_t SolutionView::Bytes() const
@@ -433,6 +588,7 @@ std::int64_t SolutionView::Bytes() const
 
 void SolutionView::Clear()
 {
+    DropMerge();
     UninitializedVector<std::int32_t>().swap(rows_);
     UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;

@@ -78,6 +78,11 @@ using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
 
 class SolutionView {
 public:
+    SolutionView();
+    ~SolutionView();
+    SolutionView(const SolutionView&) = delete;
+    SolutionView& operator=(const SolutionView&) = delete;
+
     std::int64_t Size() const;
     std::int64_t SearchIndex(std::int64_t at) const;  // 0 ≤ at < Size()
     // The place of a search index in the view; −1 when the filter leaves it out.
@@ -103,6 +108,20 @@ public:
     // Live while a search may add rows: a sorted view then keeps its keys
     // for the merges.  Not live, it frees them.
     void SetLive(bool live);
+    // Beside a running search a sorted view merges new rows on a thread of
+    // its own, so that the caller's thread goes on meanwhile: BeginMerge
+    // starts the merge of the rows Covered() … rows->Count() − 1 of a
+    // snapshot that stays valid while the merge runs; once MergeDone(),
+    // Prepare takes its rows and Commit puts them in at once.  A Prepare
+    // before then, and every other change of the view, first drops a merge
+    // still running (Prepare then prepares the rows itself).
+    void BeginMerge(std::unique_ptr<const ListedRows> rows);
+    bool Merging() const { return merge_ != nullptr; }  // begun, not yet taken or dropped
+    bool MergeDone() const;
+    // Whether the view is to merge beside a search (BeginMerge) rather than
+    // on the caller's thread; the view only keeps the choice for its owner.
+    void SetBackground(bool background) { background_ = background; }
+    bool Background() const { return background_ && order_.Sorted(); }
     // The threads a sort may take (1 beside a running search).  They read
     // the rows and run the filter.
     void SetThreads(int threads) { threads_ = std::max(threads, 1); }
@@ -114,6 +133,11 @@ public:
     ViewRows Snapshot() const;
 
 private:
+    struct Merge;
+    // Ends a merge still running and drops it, or a finished one not taken.
+    void DropMerge();
+    static void RunMerge(const SolutionView& view, Merge& merge);
+
     bool Identity() const { return !order_.Sorted() && !filter_; }
     void Rebuild(const ListedRows& rows);
     std::int64_t Prepare(const ListedRows& rows, std::int64_t last);
@@ -131,6 +155,10 @@ private:
     std::int64_t preparedTo_ = -1;  // −1: none prepared
     UninitializedVector<std::int32_t> newRows_;
     UninitializedVector<std::uint64_t> newKeys_;
+
+    bool background_ = false;
+    std::unique_ptr<Merge> merge_;
+    bool adopting_ = false;  // the prepared rows are merge_'s
 };
 
 // Sort keys of a column's values: unsigned numbers in the order of the

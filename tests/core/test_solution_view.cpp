@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "solution_view.h"
@@ -204,6 +206,121 @@ TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
             for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() - 1})
                 EXPECT_EQ(view.Find(growing, s[at]), static_cast<std::int64_t>(at));
         }
+    }
+}
+
+// Merges on the view's own thread, beside a search: each batch's merge,
+// taken once done, leaves the view as one sort of the rows so far; a merge
+// taken before it is done is dropped and the rows prepared at once, with the
+// same result; and the merge reads its own snapshot of the rows, whatever
+// becomes of the rows it was begun with.
+TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
+{
+    std::mt19937 random(13);
+    VectorRows all;
+    for (int i = 0; i < 30000; ++i) {
+        const double D = static_cast<double>(static_cast<int>(random() % 41) - 20) / 8;
+        all.Add(12 + i / 600, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0, 0,
+                1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 1000) / 7,
+                random() % 5 != 0);
+    }
+    const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
+    const auto waitForMerge = [](const SolutionView& view) {
+        while (!view.MergeDone()) std::this_thread::yield();
+    };
+    for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false}}) {
+        for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
+            VectorRows growing;
+            SolutionView view;
+            view.SetLive(true);
+            view.SetFilter(growing, filter);
+            view.SetOrder(growing, order);
+            int batch = 0;
+            while (growing.Count() < all.Count()) {
+                const std::size_t size =
+                    std::min<std::size_t>(1 + random() % 2500, all.rows.size() - growing.rows.size());
+                const std::size_t from = growing.rows.size();
+                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + size));
+                const std::vector<std::int64_t> before = Sequence(view);
+                view.BeginMerge(std::make_unique<VectorRows>(growing));
+                ASSERT_TRUE(view.Merging());
+                if (batch++ % 3 == 2 || growing.Count() == all.Count()) {
+                    // Taken at once, done or not.
+                    view.Add(growing);
+                } else {
+                    // Rows that come meanwhile are not the merge's.
+                    growing.rows.push_back(all.rows[growing.rows.size()]);
+                    waitForMerge(view);
+                    const std::int64_t added = view.Prepare(growing);
+                    const bool kept = view.Commit();
+                    ASSERT_EQ(view.Covered(), growing.Count() - 1);
+                    ASSERT_EQ(view.Size(), static_cast<std::int64_t>(before.size()) + added);
+                    const std::vector<std::int64_t> after = Sequence(view);
+                    EXPECT_EQ(kept, std::equal(before.begin(), before.end(), after.begin()));
+                    view.Add(growing);
+                }
+                ASSERT_FALSE(view.Merging());
+                ASSERT_EQ(view.Covered(), growing.Count());
+            }
+            SolutionView whole;
+            whole.SetFilter(all, filter);
+            whole.Add(all);
+            whole.SetOrder(all, order);
+            EXPECT_EQ(Sequence(view), Sequence(whole)) << "column " << order.column
+                                                       << (order.descending ? " descending" : "")
+                                                       << (filter ? ", filtered" : "");
+            for (const std::int64_t at : {std::int64_t{0}, view.Size() / 2, view.Size() - 1})
+                EXPECT_EQ(view.Find(growing, view.SearchIndex(at)), at);
+        }
+    }
+}
+
+// A merge beside a search is dropped by every other change of the view: a
+// new order, a new filter, the end of the search, clearing.
+TEST(SolutionView, AChangeDropsAMergeBesideASearch)
+{
+    VectorRows rows = SixRows();
+    VectorRows first;
+    first.rows.assign(rows.rows.begin(), rows.rows.begin() + 3);
+    const auto started = [&] {
+        auto view = std::make_unique<SolutionView>();
+        view->SetLive(true);
+        view->SetOrder(first, SortOrder{kD, false});
+        view->Add(first);
+        view->BeginMerge(std::make_unique<VectorRows>(rows));
+        return view;
+    };
+    {
+        // A new order covers the rows given before the merge.
+        const auto view = started();
+        view->SetOrder(rows, SortOrder{kAw, true});
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 1, 0}));
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{5, 4, 3, 2, 1, 0}));
+    }
+    {
+        const auto view = started();
+        view->SetFilter(rows, [](const ListedRow& r) { return r.record.z2 != 83; });
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 0}));
+    }
+    {
+        const auto view = started();
+        view->SetLive(false);
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 0, 1}));
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{4, 2, 0, 5, 1, 3}));
+    }
+    {
+        const auto view = started();
+        view->Clear();
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(view->Size(), 0);
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{4, 2, 0, 5, 1, 3}));
     }
 }
 
