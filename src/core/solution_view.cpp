@@ -5,12 +5,29 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <thread>
 #include <utility>
 
+#include <sys/mman.h>
+
 namespace planetovka {
+
+void* AllocateLarge(std::size_t bytes)
+{
+    constexpr std::size_t kPage = std::size_t{2} << 20;
+    const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
+    void* memory = std::aligned_alloc(kPage, rounded);
+    if (!memory) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+void FreeLarge(void* memory) { std::free(memory); }
 
 namespace {
 
@@ -136,10 +153,11 @@ namespace {
 
 // The rows of the runs sorted by key, then index, into indices and keys
 // (unless null), which have room for all of them; the runs are used up.
-void SortRunsInto(std::vector<std::vector<KeyedRow>>& runs, std::int32_t* indices, std::uint64_t* keys, int threads)
+template <typename Run>
+void SortRunsInto(std::vector<Run>& runs, std::int32_t* indices, std::uint64_t* keys, int threads)
 {
     std::size_t n = 0;
-    for (const std::vector<KeyedRow>& run : runs) n += run.size();
+    for (const Run& run : runs) n += run.size();
     threads = ThreadsFor(n, threads);
     // Parts small enough that every thread has some to sort.
     const std::size_t part = std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1,
@@ -147,7 +165,7 @@ void SortRunsInto(std::vector<std::vector<KeyedRow>>& runs, std::int32_t* indice
     // The parts, each sorted alone (rows of equal keys keep their order,
     // the order of their indices), by the threads in turn.
     std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;
-    for (std::vector<KeyedRow>& run : runs)
+    for (Run& run : runs)
         for (std::size_t first = 0; first < run.size(); first += part)
             parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + part));
     threads = static_cast<int>(
@@ -196,7 +214,7 @@ void SortRunsInto(std::vector<std::vector<KeyedRow>>& runs, std::int32_t* indice
             MergeRuns(std::move(pieces), from, indices, keys);
         });
     }
-    std::vector<std::vector<KeyedRow>>().swap(runs);
+    std::vector<Run>().swap(runs);
 }
 
 // How many of the first k rows of the merge of a (shown) and b (new) come
@@ -309,7 +327,7 @@ void SolutionView::RunMerge(const SolutionView& view, Merge& m)
         shownKeys = computed.data();
     }
     // The new rows' keys, sorted in parts one after the other, then merged.
-    std::vector<KeyedRow> keyed;
+    UninitializedVector<KeyedRow> keyed;
     keyed.reserve(static_cast<std::size_t>(m.last - m.first));
     for (std::int64_t at = m.first; at < m.last; at += static_cast<std::int64_t>(kCancelRows)) {
         if (cancelled()) return;
@@ -335,7 +353,7 @@ void SolutionView::RunMerge(const SolutionView& view, Merge& m)
     UninitializedVector<std::int32_t> newRows(n);
     UninitializedVector<std::uint64_t> newKeys(n);
     if (!MergeRuns(parts, 0, newRows.data(), newKeys.data(), &m.cancel)) return;
-    std::vector<KeyedRow>().swap(keyed);
+    UninitializedVector<KeyedRow>().swap(keyed);
     // With the rows shown, into the view's new sequence: those before the
     // first new row's place as they are (a row shown goes before a new row
     // of the same key).
@@ -467,10 +485,10 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
     // by side share cache lines, and every row would pass their ends between
     // the cores.
     const int threads = ThreadsFor(static_cast<std::size_t>(last - first), threads_);
-    std::vector<std::vector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
+    std::vector<UninitializedVector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
     Parallel(threads, [&](int t) {
         const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
-        std::vector<KeyedRow> run;
+        UninitializedVector<KeyedRow> run;
         run.reserve(to - from);
         rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
                      [&](std::int64_t i, const ListedRow& row) {
@@ -480,7 +498,7 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
     });
     // Into an empty view they go as they are, with their keys only while live.
     std::size_t n = 0;
-    for (const std::vector<KeyedRow>& run : keyed) n += run.size();
+    for (const UninitializedVector<KeyedRow>& run : keyed) n += run.size();
     const bool withKeys = !rows_.empty() || live_;
     newRows_.resize(n);
     newKeys_.resize(withKeys ? n : 0);

@@ -47,9 +47,17 @@ struct ViewRows {
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
 
+// Memory of at least kLargeBytes on large pages where the system has them:
+// a sort of millions of rows touches hundreds of megabytes of fresh memory,
+// and a fault for every 4 kB page costs it more than its passes.
+inline constexpr std::size_t kLargeBytes = std::size_t{4} << 20;
+void* AllocateLarge(std::size_t bytes);  // throws std::bad_alloc
+void FreeLarge(void* memory);
+
 // A vector that grows without writing its new elements first: the sort
 // writes every one of them itself, on its threads, so that the fresh memory
-// of millions of rows is not filled twice, and not on one thread.
+// of millions of rows is not filled twice, and not on one thread.  Large
+// ones on large pages.
 template <typename T>
 struct UninitializedAllocator : std::allocator<T> {
     static_assert(std::is_trivially_default_constructible_v<T>);
@@ -61,6 +69,18 @@ struct UninitializedAllocator : std::allocator<T> {
     template <typename U>
     UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
     {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>::allocate(n);
+        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+    }
+    void deallocate(T* at, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < kLargeBytes)
+            std::allocator<T>::deallocate(at, n);
+        else
+            FreeLarge(at);
     }
     template <typename U>
     void construct(U* at) noexcept
