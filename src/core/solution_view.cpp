@@ -436,7 +436,7 @@ void SolutionView::Rebuild(const ListedRows& rows)
     UninitializedVector<std::int32_t>().swap(rows_);
     UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;
-    Prepare(rows, covered);
+    Prepare(rows, 0, covered);
     Commit();
 }
 
@@ -449,17 +449,22 @@ bool SolutionView::Add(const ListedRows& rows)
 std::int64_t SolutionView::Prepare(const ListedRows& rows)
 {
     if (MergeDone() && !merge_->failed && !merge_->cancel) {
+        // The merge beside the search is taken, and the rows after its own
+        // prepared against it, unless they go to the next merge beside the
+        // search.
         adopting_ = true;
+        if (!Background()) return merge_->added + Prepare(rows, merge_->last, rows.Count());
         preparedTo_ = merge_->last;
+        newRows_.clear();
+        newKeys_.clear();
         return merge_->added;
     }
     DropMerge();
-    return Prepare(rows, rows.Count());
+    return Prepare(rows, covered_, rows.Count());
 }
 
-std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
+std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last)
 {
-    const std::int64_t first = covered_;
     preparedTo_ = std::max(first, last);
     newRows_.clear();
     newKeys_.clear();
@@ -471,8 +476,11 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
         });
         return static_cast<std::int64_t>(newRows_.size());
     }
+    // The rows shown once this is committed: a merge's taken, whose keys
+    // are all there, or the view's.
+    const bool taken = adopting_ && merge_->added > 0;
     // The keys of the rows shown, which a view that was not live has freed.
-    if (!rows_.empty() && keys_.size() != rows_.size()) {
+    if (!taken && !rows_.empty() && keys_.size() != rows_.size()) {
         keys_.resize(rows_.size());
         const int threads = ThreadsFor(rows_.size(), threads_);
         Parallel(threads, [&](int t) {
@@ -499,7 +507,7 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
     // Into an empty view they go as they are, with their keys only while live.
     std::size_t n = 0;
     for (const UninitializedVector<KeyedRow>& run : keyed) n += run.size();
-    const bool withKeys = !rows_.empty() || live_;
+    const bool withKeys = taken || !rows_.empty() || live_;
     newRows_.resize(n);
     newKeys_.resize(withKeys ? n : 0);
     SortRunsInto(keyed, newRows_.data(), withKeys ? newKeys_.data() : nullptr, threads_);
@@ -508,26 +516,23 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
 
 bool SolutionView::Commit()
 {
+    bool kept = true;
     if (adopting_) {
-        // The merge beside the search has made the view's new sequence.
+        // The merge beside the search has made the view's new sequence;
+        // rows prepared after its own are merged into that.
         adopting_ = false;
         merge_->thread.join();
-        covered_ = preparedTo_;
-        preparedTo_ = -1;
-        bool kept = true;
+        covered_ = merge_->last;
         if (merge_->added > 0) {
             rows_.swap(merge_->viewRows);
             keys_.swap(merge_->viewKeys);
             kept = merge_->kept;
-            if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
         }
         merge_.reset();
-        return kept;
     }
-    if (preparedTo_ < 0) return true;
+    if (preparedTo_ < 0) return kept;
     covered_ = preparedTo_;
     preparedTo_ = -1;
-    bool kept = true;
     if (rows_.empty()) {
         rows_.swap(newRows_);
         keys_.swap(newKeys_);
@@ -538,7 +543,7 @@ bool SolutionView::Commit()
         // search index is greater.
         const std::size_t stay =
             static_cast<std::size_t>(std::upper_bound(keys_.begin(), keys_.end(), newKeys_[0]) - keys_.begin());
-        kept = stay == shown;
+        kept = kept && stay == shown;
         const int threads = ThreadsFor(total - stay, threads_);
         if (threads == 1) {
             // Merged from the back, in place.
@@ -581,10 +586,10 @@ bool SolutionView::Commit()
             rows_.swap(merged);
             keys_.swap(mergedKeys);
         }
-        if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
     } else if (!newRows_.empty()) {
         rows_.insert(rows_.end(), newRows_.begin(), newRows_.end());
     }
+    if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
     UninitializedVector<std::int32_t>().swap(newRows_);
     UninitializedVector<std::uint64_t>().swap(newKeys_);
     return kept;

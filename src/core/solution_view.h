@@ -132,7 +132,8 @@ public:
     // its own, so that the caller's thread goes on meanwhile: BeginMerge
     // starts the merge of the rows Covered() … rows->Count() − 1 of a
     // snapshot that stays valid while the merge runs; once MergeDone(),
-    // Prepare takes its rows and Commit puts them in at once.  A Prepare
+    // Prepare takes its rows (and, unless Background(), prepares the rows
+    // after them against them) and Commit puts them in at once.  A Prepare
     // before then, and every other change of the view, first drops a merge
     // still running (Prepare then prepares the rows itself).
     void BeginMerge(std::unique_ptr<const ListedRows> rows);
@@ -160,7 +161,7 @@ private:
 
     bool Identity() const { return !order_.Sorted() && !filter_; }
     void Rebuild(const ListedRows& rows);
-    std::int64_t Prepare(const ListedRows& rows, std::int64_t last);
+    std::int64_t Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
 
     SortOrder order_;

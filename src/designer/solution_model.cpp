@@ -50,19 +50,17 @@ void SolutionModel::Publish()
         changePersistentIndexList(from, to);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     };
-    if (view_.Background()) {
-        // Beside a running search a sorted list merges on a thread of its
-        // own: what it has merged is shown, and the rows staged since go to
-        // it next.
-        if (view_.Merging() && !view_.MergeDone()) return;
-        if (view_.MergeDone()) insert();
-        if (HasStaged()) view_.BeginMerge(rows_.Snapshot());
+    if (!view_.Background()) {
+        // Every staged row, here and now (with what a merge begun beside
+        // the search has done, if it is done).
+        insert();
         return;
     }
-    // A merge begun beside the search and done is shown first; then the
-    // rest, here and now.
+    // Beside a running search a sorted list merges on a thread of its own:
+    // what it has merged is shown, and the rows staged since go to it next.
+    if (view_.Merging() && !view_.MergeDone()) return;
     if (view_.MergeDone()) insert();
-    if (HasStaged()) insert();
+    if (HasStaged()) view_.BeginMerge(rows_.Snapshot());
 }
 
 template <typename Change>

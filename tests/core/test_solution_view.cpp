@@ -245,16 +245,21 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
                 const std::vector<std::int64_t> before = Sequence(view);
                 view.BeginMerge(std::make_unique<VectorRows>(growing));
                 ASSERT_TRUE(view.Merging());
-                if (batch++ % 3 == 2 || growing.Count() == all.Count()) {
+                const int way = batch++ % 3;
+                if (way == 2 || growing.Count() == all.Count()) {
                     // Taken at once, done or not.
                     view.Add(growing);
                 } else {
-                    // Rows that come meanwhile are not the merge's.
+                    // A row that comes meanwhile is not the merge's: beside
+                    // the search it waits for the next merge; otherwise it
+                    // is prepared with the merge's.
                     growing.rows.push_back(all.rows[growing.rows.size()]);
                     waitForMerge(view);
+                    view.SetBackground(way == 0);
                     const std::int64_t added = view.Prepare(growing);
                     const bool kept = view.Commit();
-                    ASSERT_EQ(view.Covered(), growing.Count() - 1);
+                    view.SetBackground(false);
+                    ASSERT_EQ(view.Covered(), growing.Count() - (way == 0 ? 1 : 0));
                     ASSERT_EQ(view.Size(), static_cast<std::int64_t>(before.size()) + added);
                     const std::vector<std::int64_t> after = Sequence(view);
                     EXPECT_EQ(kept, std::equal(before.begin(), before.end(), after.begin()));
