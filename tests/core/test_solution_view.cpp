@@ -41,6 +41,51 @@ VectorRows SixRows()
     return r;
 }
 
+// The next `batch` rows of all appended to growing, as a search publishes
+// them.
+void Grow(VectorRows& growing, const VectorRows& all, std::size_t batch)
+{
+    const std::size_t from = growing.rows.size();
+    batch = std::min(batch, all.rows.size() - from);
+    growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                        all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
+}
+
+// Rows in runs of one z1, with few distinct values of D and the gap (many
+// ties) and about one in seven without a gap.
+VectorRows TiedRows(unsigned seed, int count, int rowsPerZ1)
+{
+    std::mt19937 random(seed);
+    VectorRows rows;
+    for (int i = 0; i < count; ++i) {
+        const double D = static_cast<double>(static_cast<int>(random() % 61) - 30) / 16;
+        rows.Add(12 + i / rowsPerZ1, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0,
+                 0, 0, 1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
+                 random() % 7 != 0);
+    }
+    return rows;
+}
+
+// The sequence of a view given all the rows at once, then sorted afresh.
+std::vector<std::int64_t> SortedAfresh(const VectorRows& all, const RowFilter& filter, SortOrder order)
+{
+    SolutionView whole;
+    whole.SetFilter(all, filter);
+    whole.Add(all);
+    whole.SetOrder(all, order);
+    return Sequence(whole);
+}
+
+// A sorted view, live as beside a search, of no rows yet.
+std::unique_ptr<SolutionView> LiveView(const VectorRows& none, const RowFilter& filter, SortOrder order)
+{
+    auto view = std::make_unique<SolutionView>();
+    view->SetLive(true);
+    view->SetFilter(none, filter);
+    view->SetOrder(none, order);
+    return view;
+}
+
 }  // namespace
 
 TEST(SolutionView, OrdersByAColumnWithTiesInSearchOrder)
@@ -126,11 +171,7 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
             view.SetLive(live);
             view.SetOrder(growing, order);
             while (growing.Count() < all.Count()) {
-                const std::size_t batch =
-                    std::min<std::size_t>(1 + random() % 3000, all.rows.size() - growing.rows.size());
-                const std::size_t from = growing.rows.size();
-                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
-                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
+                Grow(growing, all, 1 + random() % 3000);
                 const std::vector<std::int64_t> before = Sequence(view);
                 const bool kept = view.Add(growing);
                 const std::vector<std::int64_t> after = Sequence(view);
@@ -162,15 +203,7 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
 // running search (one) and its end (several) do.
 TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
 {
-    std::mt19937 random(5);
-    VectorRows all;
-    for (int i = 0; i < 600'000; ++i) {
-        // Runs of rows of one value; few distinct values, many ties.
-        const double D = static_cast<double>(static_cast<int>(random() % 61) - 30) / 16;
-        all.Add(12 + i / 20000, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0, 0,
-                1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
-                random() % 7 != 0);
-    }
+    const VectorRows all = TiedRows(5, 600'000, 20000);
     const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
     // Batch sizes: a first large one, small ones that merge on one thread,
     // large ones beyond the threads' share, and a last large one.
@@ -181,30 +214,20 @@ TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
     for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
                                   SortOrder{kGap, true}, SortOrder{kZ2, true}}) {
         for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
-            SolutionView whole;
-            whole.SetFilter(all, filter);
-            whole.Add(all);
-            whole.SetOrder(all, order);
-
             VectorRows growing;
-            SolutionView view;
-            view.SetLive(true);
-            view.SetFilter(growing, filter);
-            view.SetOrder(growing, order);
+            const auto view = LiveView(growing, filter, order);
             int batch = 0;
             for (const std::size_t b : batches) {
-                const std::size_t from = growing.rows.size();
-                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
-                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + b));
-                view.SetThreads(batch++ % 2 == 0 ? 6 : 1);
-                view.Add(growing);
+                Grow(growing, all, b);
+                view->SetThreads(batch++ % 2 == 0 ? 6 : 1);
+                view->Add(growing);
             }
-            const std::vector<std::int64_t> s = Sequence(view);
-            EXPECT_EQ(s, Sequence(whole)) << "column " << order.column << (order.descending ? " descending" : "")
+            const std::vector<std::int64_t> s = Sequence(*view);
+            EXPECT_EQ(s, SortedAfresh(all, filter, order)) << "column " << order.column << (order.descending ? " descending" : "")
                                           << (filter ? ", filtered" : "");
             // The view's places of a few rows, by their keys.
             for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() - 1})
-                EXPECT_EQ(view.Find(growing, s[at]), static_cast<std::int64_t>(at));
+                EXPECT_EQ(view->Find(growing, s[at]), static_cast<std::int64_t>(at));
         }
     }
 }
@@ -217,13 +240,7 @@ TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
 TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
 {
     std::mt19937 random(13);
-    VectorRows all;
-    for (int i = 0; i < 30000; ++i) {
-        const double D = static_cast<double>(static_cast<int>(random() % 41) - 20) / 8;
-        all.Add(12 + i / 600, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0, 0,
-                1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 1000) / 7,
-                random() % 5 != 0);
-    }
+    const VectorRows all = TiedRows(13, 30000, 600);
     const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
     const auto waitForMerge = [](const SolutionView& view) {
         while (!view.MergeDone()) std::this_thread::yield();
@@ -231,17 +248,11 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
     for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false}}) {
         for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
             VectorRows growing;
-            SolutionView view;
-            view.SetLive(true);
-            view.SetFilter(growing, filter);
-            view.SetOrder(growing, order);
+            const auto live = LiveView(growing, filter, order);
+            SolutionView& view = *live;
             int batch = 0;
             while (growing.Count() < all.Count()) {
-                const std::size_t size =
-                    std::min<std::size_t>(1 + random() % 2500, all.rows.size() - growing.rows.size());
-                const std::size_t from = growing.rows.size();
-                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
-                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + size));
+                Grow(growing, all, 1 + random() % 2500);
                 const std::vector<std::int64_t> before = Sequence(view);
                 view.BeginMerge(std::make_unique<VectorRows>(growing));
                 ASSERT_TRUE(view.Merging());
@@ -268,11 +279,7 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
                 ASSERT_FALSE(view.Merging());
                 ASSERT_EQ(view.Covered(), growing.Count());
             }
-            SolutionView whole;
-            whole.SetFilter(all, filter);
-            whole.Add(all);
-            whole.SetOrder(all, order);
-            EXPECT_EQ(Sequence(view), Sequence(whole)) << "column " << order.column
+            EXPECT_EQ(Sequence(view), SortedAfresh(all, filter, order)) << "column " << order.column
                                                        << (order.descending ? " descending" : "")
                                                        << (filter ? ", filtered" : "");
             for (const std::int64_t at : {std::int64_t{0}, view.Size() / 2, view.Size() - 1})
