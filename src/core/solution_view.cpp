@@ -5,9 +5,12 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -67,14 +70,87 @@ void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
     if (from != rows) std::copy(from, from + n, rows);
 }
 
+// Threads kept for the sorts: a sort of the last rows of a search takes
+// four steps on up to all of the machine's threads, and starting fifteen
+// threads for each step costs more than a step of a few hundred thousand
+// rows.  One sort at a time; the threads wait for the next.
+class SortThreads {
+public:
+    static SortThreads& Get()
+    {
+        static SortThreads threads;
+        return threads;
+    }
+
+    // work(t) for t = 1 … threads − 1 on the kept threads, work(0) here.
+    void Run(int threads, const std::function<void(int)>& work)
+    {
+        const std::lock_guard<std::mutex> one(runMutex_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            while (static_cast<int>(threads_.size()) < threads - 1) {
+                const int t = static_cast<int>(threads_.size()) + 1;
+                threads_.emplace_back([this, t] { Serve(t); });
+            }
+            work_ = &work;
+            workers_ = threads;
+            left_ = threads - 1;
+            ++round_;
+        }
+        wake_.notify_all();
+        work(0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return left_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    SortThreads() = default;
+    ~SortThreads()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Serve(int t)
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            if (t >= workers_) continue;
+            const std::function<void(int)>* work = work_;
+            lock.unlock();
+            (*work)(t);
+            lock.lock();
+            if (--left_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex runMutex_, mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* work_ = nullptr;
+    int workers_ = 0, left_ = 0;
+    std::uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
 // work(t) for t = 0 … threads − 1, the first on the calling thread.
 template <typename Work>
 void Parallel(int threads, Work work)
 {
-    std::vector<std::thread> others;
-    for (int t = 1; t < threads; ++t) others.emplace_back([&work, t] { work(t); });
-    work(0);
-    for (std::thread& other : others) other.join();
+    if (threads <= 1) {
+        work(0);
+        return;
+    }
+    SortThreads::Get().Run(threads, std::function<void(int)>(std::ref(work)));
 }
 
 // The threads worth starting for n rows, at most `threads`.
