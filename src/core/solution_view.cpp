@@ -433,7 +433,8 @@ void SolutionView::RunMerge(const SolutionView& view, Merge& m)
     // With the rows shown, into the view's new sequence: those before the
     // first new row's place as they are (a row shown goes before a new row
     // of the same key).
-    const std::size_t stay = static_cast<std::size_t>(std::upper_bound(shownKeys, shownKeys + shown, newKeys[0]) - shownKeys);
+    const std::size_t stay =
+        static_cast<std::size_t>(std::upper_bound(shownKeys, shownKeys + shown, newKeys[0]) - shownKeys);
     m.kept = stay == shown;
     m.viewRows.resize(shown + n);
     m.viewKeys.resize(shown + n);

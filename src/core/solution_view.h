@@ -191,8 +191,8 @@ std::uint64_t SortKey(std::optional<double> value, bool descending);
 // The indices in sorted order go to indices, their keys to keys (unless
 // null); the rows are used up.  Sorted in parts of at most a quarter
 // million rows (a radix sort each, with a buffer of one part for each
-// thread), then merged, on up to `threads` threads, one for every 16384 rows.  SortRuns takes several vectors, as
-// threads made them.
+// thread), then merged, on up to `threads` threads, one for every 16384
+// rows.  SortRuns takes several vectors, as threads made them.
 struct KeyedRow {
     std::uint64_t key;
     std::int32_t index;

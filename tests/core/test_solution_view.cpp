@@ -223,8 +223,8 @@ TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
                 view->Add(growing);
             }
             const std::vector<std::int64_t> s = Sequence(*view);
-            EXPECT_EQ(s, SortedAfresh(all, filter, order)) << "column " << order.column << (order.descending ? " descending" : "")
-                                          << (filter ? ", filtered" : "");
+            EXPECT_EQ(s, SortedAfresh(all, filter, order))
+                << "column " << order.column << (order.descending ? " descending" : "") << (filter ? ", filtered" : "");
             // The view's places of a few rows, by their keys.
             for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() - 1})
                 EXPECT_EQ(view->Find(growing, s[at]), static_cast<std::int64_t>(at));
