@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "list_export.h"
 #include "parallel_search.h"
@@ -93,6 +94,33 @@ void BM_MergeBatches(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * HugeRows().Count());
 }
 
+// The last rows of a search merged into a sorted, live view of the rows
+// found before them, as the window does once the workers have ended:
+// range(1) rows shown, range(2) rows new, on range(3) threads.
+void BM_MergeLast(benchmark::State& state)
+{
+    const std::int64_t shown = state.range(1), added = state.range(2);
+    FirstRows rows(HugeRows(), shown);
+    for (auto _ : state) {
+        // The view made, and freed, off the clock.
+        state.PauseTiming();
+        rows.Grow(shown);
+        auto view = std::make_unique<SolutionView>();
+        view->SetLive(true);
+        view->SetThreads(static_cast<int>(state.range(3)));
+        view->SetOrder(rows, SortOrder{static_cast<int>(state.range(0)), false});
+        view->Add(rows);
+        rows.Grow(shown + added);
+        state.ResumeTiming();
+        view->Add(rows);
+        benchmark::DoNotOptimize(view->SearchIndex(0));
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * added);
+}
+
 class CountingSink final : public ExportSink {
 public:
     bool Write(const char*, std::size_t size) override
@@ -144,6 +172,11 @@ BENCHMARK(BM_Sort)
 BENCHMARK(BM_MergeBatches)
     ->ArgsProduct({{kD, kAw}, {100'000, 1'000'000}})
     ->ArgNames({"column", "batch"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MergeLast)
+    ->ArgsProduct({{kD}, {750'000, 7'000'000}, {300'000, 2'000'000}, {1, 15}})
+    ->ArgNames({"column", "shown", "new", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Export)

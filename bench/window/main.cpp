@@ -9,11 +9,13 @@
 // interleaved, and the fastest run of each counts)
 //        designer_pump_bench peak       (the huge search once, in the window
 // alone: its time, the memory per listed row and the process's peak memory)
-//        designer_pump_bench list [rounds]   (the list: the searches in the
-// window in the search's order and sorted by D, interleaved, the fastest of
-// each; a header's click on the long and the huge search's rows; the huge
+//        designer_pump_bench list [rounds [wide|long|huge]]   (the list: the
+// searches in the window in the search's order and sorted by D, interleaved,
+// the fastest of each, and the longest time the window went without its
+// events; a header's click on the long and the huge search's rows; the huge
 // search's rows copied and saved, with their time, the memory the process
-// took meanwhile and the longest time the window went without its events)
+// took meanwhile and the longest time the window went without its events;
+// with a workload named, only its searches)
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
 #include <QAction>
 #include <QApplication>
@@ -152,7 +154,7 @@ Watch WatchWindow(long long base, Done done)
     return w;
 }
 
-void ListFigures(TForm2& form, int rounds)
+void ListFigures(TForm2& form, int rounds, const std::string& only)
 {
     constexpr int kD = 7;
     const struct {
@@ -161,6 +163,7 @@ void ListFigures(TForm2& form, int rounds)
     } workloads[] = {{"wide", SetWide}, {"long", SetLong}, {"huge", SetHuge}};
     std::printf("The searches in the window, in the search's order and sorted by D (fastest of %d each):\n", rounds);
     for (const auto& w : workloads) {
+        if (!only.empty() && only != w.name) continue;
         Figures plain, sorted;
         for (int i = 0; i < rounds; ++i) {
             Order(form, SortOrder{});
@@ -180,7 +183,10 @@ void ListFigures(TForm2& form, int rounds)
                     "a click sorting them afterwards %6.1f ms\n",
                     w.name, plain.solutions, plain.seconds * 1e3, sorted.seconds * 1e3,
                     100.0 * (sorted.seconds / plain.seconds - 1), click * 1e3);
+        std::printf("      longest time without events: %.1f ms in the search's order, %.1f ms sorted\n",
+                    plain.longestGapMs, sorted.longestGapMs);
     }
+    if (!only.empty()) return;
 
     // The huge search's rows, sorted by a click, then copied and saved.
     Order(form, SortOrder{});
@@ -238,7 +244,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     if (list) {
-        ListFigures(form, rounds);
+        ListFigures(form, rounds, argc > 3 ? std::string(argv[3]) : std::string());
         return 0;
     }
     if (peak) {

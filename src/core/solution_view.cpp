@@ -5,20 +5,41 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
 #include <limits>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
+#include <sys/mman.h>
+
 namespace planetovka {
+
+void* AllocateLarge(std::size_t bytes)
+{
+    constexpr std::size_t kPage = std::size_t{2} << 20;
+    const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
+    void* memory = std::aligned_alloc(kPage, rounded);
+    if (!memory) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+void FreeLarge(void* memory) { std::free(memory); }
 
 namespace {
 
-// Sorted in parts of this many rows (a buffer of as many for each thread),
-// then merged.
+// Sorted in parts of at most this many rows (a buffer of as many for each
+// thread), then merged.
 constexpr std::size_t kSortPart = std::size_t{1} << 18;
-// Fewer rows are sorted faster on one thread than the threads start and
-// share the fresh memory.
-constexpr std::size_t kParallelRows = std::size_t{1} << 21;
+// A thread takes at least this many rows: fewer would cost more in its start
+// than it saves.
+constexpr std::size_t kRowsPerThread = std::size_t{1} << 14;
 constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
 
 // Stable least-significant-digit radix sort by key, 11 bits a pass (six
@@ -49,14 +70,101 @@ void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
     if (from != rows) std::copy(from, from + n, rows);
 }
 
+// Threads kept for the sorts: a sort of the last rows of a search takes
+// four steps on up to all of the machine's threads, and starting fifteen
+// threads for each step costs more than a step of a few hundred thousand
+// rows.  One sort at a time; the threads wait for the next.
+class SortThreads {
+public:
+    static SortThreads& Get()
+    {
+        static SortThreads threads;
+        return threads;
+    }
+
+    // work(t) for t = 1 … threads − 1 on the kept threads, work(0) here.
+    void Run(int threads, const std::function<void(int)>& work)
+    {
+        const std::lock_guard<std::mutex> one(runMutex_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            while (static_cast<int>(threads_.size()) < threads - 1) {
+                const int t = static_cast<int>(threads_.size()) + 1;
+                threads_.emplace_back([this, t] { Serve(t); });
+            }
+            work_ = &work;
+            workers_ = threads;
+            left_ = threads - 1;
+            ++round_;
+        }
+        wake_.notify_all();
+        work(0);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return left_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    SortThreads() = default;
+    ~SortThreads()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Serve(int t)
+    {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
+            if (stop_) return;
+            seen = round_;
+            if (t >= workers_) continue;
+            const std::function<void(int)>* work = work_;
+            lock.unlock();
+            (*work)(t);
+            lock.lock();
+            if (--left_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex runMutex_, mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* work_ = nullptr;
+    int workers_ = 0, left_ = 0;
+    std::uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
 // work(t) for t = 0 … threads − 1, the first on the calling thread.
 template <typename Work>
 void Parallel(int threads, Work work)
 {
-    std::vector<std::thread> others;
-    for (int t = 1; t < threads; ++t) others.emplace_back([&work, t] { work(t); });
-    work(0);
-    for (std::thread& other : others) other.join();
+    if (threads <= 1) {
+        work(0);
+        return;
+    }
+    SortThreads::Get().Run(threads, std::function<void(int)>(std::ref(work)));
+}
+
+// The threads worth starting for n rows, at most `threads`.
+int ThreadsFor(std::size_t n, int threads)
+{
+    const auto most = static_cast<std::size_t>(std::max(threads, 1));
+    return static_cast<int>(std::clamp<std::size_t>(n / kRowsPerThread, 1, most));
+}
+
+// [first, last) cut into `shares` consecutive ranges; the bounds of share t.
+std::pair<std::size_t, std::size_t> Share(std::size_t first, std::size_t last, int t, int shares)
+{
+    const std::size_t n = last - first, p = static_cast<std::size_t>(shares), i = static_cast<std::size_t>(t);
+    return {first + n * i / p, first + n * (i + 1) / p};
 }
 
 }  // namespace
@@ -76,11 +184,14 @@ namespace {
 
 bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
 
+// A merge beside a search looks this often (rows) whether it is dropped.
+constexpr std::size_t kCancelRows = std::size_t{1} << 16;
+
 // Sorted runs (by key, then index) merged into indices and keys, from
 // `from` on: a heap of the runs by their next rows, its top replaced as it
-// is taken.
-void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys)
+// is taken.  False when cancel was set before the end.
+bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
+               std::int32_t* indices, std::uint64_t* keys, const std::atomic<bool>* cancel = nullptr)
 {
     std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
     const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
@@ -88,8 +199,9 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
     std::size_t to = from;
     while (!runs.empty()) {
         auto& top = runs.front();
+        if (cancel && (to - from) % kCancelRows == 0 && cancel->load(std::memory_order_relaxed)) return false;
         indices[to] = top.first->index;
-        if (keys) (*keys)[to] = top.first->key;
+        if (keys) keys[to] = top.first->key;
         ++to;
         if (++top.first == top.second) {
             std::pop_heap(runs.begin(), runs.end(), after);
@@ -108,37 +220,35 @@ void MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, st
             at = child;
         }
     }
+    return true;
 }
 
 }  // namespace
 
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
-               int threads)
-{
-    std::vector<std::vector<KeyedRow>> runs;
-    runs.push_back(std::move(rows));
-    std::vector<KeyedRow>().swap(rows);
-    SortRuns(runs, indices, keys, threads);
-}
+namespace {
 
-void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
-              std::vector<std::uint64_t>* keys, int threads)
+// The rows of the runs sorted by key, then index, into indices and keys
+// (unless null), which have room for all of them; the runs are used up.
+template <typename Run>
+void SortRunsInto(std::vector<Run>& runs, std::int32_t* indices, std::uint64_t* keys, int threads)
 {
-    threads = std::max(threads, 1);
+    std::size_t n = 0;
+    for (const Run& run : runs) n += run.size();
+    threads = ThreadsFor(n, threads);
+    // Parts small enough that every thread has some to sort.
+    const std::size_t part = std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1,
+                                                     kRowsPerThread / 4, kSortPart);
     // The parts, each sorted alone (rows of equal keys keep their order,
     // the order of their indices), by the threads in turn.
     std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;
-    std::size_t n = 0;
-    for (std::vector<KeyedRow>& run : runs) {
-        for (std::size_t first = 0; first < run.size(); first += kSortPart)
-            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + kSortPart));
-        n += run.size();
-    }
-    threads = n < kParallelRows ? 1
-                                : static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(threads), parts.size()));
+    for (Run& run : runs)
+        for (std::size_t first = 0; first < run.size(); first += part)
+            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + part));
+    threads = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
     std::atomic<std::size_t> nextPart{0};
     Parallel(threads, [&](int) {
-        std::vector<KeyedRow> buffer;
+        UninitializedVector<KeyedRow> buffer;
         for (std::size_t p; (p = nextPart++) < parts.size();) {
             const std::size_t size = static_cast<std::size_t>(parts[p].second - parts[p].first);
             buffer.resize(std::max(buffer.size(), size));
@@ -146,10 +256,8 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
         }
     });
 
-    indices.resize(n);
-    if (keys) keys->resize(n);
     std::vector<std::pair<const KeyedRow*, const KeyedRow*>> sorted(parts.begin(), parts.end());
-    if (threads == 1 || n < kParallelRows) {
+    if (threads == 1) {
         MergeRuns(sorted, 0, indices, keys);
     } else {
         // The merge cut by splitters into as many pieces as threads: every
@@ -182,7 +290,167 @@ void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t
             MergeRuns(std::move(pieces), from, indices, keys);
         });
     }
-    std::vector<std::vector<KeyedRow>>().swap(runs);
+    std::vector<Run>().swap(runs);
+}
+
+// How many of the first k rows of the merge of a (shown) and b (new) come
+// from a: a row of a goes before a row of b with the same key.
+std::size_t TakenFromShown(const std::uint64_t* a, std::size_t na, const std::uint64_t* b, std::size_t nb,
+                           std::size_t k)
+{
+    std::size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (a[mid] <= b[k - mid - 1])
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
+               int threads)
+{
+    std::vector<std::vector<KeyedRow>> runs;
+    runs.push_back(std::move(rows));
+    std::vector<KeyedRow>().swap(rows);
+    SortRuns(runs, indices, keys, threads);
+}
+
+void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
+              std::vector<std::uint64_t>* keys, int threads)
+{
+    std::size_t n = 0;
+    for (const std::vector<KeyedRow>& run : runs) n += run.size();
+    indices.resize(n);
+    if (keys) keys->resize(n);
+    SortRunsInto(runs, indices.data(), keys ? keys->data() : nullptr, threads);
+}
+
+// A merge beside a search: its rows' snapshot, what it covers, and the
+// view's sequence and keys it makes; the thread that makes them.
+struct SolutionView::Merge {
+    std::unique_ptr<const ListedRows> rows;
+    std::int64_t first = 0, last = 0;
+    std::atomic<bool> cancel{false}, done{false};
+    // Set on the merge's thread before done.
+    bool failed = false;
+    bool kept = true;
+    std::int64_t added = 0;
+    UninitializedVector<std::int32_t> viewRows;
+    UninitializedVector<std::uint64_t> viewKeys;
+    std::thread thread;
+};
+
+SolutionView::SolutionView() = default;
+
+SolutionView::~SolutionView() { DropMerge(); }
+
+void SolutionView::DropMerge()
+{
+    if (adopting_) {
+        adopting_ = false;
+        preparedTo_ = -1;
+    }
+    if (!merge_) return;
+    merge_->cancel = true;
+    merge_->thread.join();
+    merge_.reset();
+}
+
+bool SolutionView::MergeDone() const { return merge_ && merge_->done.load(std::memory_order_acquire); }
+
+void SolutionView::BeginMerge(std::unique_ptr<const ListedRows> rows)
+{
+    DropMerge();
+    if (!order_.Sorted() || !rows || rows->Count() <= covered_) return;
+    merge_ = std::make_unique<Merge>();
+    merge_->first = covered_;
+    merge_->last = rows->Count();
+    merge_->rows = std::move(rows);
+    Merge* merge = merge_.get();
+    merge_->thread = std::thread([this, merge] {
+        try {
+            RunMerge(*this, *merge);
+        } catch (...) {
+            // Out of memory, most likely: the caller's Prepare tries again.
+            merge->failed = true;
+        }
+        merge->done.store(true, std::memory_order_release);
+    });
+}
+
+// On the merge's thread.  It reads the view's sequence, keys, order and
+// filter, which nothing changes while it runs (every change drops it
+// first), and writes only into the merge.
+void SolutionView::RunMerge(const SolutionView& view, Merge& m)
+{
+    const auto cancelled = [&m] { return m.cancel.load(std::memory_order_relaxed); };
+    const ListedRows& rows = *m.rows;
+    const std::size_t shown = view.rows_.size();
+    // The keys of the rows shown, which a view that was not live has freed.
+    const std::uint64_t* shownKeys = view.keys_.data();
+    UninitializedVector<std::uint64_t> computed;
+    if (view.keys_.size() != shown) {
+        computed.resize(shown);
+        for (std::size_t at = 0; at < shown; ++at) {
+            if (at % kCancelRows == 0 && cancelled()) return;
+            computed[at] = view.KeyOf(rows.Row(view.rows_[at]));
+        }
+        shownKeys = computed.data();
+    }
+    // The new rows' keys, sorted in parts one after the other, then merged.
+    UninitializedVector<KeyedRow> keyed;
+    keyed.reserve(static_cast<std::size_t>(m.last - m.first));
+    for (std::int64_t at = m.first; at < m.last; at += static_cast<std::int64_t>(kCancelRows)) {
+        if (cancelled()) return;
+        rows.ForEach(at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)),
+                     [&](std::int64_t i, const ListedRow& row) {
+                         if (!view.filter_ || view.filter_(row))
+                             keyed.push_back({view.KeyOf(row), static_cast<std::int32_t>(i)});
+                     });
+    }
+    const std::size_t n = keyed.size();
+    m.added = static_cast<std::int64_t>(n);
+    if (n == 0) return;
+    std::vector<std::pair<const KeyedRow*, const KeyedRow*>> parts;
+    {
+        UninitializedVector<KeyedRow> buffer(std::min(n, kSortPart));
+        for (std::size_t first = 0; first < n; first += kSortPart) {
+            if (cancelled()) return;
+            const std::size_t size = std::min(n - first, kSortPart);
+            RadixSort(keyed.data() + first, buffer.data(), size);
+            parts.emplace_back(keyed.data() + first, keyed.data() + first + size);
+        }
+    }
+    UninitializedVector<std::int32_t> newRows(n);
+    UninitializedVector<std::uint64_t> newKeys(n);
+    if (!MergeRuns(parts, 0, newRows.data(), newKeys.data(), &m.cancel)) return;
+    UninitializedVector<KeyedRow>().swap(keyed);
+    // With the rows shown, into the view's new sequence: those before the
+    // first new row's place as they are (a row shown goes before a new row
+    // of the same key).
+    const std::size_t stay =
+        static_cast<std::size_t>(std::upper_bound(shownKeys, shownKeys + shown, newKeys[0]) - shownKeys);
+    m.kept = stay == shown;
+    m.viewRows.resize(shown + n);
+    m.viewKeys.resize(shown + n);
+    std::copy(view.rows_.begin(), view.rows_.begin() + static_cast<std::ptrdiff_t>(stay), m.viewRows.begin());
+    std::copy(shownKeys, shownKeys + stay, m.viewKeys.begin());
+    std::size_t i = stay, j = 0;
+    for (std::size_t to = stay; to < shown + n; ++to) {
+        if ((to - stay) % kCancelRows == 0 && cancelled()) return;
+        if (j == n || (i < shown && shownKeys[i] <= newKeys[j])) {
+            m.viewRows[to] = view.rows_[i];
+            m.viewKeys[to] = shownKeys[i++];
+        } else {
+            m.viewRows[to] = newRows[j];
+            m.viewKeys[to] = newKeys[j++];
+        }
+    }
 }
 
 std::int64_t SolutionView::Size() const { return Identity() ? covered_ : static_cast<std::int64_t>(rows_.size()); }
@@ -227,12 +495,14 @@ std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex
 
 void SolutionView::SetOrder(const ListedRows& rows, SortOrder order)
 {
+    DropMerge();
     order_ = order;
     Rebuild(rows);
 }
 
 void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 {
+    DropMerge();
     filter_ = std::move(filter);
     Rebuild(rows);
 }
@@ -240,10 +510,10 @@ void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 void SolutionView::Rebuild(const ListedRows& rows)
 {
     const std::int64_t covered = covered_;
-    std::vector<std::int32_t>().swap(rows_);
-    std::vector<std::uint64_t>().swap(keys_);
+    UninitializedVector<std::int32_t>().swap(rows_);
+    UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;
-    Prepare(rows, covered);
+    Prepare(rows, 0, covered);
     Commit();
 }
 
@@ -253,11 +523,25 @@ bool SolutionView::Add(const ListedRows& rows)
     return Commit();
 }
 
-std::int64_t SolutionView::Prepare(const ListedRows& rows) { return Prepare(rows, rows.Count()); }
-
-std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
+std::int64_t SolutionView::Prepare(const ListedRows& rows)
 {
-    const std::int64_t first = covered_;
+    if (MergeDone() && !merge_->failed && !merge_->cancel) {
+        // The merge beside the search is taken, and the rows after its own
+        // prepared against it, unless they go to the next merge beside the
+        // search.
+        adopting_ = true;
+        if (!Background()) return merge_->added + Prepare(rows, merge_->last, rows.Count());
+        preparedTo_ = merge_->last;
+        newRows_.clear();
+        newKeys_.clear();
+        return merge_->added;
+    }
+    DropMerge();
+    return Prepare(rows, covered_, rows.Count());
+}
+
+std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last)
+{
     preparedTo_ = std::max(first, last);
     newRows_.clear();
     newKeys_.clear();
@@ -269,70 +553,131 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t last)
         });
         return static_cast<std::int64_t>(newRows_.size());
     }
+    // The rows shown once this is committed: a merge's taken, whose keys
+    // are all there, or the view's.
+    const bool taken = adopting_ && merge_->added > 0;
     // The keys of the rows shown, which a view that was not live has freed.
-    if (!rows_.empty() && keys_.size() != rows_.size()) {
+    if (!taken && !rows_.empty() && keys_.size() != rows_.size()) {
         keys_.resize(rows_.size());
-        for (std::size_t at = 0; at < rows_.size(); ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
-    }
-    // The keys, each thread those of a run of consecutive rows.
-    const int threads = last - first < static_cast<std::int64_t>(kParallelRows) ? 1 : threads_;
-    std::vector<std::vector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
-    Parallel(threads, [&](int t) {
-        const std::int64_t from = first + (last - first) * t / threads;
-        const std::int64_t to = first + (last - first) * (t + 1) / threads;
-        std::vector<KeyedRow>& run = keyed[static_cast<std::size_t>(t)];
-        run.reserve(static_cast<std::size_t>(to - from));
-        rows.ForEach(from, to, [&](std::int64_t i, const ListedRow& row) {
-            if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+        const int threads = ThreadsFor(rows_.size(), threads_);
+        Parallel(threads, [&](int t) {
+            const auto [from, to] = Share(0, rows_.size(), t, threads);
+            for (std::size_t at = from; at < to; ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
         });
+    }
+    // The keys, each thread those of a run of consecutive rows.  A thread
+    // fills a vector of its own and hands it over at the end: vectors side
+    // by side share cache lines, and every row would pass their ends between
+    // the cores.
+    const int threads = ThreadsFor(static_cast<std::size_t>(last - first), threads_);
+    std::vector<UninitializedVector<KeyedRow>> keyed(static_cast<std::size_t>(threads));
+    Parallel(threads, [&](int t) {
+        const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
+        UninitializedVector<KeyedRow> run;
+        run.reserve(to - from);
+        rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
+                     [&](std::int64_t i, const ListedRow& row) {
+                         if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+                     });
+        keyed[static_cast<std::size_t>(t)] = std::move(run);
     });
     // Into an empty view they go as they are, with their keys only while live.
-    SortRuns(keyed, newRows_, rows_.empty() && !live_ ? nullptr : &newKeys_, threads_);
-    return static_cast<std::int64_t>(newRows_.size());
+    std::size_t n = 0;
+    for (const UninitializedVector<KeyedRow>& run : keyed) n += run.size();
+    const bool withKeys = taken || !rows_.empty() || live_;
+    newRows_.resize(n);
+    newKeys_.resize(withKeys ? n : 0);
+    SortRunsInto(keyed, newRows_.data(), withKeys ? newKeys_.data() : nullptr, threads_);
+    return static_cast<std::int64_t>(n);
 }
 
 bool SolutionView::Commit()
 {
-    if (preparedTo_ < 0) return true;
+    bool kept = true;
+    if (adopting_) {
+        // The merge beside the search has made the view's new sequence;
+        // rows prepared after its own are merged into that.
+        adopting_ = false;
+        merge_->thread.join();
+        covered_ = merge_->last;
+        if (merge_->added > 0) {
+            rows_.swap(merge_->viewRows);
+            keys_.swap(merge_->viewKeys);
+            kept = merge_->kept;
+        }
+        merge_.reset();
+    }
+    if (preparedTo_ < 0) return kept;
     covered_ = preparedTo_;
     preparedTo_ = -1;
-    bool kept = true;
     if (rows_.empty()) {
         rows_.swap(newRows_);
         keys_.swap(newKeys_);
     } else if (order_.Sorted() && !newRows_.empty()) {
-        // Merged from the back, in place: a row shown stays before a new row
-        // of the same key, whose search index is greater.
-        const std::size_t shown = rows_.size();
-        rows_.resize(shown + newRows_.size());
-        keys_.resize(shown + newRows_.size());
-        std::size_t i = shown, j = newRows_.size(), to = rows_.size();
-        while (j > 0) {
-            --to;
-            if (i > 0 && keys_[i - 1] > newKeys_[j - 1]) {
-                --i;
-                rows_[to] = rows_[i];
-                keys_[to] = keys_[i];
-            } else {
-                --j;
-                rows_[to] = newRows_[j];
-                keys_[to] = newKeys_[j];
+        const std::size_t shown = rows_.size(), added = newRows_.size(), total = shown + added;
+        // The shown rows up to the first new row's place stay where they
+        // are: a row shown stays before a new row of the same key, whose
+        // search index is greater.
+        const std::size_t stay =
+            static_cast<std::size_t>(std::upper_bound(keys_.begin(), keys_.end(), newKeys_[0]) - keys_.begin());
+        kept = kept && stay == shown;
+        const int threads = ThreadsFor(total - stay, threads_);
+        if (threads == 1) {
+            // Merged from the back, in place.
+            rows_.resize(total);
+            keys_.resize(total);
+            std::size_t i = shown, j = added, to = total;
+            while (j > 0) {
+                --to;
+                if (i > 0 && keys_[i - 1] > newKeys_[j - 1]) {
+                    --i;
+                    rows_[to] = rows_[i];
+                    keys_[to] = keys_[i];
+                } else {
+                    --j;
+                    rows_[to] = newRows_[j];
+                    keys_[to] = newKeys_[j];
+                }
             }
+        } else {
+            // Into new vectors, each thread a range of the places, from
+            // where the rows before it end in either sequence.
+            UninitializedVector<std::int32_t> merged(total);
+            UninitializedVector<std::uint64_t> mergedKeys(total);
+            Parallel(threads, [&](int t) {
+                const auto [from, to] = Share(0, total, t, threads);
+                std::size_t i = TakenFromShown(keys_.data(), shown, newKeys_.data(), added, from);
+                const std::size_t iEnd = TakenFromShown(keys_.data(), shown, newKeys_.data(), added, to);
+                std::size_t j = from - i;
+                const std::size_t jEnd = to - iEnd;
+                for (std::size_t at = from; at < to; ++at) {
+                    if (i < iEnd && (j == jEnd || keys_[i] <= newKeys_[j])) {
+                        merged[at] = rows_[i];
+                        mergedKeys[at] = keys_[i++];
+                    } else {
+                        merged[at] = newRows_[j];
+                        mergedKeys[at] = newKeys_[j++];
+                    }
+                }
+            });
+            rows_.swap(merged);
+            keys_.swap(mergedKeys);
         }
-        kept = i == shown;
-        if (!live_) std::vector<std::uint64_t>().swap(keys_);
     } else if (!newRows_.empty()) {
         rows_.insert(rows_.end(), newRows_.begin(), newRows_.end());
     }
-    std::vector<std::int32_t>().swap(newRows_);
-    std::vector<std::uint64_t>().swap(newKeys_);
+    if (!live_) UninitializedVector<std::uint64_t>().swap(keys_);
+    UninitializedVector<std::int32_t>().swap(newRows_);
+    UninitializedVector<std::uint64_t>().swap(newKeys_);
     return kept;
 }
 
 void SolutionView::SetLive(bool live)
 {
     live_ = live;
-    if (!live_) std::vector<std::uint64_t>().swap(keys_);
+    if (live_) return;
+    DropMerge();
+    UninitializedVector<std::uint64_t>().swap(keys_);
 }
 
 std::int64_t SolutionView::Bytes() const
@@ -343,8 +688,9 @@ std::int64_t SolutionView::Bytes() const
 
 void SolutionView::Clear()
 {
-    std::vector<std::int32_t>().swap(rows_);
-    std::vector<std::uint64_t>().swap(keys_);
+    DropMerge();
+    UninitializedVector<std::int32_t>().swap(rows_);
+    UninitializedVector<std::uint64_t>().swap(keys_);
     covered_ = 0;
 }
 
@@ -353,7 +699,7 @@ ViewRows SolutionView::Snapshot() const
     ViewRows v;
     v.count = Size();
     v.identity = Identity();
-    if (!v.identity) v.rows = rows_;
+    if (!v.identity) v.rows.assign(rows_.begin(), rows_.end());
     return v;
 }
 

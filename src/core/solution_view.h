@@ -17,7 +17,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "list_columns.h"
@@ -43,8 +47,62 @@ struct ViewRows {
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
 
+// Memory of at least kLargeBytes on large pages where the system has them:
+// a sort of millions of rows touches hundreds of megabytes of fresh memory,
+// and a fault for every 4 kB page costs it more than its passes.
+inline constexpr std::size_t kLargeBytes = std::size_t{4} << 20;
+void* AllocateLarge(std::size_t bytes);  // throws std::bad_alloc
+void FreeLarge(void* memory);
+
+// A vector that grows without writing its new elements first: the sort
+// writes every one of them itself, on its threads, so that the fresh memory
+// of millions of rows is not filled twice, and not on one thread.  Large
+// ones on large pages.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    template <typename U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>::allocate(n);
+        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+    }
+    void deallocate(T* at, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < kLargeBytes)
+            std::allocator<T>::deallocate(at, n);
+        else
+            FreeLarge(at);
+    }
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+template <typename T>
+using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
+
 class SolutionView {
 public:
+    SolutionView();
+    ~SolutionView();
+    SolutionView(const SolutionView&) = delete;
+    SolutionView& operator=(const SolutionView&) = delete;
+
     std::int64_t Size() const;
     std::int64_t SearchIndex(std::int64_t at) const;  // 0 ≤ at < Size()
     // The place of a search index in the view; −1 when the filter leaves it out.
@@ -70,6 +128,21 @@ public:
     // Live while a search may add rows: a sorted view then keeps its keys
     // for the merges.  Not live, it frees them.
     void SetLive(bool live);
+    // Beside a running search a sorted view merges new rows on a thread of
+    // its own, so that the caller's thread goes on meanwhile: BeginMerge
+    // starts the merge of the rows Covered() … rows->Count() − 1 of a
+    // snapshot that stays valid while the merge runs; once MergeDone(),
+    // Prepare takes its rows (and, unless Background(), prepares the rows
+    // after them against them) and Commit puts them in at once.  A Prepare
+    // before then, and every other change of the view, first drops a merge
+    // still running (Prepare then prepares the rows itself).
+    void BeginMerge(std::unique_ptr<const ListedRows> rows);
+    bool Merging() const { return merge_ != nullptr; }  // begun, not yet taken or dropped
+    bool MergeDone() const;
+    // Whether the view is to merge beside a search (BeginMerge) rather than
+    // on the caller's thread; the view only keeps the choice for its owner.
+    void SetBackground(bool background) { background_ = background; }
+    bool Background() const { return background_ && order_.Sorted(); }
     // The threads a sort may take (1 beside a running search).  They read
     // the rows and run the filter.
     void SetThreads(int threads) { threads_ = std::max(threads, 1); }
@@ -81,9 +154,14 @@ public:
     ViewRows Snapshot() const;
 
 private:
+    struct Merge;
+    // Ends a merge still running and drops it, or a finished one not taken.
+    void DropMerge();
+    static void RunMerge(const SolutionView& view, Merge& merge);
+
     bool Identity() const { return !order_.Sorted() && !filter_; }
     void Rebuild(const ListedRows& rows);
-    std::int64_t Prepare(const ListedRows& rows, std::int64_t last);
+    std::int64_t Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
 
     SortOrder order_;
@@ -91,13 +169,17 @@ private:
     bool live_ = false;
     int threads_ = 1;
     std::int64_t covered_ = 0;  // search indices the view has been given
-    std::vector<std::int32_t> rows_;
-    std::vector<std::uint64_t> keys_;  // beside rows_, while sorted and live
+    UninitializedVector<std::int32_t> rows_;
+    UninitializedVector<std::uint64_t> keys_;  // beside rows_, while sorted and live
 
     // Prepared rows: their search indices in view order, and keys when sorted.
     std::int64_t preparedTo_ = -1;  // −1: none prepared
-    std::vector<std::int32_t> newRows_;
-    std::vector<std::uint64_t> newKeys_;
+    UninitializedVector<std::int32_t> newRows_;
+    UninitializedVector<std::uint64_t> newKeys_;
+
+    bool background_ = false;
+    std::unique_ptr<Merge> merge_;
+    bool adopting_ = false;  // the prepared rows are merge_'s
 };
 
 // Sort keys of a column's values: unsigned numbers in the order of the
@@ -107,10 +189,10 @@ std::uint64_t SortKey(std::optional<double> value, bool descending);
 
 // A row with its sort key, and the sort of such rows by key, then index.
 // The indices in sorted order go to indices, their keys to keys (unless
-// null); the rows are used up.  Sorted in parts of a quarter million rows
-// (a radix sort each, with a buffer of one part for each thread), then
-// merged, on up to `threads` threads.  SortRuns takes several vectors, as
-// threads made them.
+// null); the rows are used up.  Sorted in parts of at most a quarter
+// million rows (a radix sort each, with a buffer of one part for each
+// thread), then merged, on up to `threads` threads, one for every 16384
+// rows.  SortRuns takes several vectors, as threads made them.
 struct KeyedRow {
     std::uint64_t key;
     std::int32_t index;

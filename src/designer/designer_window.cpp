@@ -332,14 +332,18 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions(bool final)
 {
     if (search_ && search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    // A full list ends the search: its last rows are listed now.
+    final = final || listFull_;
     if (!solutions_->HasStaged()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
     const Clock::time_point start = Clock::now();
-    // The last rows of a search that has ended, or stands paused, are
-    // sorted on threads its workers leave free.
-    solutions_->SetSortThreads(ListThreads(!final));
+    // Beside the running search a sorted list merges on a thread of its own;
+    // the last rows of a search that has ended, or stands paused, are sorted
+    // at once on all the threads its workers have left: the user waits for them.
+    solutions_->SetBackgroundMerges(!final);
+    solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
     solutions_->Publish();
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the

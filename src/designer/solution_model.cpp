@@ -18,34 +18,49 @@ std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); 
 void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
-    const int before = Count();
-    // The rows the persistent indices (the selection, the current row) stand
-    // on, by search index, while the view is as they know it.
-    std::vector<std::pair<int, std::int64_t>> held;
-    for (const QModelIndex& index : persistentIndexList())
-        if (index.row() < before) held.emplace_back(index.row(), SearchIndex(index.row()));
+    // The view's new rows, as its Prepare gives them, made rows of the list.
+    const auto insert = [this] {
+        const int before = Count();
+        // The rows the persistent indices (the selection, the current row)
+        // stand on, by search index, while the view is as they know it.
+        std::vector<std::pair<int, std::int64_t>> held;
+        for (const QModelIndex& index : persistentIndexList())
+            if (index.row() < before) held.emplace_back(index.row(), SearchIndex(index.row()));
 
-    const std::int64_t added = view_.Prepare(rows_);
-    if (added == 0) {
-        view_.Commit();
+        const std::int64_t added = view_.Prepare(rows_);
+        if (added == 0) {
+            view_.Commit();
+            return;
+        }
+        // The new rows as rows after the last: the persistent indices keep
+        // their rows' numbers ...
+        beginInsertRows(QModelIndex(), before, before + static_cast<int>(added) - 1);
+        const bool kept = view_.Commit();
+        endInsertRows();
+        if (kept) return;
+        // ... and where the merge has moved their rows, they follow them.
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        for (const QModelIndex& index : from) {
+            const auto at =
+                std::find_if(held.begin(), held.end(), [&](const auto& h) { return h.first == index.row(); });
+            to << (at == held.end() ? index : this->index(RowOf(at->second), index.column()));
+        }
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    };
+    if (!view_.Background()) {
+        // Every staged row, here and now (with what a merge begun beside
+        // the search has done, if it is done).
+        insert();
         return;
     }
-    // The new rows as rows after the last: the persistent indices keep
-    // their rows' numbers ...
-    beginInsertRows(QModelIndex(), before, before + static_cast<int>(added) - 1);
-    const bool kept = view_.Commit();
-    endInsertRows();
-    if (kept) return;
-    // ... and where the merge has moved their rows, they follow them.
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList from = persistentIndexList();
-    QModelIndexList to;
-    for (const QModelIndex& index : from) {
-        const auto at = std::find_if(held.begin(), held.end(), [&](const auto& h) { return h.first == index.row(); });
-        to << (at == held.end() ? index : this->index(RowOf(at->second), index.column()));
-    }
-    changePersistentIndexList(from, to);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Beside a running search a sorted list merges on a thread of its own:
+    // what it has merged is shown, and the rows staged since go to it next.
+    if (view_.Merging() && !view_.MergeDone()) return;
+    if (view_.MergeDone()) insert();
+    if (HasStaged()) view_.BeginMerge(rows_.Snapshot());
 }
 
 template <typename Change>
@@ -91,8 +106,9 @@ void SolutionModel::SetRowLimit(std::int64_t rows)
 void SolutionModel::Clear()
 {
     beginResetModel();
-    rows_.Clear();
+    // The view first: a merge beside the search still reads the rows.
     view_.Clear();
+    rows_.Clear();
     endResetModel();
 }
 

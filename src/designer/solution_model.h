@@ -50,6 +50,10 @@ public:
     void SetLive(bool live) { view_.SetLive(live); }
     // The threads a sort may take.
     void SetSortThreads(int threads) { view_.SetThreads(threads); }
+    // Beside a running search a sorted list merges new rows on a thread of
+    // its own, and Publish shows what it has merged; otherwise Publish
+    // shows every staged row before it returns.
+    void SetBackgroundMerges(bool background) { view_.SetBackground(background); }
 
     // Removes every row, staged ones too.  The order stays.
     void Clear();

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "solution_view.h"
@@ -37,6 +39,51 @@ VectorRows SixRows()
     r.Add(30, 30, 90, 0, 0, 0.0, 20, -1.5, 30);          // 4
     r.Add(30, 31, 79, 0, 0, 1e-3, 19, 0, 30.5);          // 5
     return r;
+}
+
+// The next `batch` rows of all appended to growing, as a search publishes
+// them.
+void Grow(VectorRows& growing, const VectorRows& all, std::size_t batch)
+{
+    const std::size_t from = growing.rows.size();
+    batch = std::min(batch, all.rows.size() - from);
+    growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
+                        all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
+}
+
+// Rows in runs of one z1, with few distinct values of D and the gap (many
+// ties) and about one in seven without a gap.
+VectorRows TiedRows(unsigned seed, int count, int rowsPerZ1)
+{
+    std::mt19937 random(seed);
+    VectorRows rows;
+    for (int i = 0; i < count; ++i) {
+        const double D = static_cast<double>(static_cast<int>(random() % 61) - 30) / 16;
+        rows.Add(12 + i / rowsPerZ1, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0,
+                 0, 0, 1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
+                 random() % 7 != 0);
+    }
+    return rows;
+}
+
+// The sequence of a view given all the rows at once, then sorted afresh.
+std::vector<std::int64_t> SortedAfresh(const VectorRows& all, const RowFilter& filter, SortOrder order)
+{
+    SolutionView whole;
+    whole.SetFilter(all, filter);
+    whole.Add(all);
+    whole.SetOrder(all, order);
+    return Sequence(whole);
+}
+
+// A sorted view, live as beside a search, of no rows yet.
+std::unique_ptr<SolutionView> LiveView(const VectorRows& none, const RowFilter& filter, SortOrder order)
+{
+    auto view = std::make_unique<SolutionView>();
+    view->SetLive(true);
+    view->SetFilter(none, filter);
+    view->SetOrder(none, order);
+    return view;
 }
 
 }  // namespace
@@ -124,11 +171,7 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
             view.SetLive(live);
             view.SetOrder(growing, order);
             while (growing.Count() < all.Count()) {
-                const std::size_t batch =
-                    std::min<std::size_t>(1 + random() % 3000, all.rows.size() - growing.rows.size());
-                const std::size_t from = growing.rows.size();
-                growing.rows.insert(growing.rows.end(), all.rows.begin() + static_cast<std::ptrdiff_t>(from),
-                                    all.rows.begin() + static_cast<std::ptrdiff_t>(from + batch));
+                Grow(growing, all, 1 + random() % 3000);
                 const std::vector<std::int64_t> before = Sequence(view);
                 const bool kept = view.Add(growing);
                 const std::vector<std::int64_t> after = Sequence(view);
@@ -150,6 +193,146 @@ TEST(SolutionView, BatchesMergeIntoTheirPlaces)
                 ASSERT_LT(s[i], s[i + 1]) << i;
             }
         }
+    }
+}
+
+// Batches large enough that their keys, sort and merge are shared among
+// threads end in the order one sort of all the rows on one thread gives:
+// ties in the search's order, rows without a gap last, in both directions,
+// with and without a filter.  Each batch alternates the threads, as a
+// running search (one) and its end (several) do.
+TEST(SolutionView, LargeBatchesMergeOnSeveralThreadsAsOnOne)
+{
+    const VectorRows all = TiedRows(5, 600'000, 20000);
+    const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
+    // Batch sizes: a first large one, small ones that merge on one thread,
+    // large ones beyond the threads' share, and a last large one.
+    const std::size_t batches[] = {150'000, 900, 40'000, 200'000, 7, 130'000, 79'093};
+    std::size_t total = 0;
+    for (const std::size_t b : batches) total += b;
+    ASSERT_EQ(total, all.rows.size());
+    for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false},
+                                  SortOrder{kGap, true}, SortOrder{kZ2, true}}) {
+        for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
+            VectorRows growing;
+            const auto view = LiveView(growing, filter, order);
+            int batch = 0;
+            for (const std::size_t b : batches) {
+                Grow(growing, all, b);
+                view->SetThreads(batch++ % 2 == 0 ? 6 : 1);
+                view->Add(growing);
+            }
+            const std::vector<std::int64_t> s = Sequence(*view);
+            EXPECT_EQ(s, SortedAfresh(all, filter, order))
+                << "column " << order.column << (order.descending ? " descending" : "") << (filter ? ", filtered" : "");
+            // The view's places of a few rows, by their keys.
+            for (const std::size_t at : {std::size_t{0}, s.size() / 3, s.size() - 1})
+                EXPECT_EQ(view->Find(growing, s[at]), static_cast<std::int64_t>(at));
+        }
+    }
+}
+
+// Merges on the view's own thread, beside a search: each batch's merge,
+// taken once done, leaves the view as one sort of the rows so far; a merge
+// taken before it is done is dropped and the rows prepared at once, with the
+// same result; and the merge reads its own snapshot of the rows, whatever
+// becomes of the rows it was begun with.
+TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
+{
+    std::mt19937 random(13);
+    const VectorRows all = TiedRows(13, 30000, 600);
+    const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
+    const auto waitForMerge = [](const SolutionView& view) {
+        while (!view.MergeDone()) std::this_thread::yield();
+    };
+    for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false}}) {
+        for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
+            VectorRows growing;
+            const auto live = LiveView(growing, filter, order);
+            SolutionView& view = *live;
+            int batch = 0;
+            while (growing.Count() < all.Count()) {
+                Grow(growing, all, 1 + random() % 2500);
+                const std::vector<std::int64_t> before = Sequence(view);
+                view.BeginMerge(std::make_unique<VectorRows>(growing));
+                ASSERT_TRUE(view.Merging());
+                const int way = batch++ % 3;
+                if (way == 2 || growing.Count() == all.Count()) {
+                    // Taken at once, done or not.
+                    view.Add(growing);
+                } else {
+                    // A row that comes meanwhile is not the merge's: beside
+                    // the search it waits for the next merge; otherwise it
+                    // is prepared with the merge's.
+                    growing.rows.push_back(all.rows[growing.rows.size()]);
+                    waitForMerge(view);
+                    view.SetBackground(way == 0);
+                    const std::int64_t added = view.Prepare(growing);
+                    const bool kept = view.Commit();
+                    view.SetBackground(false);
+                    ASSERT_EQ(view.Covered(), growing.Count() - (way == 0 ? 1 : 0));
+                    ASSERT_EQ(view.Size(), static_cast<std::int64_t>(before.size()) + added);
+                    const std::vector<std::int64_t> after = Sequence(view);
+                    EXPECT_EQ(kept, std::equal(before.begin(), before.end(), after.begin()));
+                    view.Add(growing);
+                }
+                ASSERT_FALSE(view.Merging());
+                ASSERT_EQ(view.Covered(), growing.Count());
+            }
+            EXPECT_EQ(Sequence(view), SortedAfresh(all, filter, order)) << "column " << order.column
+                                                       << (order.descending ? " descending" : "")
+                                                       << (filter ? ", filtered" : "");
+            for (const std::int64_t at : {std::int64_t{0}, view.Size() / 2, view.Size() - 1})
+                EXPECT_EQ(view.Find(growing, view.SearchIndex(at)), at);
+        }
+    }
+}
+
+// A merge beside a search is dropped by every other change of the view: a
+// new order, a new filter, the end of the search, clearing.
+TEST(SolutionView, AChangeDropsAMergeBesideASearch)
+{
+    VectorRows rows = SixRows();
+    VectorRows first;
+    first.rows.assign(rows.rows.begin(), rows.rows.begin() + 3);
+    const auto started = [&] {
+        auto view = std::make_unique<SolutionView>();
+        view->SetLive(true);
+        view->SetOrder(first, SortOrder{kD, false});
+        view->Add(first);
+        view->BeginMerge(std::make_unique<VectorRows>(rows));
+        return view;
+    };
+    {
+        // A new order covers the rows given before the merge.
+        const auto view = started();
+        view->SetOrder(rows, SortOrder{kAw, true});
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 1, 0}));
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{5, 4, 3, 2, 1, 0}));
+    }
+    {
+        const auto view = started();
+        view->SetFilter(rows, [](const ListedRow& r) { return r.record.z2 != 83; });
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 0}));
+    }
+    {
+        const auto view = started();
+        view->SetLive(false);
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{2, 0, 1}));
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{4, 2, 0, 5, 1, 3}));
+    }
+    {
+        const auto view = started();
+        view->Clear();
+        EXPECT_FALSE(view->Merging());
+        EXPECT_EQ(view->Size(), 0);
+        view->Add(rows);
+        EXPECT_EQ(Sequence(*view), (std::vector<std::int64_t>{4, 2, 0, 5, 1, 3}));
     }
 }
 

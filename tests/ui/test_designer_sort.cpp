@@ -211,6 +211,34 @@ private slots:
         for (int r = 0; r < form->Solutions().Count(); ++r) fingerprint.Add(*form->Solutions().Record(r));
         QCOMPARE(fingerprint.Value(), kLongKnown.fingerprint);
     }
+
+    // A sorted list that fills up while the long search runs lists every row
+    // it holds, each in its place, before the search ends: the count, the
+    // label and the box agree.
+    void aSortedListFillsUpDuringTheSearch()
+    {
+        EnterLongParameters(form.get());
+        ClickHeader(form.get(), kD);
+        constexpr int kLimit = 400000;  // well below the long search's 1 025 786 rows
+        form->SetRowLimit(kLimit);
+        uitest::MessageBoxWatcher boxes;
+        uitest::Click(form->Button1);
+        QVERIFY(!form->Searching());
+        QVERIFY(form->CandidatesTried() < kLongCandidates);  // it stopped early
+        QCOMPARE(form->Solutions().Count(), kLimit);
+        QCOMPARE(form->Label39->text(), QStringLiteral("400000"));
+        QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
+        QVERIFY(boxes.Take().front().text.startsWith(QStringLiteral("Seznam řešení je plný (400000 řešení)")));
+        QCOMPARE(FirstOutOfOrder(form.get(), kD, false), -1);
+        // The first rows of the search, each once.
+        std::vector<bool> seen(kLimit, false);
+        for (int r = 0; r < kLimit; ++r) {
+            const std::int64_t index = form->Solutions().SearchIndex(r);
+            QVERIFY(index >= 0 && index < kLimit && !seen[static_cast<std::size_t>(index)]);
+            seen[static_cast<std::size_t>(index)] = true;
+        }
+        form->SetRowLimit(0);
+    }
 };
 
 QTEST_MAIN(DesignerSortTest)
