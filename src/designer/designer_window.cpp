@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -25,11 +26,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check_texts.h"
 #include "checks.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
 #include "export_task.h"
 #include "field_rule.h"
+#include "limits_dialog.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -67,6 +70,22 @@ constexpr int kExportTickMs = 30;
 // takes little from it; otherwise half of the search's (PLANETOVKA_THREADS or
 // the machine's), at most eight.
 int ListThreads(bool searching) { return searching ? 1 : std::clamp(SearchThreads() / 2, 1, 8); }
+
+// A list up to this long has its checks computed at once on the window's
+// thread (a tenth of a millisecond for a thousand rows) when every row's
+// figures are wanted; a longer one by a bulk run on worker threads.
+constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
+constexpr int kChecksTickMs = 30;
+
+// "22 177": thousands apart, as Label39's tooltip counts rows.
+QString Grouped(std::int64_t n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00A0));
+    return digits;
+}
+
+bool IsCheckColumn(int column) { return column >= 0 && kSolutionColumns[column].check >= 0; }
 
 // Why a save failed, for the user.
 QString SaveFailure(const ExportTask& task)
@@ -160,6 +179,16 @@ void TForm2::ConnectEvents()
     connect(CopyAllAction, &QAction::triggered, this, &TForm2::CopyAllSolutions);
     connect(SaveAction, &QAction::triggered, this, &TForm2::SaveSolutions);
     connect(CancelExportAction, &QAction::triggered, this, &TForm2::CancelExport);
+    connect(PassingOnly, &QCheckBox::clicked, this, &TForm2::PassingOnlyClicked);
+    connect(LimitsAction, &QAction::triggered, this, &TForm2::LimitsActionTriggered);
+    connect(Limits, &LimitsDialog::LimitsAccepted, this, &TForm2::ApplyLimits);
+    connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
+    checksTick_.setInterval(kChecksTickMs);
+    connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
+    // The end of a bulk run, told on a worker's thread, is handled on the
+    // window's (it also wakes a search's pump).
+    solutions_->Checks().SetOnAllComputed(
+        [this] { QMetaObject::invokeMethod(this, [this] { ChecksDone(); }, Qt::QueuedConnection); });
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
     pumpTick_.setInterval(kSliceMs);
@@ -260,12 +289,15 @@ void TForm2::RunSearch()
 
     listFull_ = false;
     listHeld_ = false;
-    solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_ : RowsMemoryAllows(sizeof(SolutionRow)));
+    // A row costs its figures too once its checks are computed.
+    solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_
+                                          : RowsMemoryAllows(sizeof(SolutionRow) + ListChecks::kBytesPerRow));
     solutions_->SetLive(true);
     mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
     ParallelSearch search(params_, SearchInput{Global.ModeCode, Global.uTarget}, solutions_->Rows(), SearchThreads(),
                           [this] { QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection); });
+    solutions_->Checks().Begin(search.TransverseQuantities());
 
     Button5->setFocus(Qt::OtherFocusReason);
     QFont bold = Label39->font();
@@ -288,13 +320,17 @@ void TForm2::RunSearch()
     lastCandidates_ = search.CandidatesTried();
 
     // A list emptied during the search keeps its empty count.
-    SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Count()), kBlack);
+    SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Listed()), kBlack);
+    // The figures of every row, meanwhile, for the count of the rows that
+    // pass; a new search or "Vymazat" stops them.
+    if (!clearedDuringSearch_ && !stopRequested_) StartChecks();
+    ShowPassing();
     if (listFull_ && !stopRequested_ && !clearedDuringSearch_)
         ShowMessage(this, QString::fromUtf8(kInfoCaption),
                     QStringLiteral("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
                                    "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
                                    "přípustná odchylka Δ.")
-                        .arg(solutions_->Count()));
+                        .arg(solutions_->Listed()));
 }
 
 // The window's side of a running search: its events, the parameters typed
@@ -331,8 +367,30 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 
 void TForm2::FlushSolutions(bool final)
 {
-    if (search_ && search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    ListChecks& checks = solutions_->Checks();
+    const bool checked = ChecksNeeded();
+    // A list that goes by the checks takes the search's rows only once the
+    // last ones have their figures: the search keeps the new ones meanwhile.
+    if (checked && !AllChecksKept()) {
+        StartChecks();
+        if (!final) return;
+        checks.Wait();
+    }
+    if (search_) {
+        // The checks' workers may be reading the rows.
+        ListChecks::RowsChange change(checks);
+        if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    }
     if (!solutions_->HasStaged()) return;
+    if (checked && !AllChecksKept()) {
+        StartChecks();
+        if (!final) return;
+        checks.Wait();
+        if (!AllChecksKept()) {
+            ChecksFailed();
+            return;
+        }
+    }
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -349,7 +407,8 @@ void TForm2::FlushSolutions(bool final)
         KeepAnchor(anchor);
     else if (!sorted)
         ListView1->scrollToBottom();
-    ShowText(Label39, QString::number(solutions_->Count()));
+    ShowText(Label39, QString::number(solutions_->Listed()));
+    ShowPassing();
 }
 
 void TForm2::UpdateProgress()
@@ -392,8 +451,16 @@ void TForm2::ClearSolutionList()
     CancelExport();
     ShowText(Label39, QStringLiteral("Probíhá výmaz"));
     Label39->repaint();
+    // The checks' bulk run ends with the rows; what waited for it is dropped,
+    // but a filter asked for stays on for the rows to come.
+    const bool filter = afterChecks_ == AfterChecks::Filter;
+    afterChecks_ = AfterChecks::None;
     solutions_->Clear();
+    checksTarget_ = 0;
+    if (filter) ApplyFilter(true);
+    ShowChecksState();
     ShowText(Label39, QString());
+    Label39->setToolTip(QString());
     Label39->repaint();
     if (search_) clearedDuringSearch_ = true;
 }
@@ -538,6 +605,17 @@ void TForm2::HeaderClicked(int column)
     SortOrder next{column, false};
     if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
     HoldList();
+    if (IsCheckColumn(next.column)) {
+        // Sorted by the rows' figures: every row's first.
+        orderAfterChecks_ = next;
+        WithAllChecks(AfterChecks::Order);
+        return;
+    }
+    ApplyOrder(next);
+}
+
+void TForm2::ApplyOrder(SortOrder next)
+{
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
     solutions_->SetOrder(next);
@@ -591,23 +669,43 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
+    // The row's checks, computed now unless kept.
+    const std::int64_t searchIndex = solutions_->SearchIndex(row);
+    solutions_->Checks().Row(searchIndex);
+    if (!solutions_->Checks().Kept(searchIndex)) {
+        // Its chunk is being computed by a bulk run, or there is no memory
+        // for it: the copy waits for the run.
+        WithAllChecks(AfterChecks::CopyAll);
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::CopyAllSolutions()
 {
-    if (export_) return;
+    if (export_ || WaitsForChecks()) return;
+    WithAllChecks(AfterChecks::CopyAll);
+}
+
+void TForm2::StartCopyAll()
+{
     StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
                                              ClipboardFormat(DecimalSeparator())));
 }
 
 void TForm2::SaveSolutions()
 {
-    if (export_) return;
+    if (export_ || WaitsForChecks()) return;
     const QString name = AskFileName();
     if (name.isEmpty()) return;
     saveFolder_ = QFileInfo(name).absolutePath();
+    fileAfterChecks_ = name;
+    WithAllChecks(AfterChecks::Save);
+}
+
+void TForm2::StartSave(const QString& name)
+{
     // The list as it is after the dialog: a search may have listed more.
     StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
                                              CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
@@ -694,7 +792,8 @@ void TForm2::CancelExport()
 void TForm2::ShowExportState()
 {
     const bool running = export_ != nullptr;
-    for (QAction* a : {CopyAction, CopyAllAction, SaveAction}) a->setEnabled(!running);
+    // The limits stay as they are while the rows are written with their marks.
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction}) a->setEnabled(!running);
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
@@ -707,6 +806,159 @@ void TForm2::ShowExportState()
     } else {
         ClearProgress();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The rows' checks
+
+bool TForm2::ChecksNeeded() const
+{
+    return PassingOnly->isChecked() || IsCheckColumn(solutions_->Order().column) || WaitsForChecks();
+}
+
+bool TForm2::AllChecksKept()
+{
+    ListChecks& checks = solutions_->Checks();
+    const std::int64_t rows = solutions_->Rows().Count();
+    if (checksTarget_ == rows && checks.AllComputed()) return true;
+    if (rows > kRowsCheckedAtOnce) return false;
+    // Each chunk's last row computes the rows of its chunk that have no
+    // figures yet.  A chunk a bulk run holds is left to it.
+    for (std::int64_t first = 0; first < rows; first += ListChecks::kChunkRows) {
+        const std::int64_t last = std::min(first + ListChecks::kChunkRows, rows) - 1;
+        checks.Row(last);
+        if (!checks.Kept(last)) return false;
+    }
+    return true;
+}
+
+void TForm2::StartChecks()
+{
+    checksTarget_ = solutions_->Rows().Count();
+    solutions_->Checks().ComputeAll();
+}
+
+void TForm2::WithAllChecks(AfterChecks then)
+{
+    afterChecks_ = then;
+    if (AllChecksKept()) {
+        ChecksDone();
+        return;
+    }
+    StartChecks();
+    ShowChecksState();
+}
+
+void TForm2::ChecksDone()
+{
+    if (!AllChecksKept()) {
+        // Rows came meanwhile (a search's pump goes on with them), or the
+        // memory ran out.
+        if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
+        return;
+    }
+    const AfterChecks then = std::exchange(afterChecks_, AfterChecks::None);
+    ShowChecksState();
+    switch (then) {
+    case AfterChecks::None: break;
+    case AfterChecks::Filter: ApplyFilter(true); break;
+    case AfterChecks::Order: ApplyOrder(orderAfterChecks_); break;
+    case AfterChecks::CopyAll: StartCopyAll(); break;
+    case AfterChecks::Save: StartSave(fileAfterChecks_); break;
+    }
+    ShowPassing();
+}
+
+void TForm2::CancelChecks()
+{
+    if (!WaitsForChecks()) return;
+    // The figures computed so far are kept.
+    solutions_->Checks().Cancel();
+    if (afterChecks_ == AfterChecks::Filter) PassingOnly->setChecked(false);
+    afterChecks_ = AfterChecks::None;
+    ShowChecksState();
+}
+
+void TForm2::ChecksFailed()
+{
+    afterChecks_ = AfterChecks::None;
+    ShowChecksState();
+    // Without every row's figures the list cannot go by them.
+    if (PassingOnly->isChecked()) {
+        PassingOnly->setChecked(false);
+        ApplyFilter(false);
+    }
+    if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
+    ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam je "
+                               "zobrazen celý, v pořadí výpočtu."));
+}
+
+void TForm2::ShowChecksState()
+{
+    const bool waiting = WaitsForChecks();
+    CancelChecksAction->setVisible(waiting);
+    if (!waiting) {
+        if (checksTick_.isActive()) {
+            checksTick_.stop();
+            ShowExportState();
+        }
+        return;
+    }
+    if (!checksTick_.isActive()) checksTick_.start();
+    // A search or an export shows its own progress meanwhile.
+    if (search_ || export_) return;
+    ProgressBar1->setValue(
+        static_cast<int>(std::lround(solutions_->Checks().Progress() * ProgressBar1->maximum())));
+    ShowText(ProgressLabel, QStringLiteral("Kontroly"));
+}
+
+void TForm2::PassingOnlyClicked(bool on)
+{
+    if (on) {
+        WithAllChecks(AfterChecks::Filter);
+        return;
+    }
+    if (afterChecks_ == AfterChecks::Filter) CancelChecks();
+    ApplyFilter(false);
+}
+
+void TForm2::ApplyFilter(bool on)
+{
+    // The selected row stays selected where the filter shows it, and in view.
+    const int selected = SelectedRow();
+    const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
+    solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter());
+    const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
+    if (row >= 0) {
+        const QModelIndex at = solutions_->index(row, 0);
+        ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+        ListView1->scrollTo(at, QAbstractItemView::EnsureVisible);
+    } else if (!listHeld_ && !solutions_->Order().Sorted()) {
+        ListView1->scrollToBottom();
+    }
+    ShowPassing();
+}
+
+void TForm2::ShowPassing()
+{
+    const std::optional<std::int64_t> passing = solutions_->Passing();
+    Label39->setToolTip(passing && solutions_->Listed() > 0
+                            ? QStringLiteral("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
+                            : QString());
+}
+
+void TForm2::LimitsActionTriggered() { Limits->Open(solutions_->Checks().Limits()); }
+
+void TForm2::ApplyLimits(const CheckLimits& limits)
+{
+    // Marked again, the rows keep their figures; the filter takes the rows
+    // that pass now, with the selected one where it still shows.
+    solutions_->SetLimits(limits);
+    Details->SetLimits(limits);
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
 }
 
 // ---------------------------------------------------------------------------
@@ -730,8 +982,11 @@ void TForm2::Button3Click()
 
 void TForm2::RequestClose()
 {
-    // The designer closes without its copy or save.
+    // The designer closes without its copy or save, and without the checks'
+    // bulk run.
     CancelExport();
+    CancelChecks();
+    solutions_->Checks().Cancel();
     if (search_)
         closeRequested_ = true;
     else
@@ -749,6 +1004,8 @@ void TForm2::RequestEnd()
 void TForm2::closeEvent(QCloseEvent* event)
 {
     CancelExport();
+    CancelChecks();
+    solutions_->Checks().Cancel();
     if (search_) {
         // The close box during a search: the designer closes when it returns.
         closeRequested_ = true;
@@ -764,6 +1021,7 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     // box do.  It stops a copy or save.
     if (event->key() == Qt::Key_Escape) {
         CancelExport();
+        CancelChecks();
         event->accept();
         return;
     }
