@@ -949,7 +949,13 @@ void TForm2::ShowPassing()
                             : QString());
 }
 
-void TForm2::LimitsActionTriggered() { Limits->Open(solutions_->Checks().Limits()); }
+void TForm2::LimitsActionTriggered()
+{
+    // Opened once the list's menu has closed: the menu gives the focus back
+    // to the window as it closes, which would take it from the dialog.
+    QMetaObject::invokeMethod(
+        this, [this] { Limits->Open(solutions_->Checks().Limits()); }, Qt::QueuedConnection);
+}
 
 void TForm2::ApplyLimits(const CheckLimits& limits)
 {
