@@ -76,6 +76,11 @@ int ListThreads(bool searching) { return searching ? 1 : std::clamp(SearchThread
 // figures are wanted; a longer one by a bulk run on worker threads.
 constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
 constexpr int kChecksTickMs = 30;
+// After a search of up to this many rows every row's figures are computed
+// on their own (a fraction of a second on the workers the search has left,
+// 72 MB), so that Label39's tooltip can say how many pass; a longer list's
+// wait until something needs them.
+constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 
 // "22 177": thousands apart, as Label39's tooltip counts rows.
 QString Grouped(std::int64_t n)
@@ -323,7 +328,8 @@ void TForm2::RunSearch()
     SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Listed()), kBlack);
     // The figures of every row, meanwhile, for the count of the rows that
     // pass; a new search or "Vymazat" stops them.
-    if (!clearedDuringSearch_ && !stopRequested_) StartChecks();
+    if (!clearedDuringSearch_ && !stopRequested_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+        StartChecks();
     ShowPassing();
     if (listFull_ && !stopRequested_ && !clearedDuringSearch_)
         ShowMessage(this, QString::fromUtf8(kInfoCaption),
