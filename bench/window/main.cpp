@@ -244,8 +244,11 @@ void ListFigures(TForm2& form, int rounds)
     RunWindow(form, SetHuge);
     for (const char* when : {"computing every row's figures", "the figures kept"}) {
         const long long before = ProcessMemory("VmRSS");
+        QElapsedTimer t;
+        t.start();
         form.PassingOnly->click();
-        const Watch w = WatchWindow(before, [&] { return !form.WaitsForChecks(); });
+        Watch w = WatchWindow(before, [&] { return !form.WaitsForChecks(); });
+        w.seconds = Seconds(t);
         std::printf("huge, %lld rows: \"Jen vyhovující\" on, %s: %.3f s, %d rows pass; the process took %.0f MB "
                     "more; longest time without events %.1f ms\n",
                     rows, when, w.seconds, form.Solutions().Count(),

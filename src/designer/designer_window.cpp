@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "check_texts.h"
 #include "checks.h"
@@ -81,6 +82,9 @@ constexpr int kChecksTickMs = 30;
 // 72 MB), so that Label39's tooltip can say how many pass; a longer list's
 // wait until something needs them.
 constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
+// Label39's tooltip counts the rows that pass by this many at a time (a
+// few milliseconds), the window's events between.
+constexpr std::int64_t kRowsCountedAtOnce = 1 << 18;
 
 // "22 177": thousands apart, as Label39's tooltip counts rows.
 QString Grouped(std::int64_t n)
@@ -675,14 +679,14 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
-    // The row's checks, computed now unless kept.
+    // The row's checks, computed now unless kept.  A chunk a bulk run is
+    // computing is its own for a fraction of a millisecond; without memory
+    // for the figures the copy leaves the checks' cells empty.
     const std::int64_t searchIndex = solutions_->SearchIndex(row);
-    solutions_->Checks().Row(searchIndex);
-    if (!solutions_->Checks().Kept(searchIndex)) {
-        // Its chunk is being computed by a bulk run, or there is no memory
-        // for it: the copy waits for the run.
-        WithAllChecks(AfterChecks::CopyAll);
-        return;
+    ListChecks& checks = solutions_->Checks();
+    for (int attempt = 0; attempt < 100000 && !checks.Kept(searchIndex) && !checks.OutOfMemory(); ++attempt) {
+        checks.Row(searchIndex);
+        if (!checks.Kept(searchIndex)) std::this_thread::yield();
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
@@ -949,7 +953,16 @@ void TForm2::ApplyFilter(bool on)
 
 void TForm2::ShowPassing()
 {
-    const std::optional<std::int64_t> passing = solutions_->Passing();
+    const SolutionModel::PassingCount count = solutions_->Passing(kRowsCountedAtOnce);
+    if (count.more && !passingDue_) {
+        // A long list is counted in parts, the window's events between them.
+        passingDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            passingDue_ = false;
+            ShowPassing();
+        });
+    }
+    const std::optional<std::int64_t> passing = count.passing;
     Label39->setToolTip(passing && solutions_->Listed() > 0
                             ? QStringLiteral("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
                             : QString());

@@ -275,6 +275,7 @@ private:
     QString fileAfterChecks_;
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
     QTimer checksTick_;               // its progress
+    bool passingDue_ = false;         // Label39's tooltip is being counted
 };
 
 }  // namespace planetovka

@@ -124,14 +124,16 @@ void SolutionModel::SetLimits(const CheckLimits& limits)
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
-std::optional<std::int64_t> SolutionModel::Passing()
+SolutionModel::PassingCount SolutionModel::Passing(std::int64_t most)
 {
-    for (; passingTo_ < Listed(); ++passingTo_) {
+    const std::int64_t end = std::min(Listed(), passingTo_ + most);
+    for (; passingTo_ < end; ++passingTo_) {
         const std::optional<RowChecks> kept = checks_.Kept(passingTo_);
-        if (!kept) return std::nullopt;
+        if (!kept) return {};
         if (!kept->failures.Any()) ++passing_;
     }
-    return passing_;
+    if (passingTo_ < Listed()) return {std::nullopt, true};
+    return {passing_, false};
 }
 
 namespace {

@@ -65,8 +65,14 @@ public:
     // figures kept.
     void SetLimits(const CheckLimits& limits);
     // How many listed rows pass every check, once each has its figures kept;
-    // none before.  Counted as the rows gain their figures, each once.
-    std::optional<std::int64_t> Passing();
+    // none before.  Counted as the rows gain their figures, each once, at
+    // most `most` rows a call: more then says that the count goes on at the
+    // next call.
+    struct PassingCount {
+        std::optional<std::int64_t> passing;
+        bool more = false;
+    };
+    PassingCount Passing(std::int64_t most);
 
     // The most rows the list holds (staged ones included); a search that
     // finds more stops when the list is full.

@@ -324,7 +324,8 @@ private slots:
         QVERIFY(Cell(form.get(), kLongRows - 1, kVerdict) != QStringLiteral("OK"));
         QCOMPARE(bar->value(), 0);
         QVERIFY(!form->CancelChecksAction->isVisible());
-        QVERIFY(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")));
+        // Counted in parts, the window answering between them.
+        QTRY_VERIFY(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")));
     }
 
     void escapeAndClearEndTheChecks()
