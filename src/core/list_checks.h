@@ -122,6 +122,9 @@ public:
     // or an export on its threads, after a bulk run).  The limits must not
     // change meanwhile.
     std::optional<RowChecks> Kept(std::int64_t row) const;
+    // The same without its marks: the row's kept figures, or null.  They
+    // stay in place until Clear.
+    const RowFigures* FiguresKept(std::int64_t row) const;
 
     // Figures for every row listed now, on the workers; returns at once.
     // Asked again after rows were appended, it goes on to cover them.

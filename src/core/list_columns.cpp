@@ -41,17 +41,21 @@ std::optional<RowChecks> KeptChecks(const ListedRow& row)
     return row.checks->Kept(row.index);
 }
 
+// Both below run for every row of a filter or a sort: they read the kept
+// figures in place, and mark them only where the marks count.
 bool PassesChecks(const ListedRow& row)
 {
-    const std::optional<RowChecks> kept = KeptChecks(row);
-    return kept && !kept->failures.Any();
+    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+    return figures && !row.checks->Mark(*figures).Any();
 }
 
 std::optional<double> CheckColumnValue(const ListedRow& row, int check)
 {
-    const std::optional<RowChecks> kept = KeptChecks(row);
-    if (!kept) return std::nullopt;
-    const double v = CheckCellValue(*kept, static_cast<CheckColumn>(check));
+    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+    if (!figures) return std::nullopt;
+    const auto column = static_cast<CheckColumn>(check);
+    const RowChecks kept{*figures, column == CheckColumn::Verdict ? row.checks->Mark(*figures) : CheckFailures{}};
+    const double v = CheckCellValue(kept, column);
     if (std::isnan(v)) return std::nullopt;
     return v;
 }

@@ -463,8 +463,8 @@ void TForm2::ClearSolutionList()
     Label39->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
     // but a filter asked for stays on for the rows to come.
-    const bool filter = afterChecks_ == AfterChecks::Filter;
-    afterChecks_ = AfterChecks::None;
+    const bool filter = Waits(AfterChecks::Filter);
+    afterChecks_ = 0;
     solutions_->Clear();
     checksTarget_ = 0;
     if (filter) ApplyFilter(true);
@@ -694,7 +694,7 @@ void TForm2::CopySolutions()
 
 void TForm2::CopyAllSolutions()
 {
-    if (export_ || WaitsForChecks()) return;
+    if (export_ || Waits(AfterChecks::CopyAll) || Waits(AfterChecks::Save)) return;
     WithAllChecks(AfterChecks::CopyAll);
 }
 
@@ -706,7 +706,7 @@ void TForm2::StartCopyAll()
 
 void TForm2::SaveSolutions()
 {
-    if (export_ || WaitsForChecks()) return;
+    if (export_ || Waits(AfterChecks::CopyAll) || Waits(AfterChecks::Save)) return;
     const QString name = AskFileName();
     if (name.isEmpty()) return;
     saveFolder_ = QFileInfo(name).absolutePath();
@@ -850,7 +850,7 @@ void TForm2::StartChecks()
 
 void TForm2::WithAllChecks(AfterChecks then)
 {
-    afterChecks_ = then;
+    afterChecks_ |= static_cast<unsigned>(then);
     if (AllChecksKept()) {
         ChecksDone();
         return;
@@ -867,15 +867,14 @@ void TForm2::ChecksDone()
         if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
         return;
     }
-    const AfterChecks then = std::exchange(afterChecks_, AfterChecks::None);
+    const unsigned then = std::exchange(afterChecks_, 0u);
     ShowChecksState();
-    switch (then) {
-    case AfterChecks::None: break;
-    case AfterChecks::Filter: ApplyFilter(true); break;
-    case AfterChecks::Order: ApplyOrder(orderAfterChecks_); break;
-    case AfterChecks::CopyAll: StartCopyAll(); break;
-    case AfterChecks::Save: StartSave(fileAfterChecks_); break;
-    }
+    // The list as the user asked for it first, then what is written of it.
+    const auto asked = [then](AfterChecks a) { return (then & static_cast<unsigned>(a)) != 0; };
+    if (asked(AfterChecks::Filter)) ApplyFilter(true);
+    if (asked(AfterChecks::Order)) ApplyOrder(orderAfterChecks_);
+    if (asked(AfterChecks::CopyAll)) StartCopyAll();
+    if (asked(AfterChecks::Save)) StartSave(fileAfterChecks_);
     ShowPassing();
 }
 
@@ -884,14 +883,14 @@ void TForm2::CancelChecks()
     if (!WaitsForChecks()) return;
     // The figures computed so far are kept.
     solutions_->Checks().Cancel();
-    if (afterChecks_ == AfterChecks::Filter) PassingOnly->setChecked(false);
-    afterChecks_ = AfterChecks::None;
+    if (Waits(AfterChecks::Filter)) PassingOnly->setChecked(false);
+    afterChecks_ = 0;
     ShowChecksState();
 }
 
 void TForm2::ChecksFailed()
 {
-    afterChecks_ = AfterChecks::None;
+    afterChecks_ = 0;
     ShowChecksState();
     // Without every row's figures the list cannot go by them.
     if (PassingOnly->isChecked()) {
@@ -929,7 +928,9 @@ void TForm2::PassingOnlyClicked(bool on)
         WithAllChecks(AfterChecks::Filter);
         return;
     }
-    if (afterChecks_ == AfterChecks::Filter) CancelChecks();
+    // The run goes on for whatever else waits for it.
+    if (afterChecks_ == static_cast<unsigned>(AfterChecks::Filter)) CancelChecks();
+    afterChecks_ &= ~static_cast<unsigned>(AfterChecks::Filter);
     ApplyFilter(false);
 }
 

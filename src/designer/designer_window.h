@@ -100,7 +100,7 @@ public:
     void LimitsActionTriggered();
     void ApplyLimits(const CheckLimits& limits);
     // A bulk run of the checks is being waited for.
-    bool WaitsForChecks() const { return afterChecks_ != AfterChecks::None; }
+    bool WaitsForChecks() const { return afterChecks_ != 0; }
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
@@ -211,8 +211,10 @@ private:
     void FinishExport();
     void ShowExportState();
 
-    // The checks.  What waits for every row's figures, run once they are kept.
-    enum class AfterChecks { None, Filter, Order, CopyAll, Save };
+    // The checks.  What waits for every row's figures, run once they are
+    // kept (several may wait for the same bulk run).
+    enum class AfterChecks : unsigned { Filter = 1, Order = 2, CopyAll = 4, Save = 8 };
+    bool Waits(AfterChecks a) const { return (afterChecks_ & static_cast<unsigned>(a)) != 0; }
     // Every row the list holds (those not yet shown too) has its figures
     // kept; a short list's are computed here at once.
     bool AllChecksKept();
@@ -270,7 +272,7 @@ private:
     QString saveFolder_;              // where the last file was saved
 
     // The checks' bulk run and what waits for it.
-    AfterChecks afterChecks_ = AfterChecks::None;
+    unsigned afterChecks_ = 0;  // AfterChecks
     SortOrder orderAfterChecks_;
     QString fileAfterChecks_;
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers

@@ -318,8 +318,17 @@ private slots:
         QVERIFY(form->CancelChecksAction->isVisible());
         QCOMPARE(form->ProgressLabel->text(), QStringLiteral("Kontroly"));
         QVERIFY(!form->ListView1->horizontalHeader()->isSortIndicatorShown());
+        // The filter asked for meanwhile waits for the same run.
+        uitest::Click(form->PassingOnly);
+        QVERIFY(form->WaitsForChecks());
+        QCOMPARE(form->Solutions().Count(), kLongRows);
         QTRY_VERIFY(!form->WaitsForChecks());
         QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
+        const int passing = form->Solutions().Count();
+        QVERIFY(passing < kLongRows);
+        QCOMPARE(Cell(form.get(), passing - 1, kVerdict), QStringLiteral("OK"));
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
         QCOMPARE(Cell(form.get(), 0, kVerdict), QStringLiteral("OK"));
         QVERIFY(Cell(form.get(), kLongRows - 1, kVerdict) != QStringLiteral("OK"));
         QCOMPARE(bar->value(), 0);
