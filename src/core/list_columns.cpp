@@ -12,7 +12,10 @@ namespace {
 
 // A column of the checks, with their caption (check_texts.cpp's constant
 // table, initialised before this one).
-SolutionColumn CheckEntry(CheckColumn c, int width) { return {CheckColumnCaption(c), width, 0, false, nullptr, static_cast<int>(c)}; }
+SolutionColumn CheckEntry(CheckColumn c, int width)
+{
+    return {CheckColumnCaption(c), width, 0, false, nullptr, static_cast<int>(c)};
+}
 
 }  // namespace
 

@@ -128,7 +128,9 @@ private:
             at = WriteCell(at, row, c, decimal_);
             // Only the checks' verdict, a list of names, can hold the
             // separator (", " between them against a CSV file's ",").
-            if (c == kVerdictColumn && quote_ && std::string_view(cell, static_cast<std::size_t>(at - cell)).find(cellSeparator_) != std::string_view::npos)
+            if (c == kVerdictColumn && quote_ &&
+                std::string_view(cell, static_cast<std::size_t>(at - cell)).find(cellSeparator_) !=
+                    std::string_view::npos)
                 at = Quote(cell, at);
         }
         *at++ = '\n';

@@ -139,7 +139,8 @@ void RunTable::ForEach(std::int64_t first, std::int64_t last, const ListedRows::
         const RowRun& run = runs[at];
         const std::int64_t begin = std::max(first, runFirstRow[at]);
         const std::int64_t end = std::min(last, runFirstRow[at] + run.count);
-        for (std::int64_t row = begin; row < end; ++row) f(row, RowOf(*this, run, row, run.rows[row - runFirstRow[at]]));
+        for (std::int64_t row = begin; row < end; ++row)
+            f(row, RowOf(*this, run, row, run.rows[row - runFirstRow[at]]));
     }
 }
 

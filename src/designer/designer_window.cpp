@@ -378,29 +378,28 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions(bool final)
 {
     ListChecks& checks = solutions_->Checks();
-    const bool checked = ChecksNeeded();
-    // A list that goes by the checks takes the search's rows only once the
-    // last ones have their figures: the search keeps the new ones meanwhile.
-    if (checked && !AllChecksKept()) {
-        StartChecks();
-        if (!final) return;
-        checks.Wait();
-    }
+    // A list that goes by the checks shows rows only with their figures, and
+    // takes the search's rows only once the last ones have them (the search
+    // keeps the new ones meanwhile).  False: the rows wait for a bulk run.
+    const auto checksReady = [&] {
+        if (!ChecksNeeded() || AllChecksKept()) return true;
+        if (!checks.OutOfMemory()) {
+            StartChecks();
+            if (!final) return false;
+            checks.Wait();
+            if (AllChecksKept()) return true;
+        }
+        // Without memory for them the list goes by the rows alone.
+        ChecksFailed();
+        return true;
+    };
+    if (!checksReady()) return;
     if (search_) {
         // The checks' workers may be reading the rows.
         ListChecks::RowsChange change(checks);
         if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
     }
-    if (!solutions_->HasStaged()) return;
-    if (checked && !AllChecksKept()) {
-        StartChecks();
-        if (!final) return;
-        checks.Wait();
-        if (!AllChecksKept()) {
-            ChecksFailed();
-            return;
-        }
-    }
+    if (!solutions_->HasStaged() || !checksReady()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -899,12 +898,17 @@ void TForm2::ChecksFailed()
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
     ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam je "
-                               "zobrazen celý, v pořadí výpočtu."));
+                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
+                               "ukazuje všechna řešení."));
 }
 
 void TForm2::ShowChecksState()
 {
+    // A bulk run that ran out of memory stops without a word.
+    if (WaitsForChecks() && solutions_->Checks().OutOfMemory()) {
+        ChecksFailed();
+        return;
+    }
     const bool waiting = WaitsForChecks();
     CancelChecksAction->setVisible(waiting);
     if (!waiting) {

@@ -250,8 +250,8 @@ void SolutionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(option.font);
     // A row that fails a check is drawn muted, unless selected.
     const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.isValid() ? foreground.value<QColor>()
-                                         : option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const QPalette::ColorRole text = selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(group, text));
     constexpr int kMargin = 3;
     painter->drawText(option.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());

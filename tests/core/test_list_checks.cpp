@@ -365,7 +365,8 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     EXPECT_FALSE(PassesChecks(row));
     EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
-    const std::string_view text(all, static_cast<std::size_t>(WriteFailures(all, CheckFailures::FromBits(0x1FF)) - all));
+    const char* const end = WriteFailures(all, CheckFailures::FromBits(0x1FF));
+    const std::string_view text(all, static_cast<std::size_t>(end - all));
     EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
     EXPECT_LE(text.size(), static_cast<std::size_t>(kMostCheckCellChars));
 }

@@ -123,7 +123,8 @@ TEST(ListExport, HeaderAndRowsInTheViewsOrder)
               "27,28,81,0,0,-1.127,17.6,0,27.5,,,,\n");
     // A heading that holds the separator is quoted in a CSV file.
     const ExportFormat spaced{std::string(1, ' '), std::string(1, '.'), true};
-    EXPECT_EQ(RowsText(rows, ViewRows{0, true, {}}, spaced), "z1 zs z2 x1 xs x2 mezera \"D [%]\" aw εα1S εαS2 sa/mn kontrola\n");
+    EXPECT_EQ(RowsText(rows, ViewRows{0, true, {}}, spaced),
+              "z1 zs z2 x1 xs x2 mezera \"D [%]\" aw εα1S εαS2 sa/mn kontrola\n");
 }
 
 namespace {

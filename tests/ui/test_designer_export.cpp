@@ -37,8 +37,10 @@ constexpr int kX2 = 5, kAw = 8;
 // cells worked out by hand in test_designer_checks.cpp: every set passes), and the header.
 const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n";
 const char* const kDefaultRows[] = {
-    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,92\t0,728\tOK\n",      "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n",
-    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n", "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n",
+    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,92\t0,728\tOK\n",
+    "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n",
+    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n",
+    "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n",
     "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,92\t0,737\tOK\n",
 };
 
@@ -208,8 +210,8 @@ private slots:
         QTest::keyClick(form->ListView1, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(asked);
         QVERIFY(watcher.Unexpected().isEmpty());
-        QVERIFY(
-            Read(InFolder(QStringLiteral("seznam.csv"))).startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n27;27;81;"));
+        QVERIFY(Read(InFolder(QStringLiteral("seznam.csv")))
+                    .startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n27;27;81;"));
     }
 
     // The cells of a copy and of a file are the list's cells, for every
