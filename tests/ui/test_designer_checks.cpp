@@ -56,6 +56,9 @@ using namespace designertest;
 namespace {
 
 constexpr int kContactRatio1S = 9, kVerdict = 12;
+// The most the long list's checks may take on a loaded machine (a
+// sanitizer's build among others): a bound, not a wait.
+constexpr int kLongWorkMs = 60000;
 
 using Teeth = std::vector<std::array<int, 3>>;
 const Teeth kFailingSets = {{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 54}, {18, 20, 54}, {18, 21, 54}};
@@ -322,7 +325,7 @@ private slots:
         uitest::Click(form->PassingOnly);
         QVERIFY(form->WaitsForChecks());
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        QTRY_VERIFY(!form->WaitsForChecks());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
         QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
         const int passing = form->Solutions().Count();
         QVERIFY(passing < kLongRows);
@@ -334,7 +337,7 @@ private slots:
         QCOMPARE(bar->value(), 0);
         QVERIFY(!form->CancelChecksAction->isVisible());
         // Counted in parts, the window answering between them.
-        QTRY_VERIFY(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")), kLongWorkMs);
     }
 
     void escapeAndClearEndTheChecks()
@@ -425,7 +428,7 @@ private slots:
                            return !form->Searching();
                        }});
         uitest::Click(form->Button1);
-        QTRY_VERIFY(script.Done());
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY(searchingWhenOn);
         QVERIFY(allPassed);
         QVERIFY(countedAll);
@@ -435,7 +438,8 @@ private slots:
         QVERIFY(passing < kLongRows);
         QCOMPARE(form->Label39->text(), QString::number(kLongRows));
         // "Vyhovuje 992 924 z 1 025 786", thousands apart by no-break spaces.
-        QTRY_VERIFY(form->Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")));
+        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")),
+                                 kLongWorkMs);
         QString counted = form->Label39->toolTip().section(QLatin1Char(' '), 1, 1);
         QVERIFY(counted.contains(QChar(0x00A0)));
         QCOMPARE(counted.remove(QChar(0x00A0)).toInt(), passing);

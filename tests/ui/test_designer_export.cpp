@@ -32,6 +32,9 @@ using namespace designertest;
 namespace {
 
 constexpr int kX2 = 5, kAw = 8;
+// The most a long list's checks and its copy may take on a loaded machine
+// (a sanitizer's build among others): a bound, not a wait.
+constexpr int kLongWorkMs = 60000;
 
 // The default search's rows, as a Czech list shows them (the checks' four
 // cells worked out by hand in test_designer_checks.cpp: every set passes), and the header.
@@ -80,7 +83,7 @@ class DesignerExportTest : public QObject, DesignerFixture {
         EnterLongParameters(form.get());
         uitest::Click(form->Button1);
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        QTRY_VERIFY(!form->Label39->toolTip().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Label39->toolTip().isEmpty(), kLongWorkMs);
         form->ListView1->setFocus(Qt::OtherFocusReason);
     }
     // The rows of a copy or a file, split into their cells; a cell in
@@ -237,10 +240,10 @@ private slots:
         // The rows' checks first (a bulk run), then the copy on its worker.
         form->CopyAllAction->trigger();
         QVERIFY(form->WaitsForChecks() || form->Exporting());
-        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         SaveTo(InFolder(QStringLiteral("wide.csv")));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
 
         const QList<QStringList> copied = Cells(Clipboard(), QLatin1Char('\t'));
         const QList<QStringList> saved =
@@ -317,7 +320,7 @@ private slots:
         LongList();
         QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(form->Exporting());
-        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         const QString text = Clipboard();
         QCOMPARE(text.count(QLatin1Char('\n')), kLongRows + 1);
         QVERIFY(text.endsWith(RowTexts(form.get(), kLongRows - 1).join(QLatin1Char('\t')) + QLatin1Char('\n')));
@@ -404,7 +407,7 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         SaveTo(InFolder(name));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         setrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, oldHandler);
@@ -421,7 +424,7 @@ private slots:
         // The list is untouched, and the next save works.
         SaveTo(InFolder(QStringLiteral("ok.csv")));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QVERIFY(Read(InFolder(QStringLiteral("ok.csv"))).startsWith("z1;zs;z2"));
     }
 };
