@@ -1,8 +1,8 @@
 // The list's checks on the huge workload's rows (9 152 107 of them, listed
 // once as the window lists them): every row's figures on all threads and on
 // one, the first million rows, a row painted in a chunk not yet computed,
-// and marking every row again after a limit changed; with the bytes a row's
-// figures take.
+// marking every row again after a limit changed, and the list's view
+// filtered or sorted by them; with the bytes a row's figures take.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "parallel_search.h"
+#include "solution_view.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -23,9 +24,9 @@ struct HugeList {
     HugeList() { ListSearch(params, SearchInput{3, 4}, rows, t, SearchThreads()); }
 };
 
-const HugeList& Huge()
+HugeList& Huge()
 {
-    static const HugeList list;
+    static HugeList list;
     return list;
 }
 
@@ -124,6 +125,43 @@ void BM_MarkAgain(benchmark::State& state)
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MarkAgain)->Name("ListChecks/huge/mark every row again")->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The list's view over every row by the checks, their figures kept: the
+// filter of "Jen vyhovující" (arg 0) and a sort by "kontrola" (arg 1), on one
+// thread as the window makes them.
+void BM_ViewByTheChecks(benchmark::State& state)
+{
+    HugeList& huge = Huge();
+    const RowsToCheck toCheck(huge.rows);
+    ListChecks checks(toCheck, SearchThreads());
+    checks.Begin(huge.t);
+    checks.ComputeAll();
+    checks.Wait();
+    huge.rows.SetChecks(&checks);
+    std::int64_t shown = 0;
+    for (auto _ : state) {
+        SolutionView view;
+        view.Add(huge.rows);  // the rows in the search's order: nothing stored
+        if (state.range(0) == 0)
+            view.SetFilter(huge.rows, PassesChecks);
+        else
+            view.SetOrder(huge.rows, SortOrder{kSolutionColumnCount - 1, false});
+        shown = view.Size();
+        benchmark::DoNotOptimize(shown);
+    }
+    huge.rows.SetChecks(nullptr);
+    const double n = static_cast<double>(huge.rows.Count());
+    state.counters["shown"] = static_cast<double>(shown);
+    state.counters["ns/row"] = benchmark::Counter(n * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ViewByTheChecks)
+    ->Name("ListChecks/huge/view by the checks")
+    ->ArgName("sorted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // What reading the rows alone costs, for comparison: the records as the
 // list recomputes them from its compact rows.

@@ -19,6 +19,8 @@
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,6 +88,17 @@ Figures RunEngine(Workload workload)
     return Figures{Seconds(t), search.CandidatesTried(), rows.Count(), 0};
 }
 
+// Until the checks the window computes after a search, or a sort, copy or
+// filter waits for, have covered the rows.
+void WaitForTheChecks(TForm2& form)
+{
+    const auto busy = [&] {
+        return form.WaitsForChecks() || (form.Solutions().Count() > 0 && form.Solutions().Count() <= 2'000'000 &&
+                                          form.Label39->toolTip().isEmpty());
+    };
+    while (busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 Figures RunWindow(TForm2& form, Workload workload)
 {
     workload(form.Params());
@@ -108,8 +121,11 @@ Figures RunWindow(TForm2& form, Workload workload)
     tick.stop();
     // The window paints its results once the click's handler has returned,
     // as it does before a user can click again; otherwise the next search's
-    // clearing would paint them, on that search's time.
+    // clearing would paint them, on that search's time.  The rows' checks
+    // it computes after a search (for a list of up to two million rows) end
+    // before anything else is timed.
     QApplication::processEvents();
+    WaitForTheChecks(form);
     return Figures{s, form.CandidatesTried(), form.Solutions().Count(), longestGap};
 }
 
@@ -210,7 +226,8 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
         for (const bool save : {false, true}) {
             const long long before = ProcessMemory("VmRSS");
             (save ? form.SaveAction : form.CopyAllAction)->trigger();
-            const Watch w = WatchWindow(before, [&] { return !form.Exporting(); });
+            // The rows' checks are computed first (once), then written.
+            const Watch w = WatchWindow(before, [&] { return !form.Exporting() && !form.WaitsForChecks(); });
             const long long after = ProcessMemory("VmRSS");
             // The text is ASCII: as many bytes as characters.
             const double bytes = save ? static_cast<double>(QFile(file).size())
@@ -225,6 +242,35 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
         }
     }
     QFile::remove(file);
+    Order(form, SortOrder{});
+
+    // "Jen vyhovující" on the huge search's rows: the first time with the
+    // checks' bulk run, then with the figures kept; and a click sorting by
+    // "kontrola".
+    RunWindow(form, SetHuge);
+    for (const char* when : {"computing every row's figures", "the figures kept"}) {
+        const long long before = ProcessMemory("VmRSS");
+        QElapsedTimer t;
+        t.start();
+        form.PassingOnly->click();
+        Watch w = WatchWindow(before, [&] { return !form.WaitsForChecks(); });
+        w.seconds = Seconds(t);
+        std::printf("huge, %lld rows: \"Jen vyhovující\" on, %s: %.3f s, %d rows pass; the process took %.0f MB "
+                    "more; longest time without events %.1f ms\n",
+                    rows, when, w.seconds, form.Solutions().Count(),
+                    static_cast<double>(ProcessMemory("VmRSS") - before) / (1 << 20), w.longestGapMs);
+        form.PassingOnly->click();
+    }
+    QElapsedTimer t;
+    t.start();
+    Order(form, SortOrder{kRecordColumnCount + 3, false});
+    WatchWindow(0, [&] { return !form.WaitsForChecks(); });
+    std::printf("huge, %lld rows: a click sorting them by \"kontrola\", the figures kept: %.1f ms\n", rows,
+                Seconds(t) * 1e3);
+    std::printf("the checks' figures: %.1f bytes per row (%zu a row, with their chunks' bookkeeping)\n",
+                static_cast<double>(form.Solutions().Checks().Bytes()) / static_cast<double>(rows),
+                ListChecks::kBytesPerRow);
+    Order(form, SortOrder{});
 }
 
 }  // namespace

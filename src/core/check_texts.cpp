@@ -1,5 +1,6 @@
 #include "check_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numformat.h"
@@ -62,13 +63,30 @@ const char* CheckColumnCaption(CheckColumn c) { return kColumns[static_cast<int>
 
 std::string CheckCellText(const RowChecks& row, CheckColumn c, std::string_view decimalPoint)
 {
+    char text[kMostCheckCellChars];
+    return std::string(text, WriteCheckCell(text, row, c, decimalPoint));
+}
+
+double CheckCellValue(const RowChecks& row, CheckColumn c)
+{
     switch (c) {
-    case CheckColumn::ContactRatio1S: return General(row.figures.Of(Check::ContactRatio1S), decimalPoint);
-    case CheckColumn::ContactRatioS2: return General(row.figures.Of(Check::ContactRatioS2), decimalPoint);
-    case CheckColumn::TipThickness: return General(row.figures.TipThicknessMin(), decimalPoint);
-    case CheckColumn::Verdict: return FailureText(row.failures);
+    case CheckColumn::ContactRatio1S: return row.figures.Of(Check::ContactRatio1S);
+    case CheckColumn::ContactRatioS2: return row.figures.Of(Check::ContactRatioS2);
+    case CheckColumn::TipThickness: return row.figures.TipThicknessMin();
+    case CheckColumn::Verdict: return row.failures.Bits();
     }
-    return std::string();
+    return 0;
+}
+
+char* WriteCheckCell(char* out, const RowChecks& row, CheckColumn c, std::string_view decimalPoint)
+{
+    if (c == CheckColumn::Verdict) return WriteFailures(out, row.failures);
+    const double value = CheckCellValue(row, c);
+    if (!std::isfinite(value)) {
+        constexpr std::string_view kNone = "–";
+        return std::copy(kNone.begin(), kNone.end(), out);
+    }
+    return WriteGeneral(out, value, kFigureDigits, decimalPoint);
 }
 
 const char* CheckMeaning(Check c) { return kMeanings[static_cast<int>(c)].meaning; }

@@ -22,6 +22,14 @@ const char* CheckColumnCaption(CheckColumn c);
 // gears over mn under "sa/mn"), or under "kontrola" "OK" or the failed
 // checks' short names.  A figure that is not a number shows "–".
 std::string CheckCellText(const RowChecks& row, CheckColumn c, std::string_view decimalPoint);
+// The same written to out, which has room for kMostCheckCellChars; returns
+// the end of the text.  Allocates nothing: copy and export write every row.
+inline constexpr int kMostCheckCellChars = kMostFailureChars;
+char* WriteCheckCell(char* out, const RowChecks& row, CheckColumn c, std::string_view decimalPoint);
+// The number a cell sorts by: its figure (not a number: none, last), under
+// "kontrola" the failed checks' bits, so that "OK" comes first and rows that
+// fail the same checks stand together.
+double CheckCellValue(const RowChecks& row, CheckColumn c);
 
 // What a check measures, for tooltips and the details of a set.
 const char* CheckMeaning(Check c);

@@ -1,9 +1,11 @@
 #include "checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 namespace planetovka {
@@ -373,14 +375,22 @@ const char* CheckName(Check c) { return kChecks[static_cast<int>(c)].name; }
 
 std::string FailureText(CheckFailures f)
 {
-    if (!f.Any()) return "OK";
-    std::string text;
+    char text[kMostFailureChars];
+    return std::string(text, WriteFailures(text, f));
+}
+
+char* WriteFailures(char* out, CheckFailures f)
+{
+    constexpr std::string_view kOk = "OK", kBetween = ", ";
+    if (!f.Any()) return std::copy(kOk.begin(), kOk.end(), out);
+    char* at = out;
     for (const CheckRow& row : kChecks) {
         if (!f.Has(row.check)) continue;
-        if (!text.empty()) text += ", ";
-        text += row.name;
+        if (at != out) at = std::copy(kBetween.begin(), kBetween.end(), at);
+        const std::string_view name = row.name;
+        at = std::copy(name.begin(), name.end(), at);
     }
-    return text;
+    return at;
 }
 
 SetDetails DescribeSolution(const CheckBasis& b, const SolutionRecord& r)

@@ -191,6 +191,10 @@ const char* CheckName(Check c);
 
 // "OK", or the failed checks' names in the order above, joined by ", ".
 std::string FailureText(CheckFailures f);
+// The same written to out, which has room for kMostFailureChars (every name
+// joined); returns the end of the text.  Allocates nothing.
+inline constexpr int kMostFailureChars = 120;
+char* WriteFailures(char* out, CheckFailures f);
 
 // ---- The details of a chosen set ------------------------------------------------
 

@@ -210,6 +210,27 @@ CheckFigures ListChecks::Figures(std::int64_t row)
     return CheckSolution(BasisFor(r.params, here_), r.record);
 }
 
+const RowFigures* ListChecks::FiguresKept(std::int64_t row) const
+{
+    const std::int64_t c = row / kChunkRows;
+    if (row < 0 || c / kSegmentChunks >= kMostSegments) return nullptr;
+    const Segment* s = segments_[static_cast<std::size_t>(c / kSegmentChunks)].load(std::memory_order_acquire);
+    if (!s) return nullptr;
+    const Chunk& chunk = s->chunks[static_cast<std::size_t>(c % kSegmentChunks)];
+    // The figures below `computed` are written before it is raised, and never
+    // again until Clear.
+    const auto at = static_cast<std::int32_t>(row - c * kChunkRows);
+    if (at >= chunk.computed.load(std::memory_order_acquire)) return nullptr;
+    return &chunk.figures[at];
+}
+
+std::optional<RowChecks> ListChecks::Kept(std::int64_t row) const
+{
+    const RowFigures* figures = FiguresKept(row);
+    if (!figures) return std::nullopt;
+    return RowChecks{*figures, Mark(*figures)};
+}
+
 // ---- The bulk run --------------------------------------------------------------
 
 void ListChecks::ComputeAll()

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -116,6 +117,14 @@ public:
     // The figures of a row in full, computed afresh (a tooltip's).  The same
     // thread.
     CheckFigures Figures(std::int64_t row);
+    // A row's figures and marks when they are kept, never computing them:
+    // from any thread, also while other rows' figures are computed (a sort
+    // or an export on its threads, after a bulk run).  The limits must not
+    // change meanwhile.
+    std::optional<RowChecks> Kept(std::int64_t row) const;
+    // The same without its marks: the row's kept figures, or null.  They
+    // stay in place until Clear.
+    const RowFigures* FiguresKept(std::int64_t row) const;
 
     // Figures for every row listed now, on the workers; returns at once.
     // Asked again after rows were appended, it goes on to cover them.

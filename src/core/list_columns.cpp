@@ -3,7 +3,21 @@
 #include <charconv>
 #include <cmath>
 
+#include "check_texts.h"
+#include "list_checks.h"
+
 namespace planetovka {
+
+namespace {
+
+// A column of the checks, with their caption (check_texts.cpp's constant
+// table, initialised before this one).
+SolutionColumn CheckEntry(CheckColumn c, int width)
+{
+    return {CheckColumnCaption(c), width, 0, false, nullptr, static_cast<int>(c)};
+}
+
+}  // namespace
 
 const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
     {"     z1  ", 80, 0, false, [](const SolutionRecord& r) { return static_cast<double>(r.z1); }},
@@ -15,7 +29,39 @@ const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
     {" mezera", 78, 3, true, [](const SolutionRecord& r) { return r.gap; }},
     {"   D [%]", 78, 3, false, [](const SolutionRecord& r) { return r.D; }},
     {"     aw", 92, 4, false, [](const SolutionRecord& r) { return r.aw; }},
+    CheckEntry(CheckColumn::ContactRatio1S, 56),
+    CheckEntry(CheckColumn::ContactRatioS2, 56),
+    CheckEntry(CheckColumn::TipThickness, 56),
+    CheckEntry(CheckColumn::Verdict, 260),
 };
+
+static_assert(kCheckColumns == kSolutionColumnCount - kRecordColumnCount);
+static_assert(kMostCellChars >= kMostGeneralChars && kMostCellChars >= kMostCheckCellChars);
+
+std::optional<RowChecks> KeptChecks(const ListedRow& row)
+{
+    if (!row.checks) return std::nullopt;
+    return row.checks->Kept(row.index);
+}
+
+// Both below run for every row of a filter or a sort: they read the kept
+// figures in place, and mark them only where the marks count.
+bool PassesChecks(const ListedRow& row)
+{
+    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+    return figures && !row.checks->Mark(*figures).Any();
+}
+
+std::optional<double> CheckColumnValue(const ListedRow& row, int check)
+{
+    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+    if (!figures) return std::nullopt;
+    const auto column = static_cast<CheckColumn>(check);
+    const RowChecks kept{*figures, column == CheckColumn::Verdict ? row.checks->Mark(*figures) : CheckFailures{}};
+    const double v = CheckCellValue(kept, column);
+    if (std::isnan(v)) return std::nullopt;
+    return v;
+}
 
 void ListedRows::ForEach(std::int64_t first, std::int64_t last, const Visit& f) const
 {
@@ -25,6 +71,10 @@ void ListedRows::ForEach(std::int64_t first, std::int64_t last, const Visit& f) 
 char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator)
 {
     const SolutionColumn& c = kSolutionColumns[column];
+    if (c.check >= 0) {
+        const std::optional<RowChecks> kept = KeptChecks(row);
+        return kept ? WriteCheckCell(out, *kept, static_cast<CheckColumn>(c.check), decimalSeparator) : out;
+    }
     if (c.needsGap && !row.gapShown) return out;
     const double v = c.value(row.record);
     if (c.digits == 0) return std::to_chars(out, out + kMostCellChars, static_cast<long long>(v)).ptr;

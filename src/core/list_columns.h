@@ -16,12 +16,25 @@
 
 namespace planetovka {
 
+class ListChecks;
+struct RowChecks;
+
 struct ListedRow {
     SolutionRecord record;
     // The gap was computed: three or more satellites, as they were counted
     // when the row was found.
     bool gapShown = false;
+    // Where the row's checks are kept, and its search index there; none for
+    // rows whose list keeps no checks.
+    const ListChecks* checks = nullptr;
+    std::int64_t index = -1;
 };
+
+// The row's checks when its figures are kept (they are not computed here);
+// any thread.
+std::optional<RowChecks> KeptChecks(const ListedRow& row);
+// A row whose figures are kept and pass every check.
+bool PassesChecks(const ListedRow& row);
 
 // The rows of a list, by their place in the search's order.
 class ListedRows {
@@ -35,32 +48,41 @@ public:
     virtual void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const;
 };
 
-// A column of the list.  Its cells write value() of the row's record: a
-// whole number (digits 0) or the general format with that many significant
-// digits and the locale's decimal separator.  A column that needs the gap
-// is empty in rows without one.
+// A column of the list.  The nine of the record write value() of the row's
+// record: a whole number (digits 0) or the general format with that many
+// significant digits and the locale's decimal separator.  A column that
+// needs the gap is empty in rows without one.  The four of the checks
+// (check ≥ 0, a CheckColumn) write the row's kept checks as check_texts.h
+// does, and are empty in rows whose figures are not kept.
 struct SolutionColumn {
     const char* caption;  // UTF-8, blanks included, as the header shows it
     int width;            // pixels
     int digits;
     bool needsGap;
     double (*value)(const SolutionRecord&);
+    int check = -1;
 };
 
-inline constexpr int kSolutionColumnCount = 9;
+inline constexpr int kRecordColumnCount = 9;
+inline constexpr int kSolutionColumnCount = kRecordColumnCount + 4;
 extern const SolutionColumn kSolutionColumns[kSolutionColumnCount];
+
+// The number a check column's cell sorts by; none when the row's figures
+// are not kept or the figure is not a number.
+std::optional<double> CheckColumnValue(const ListedRow& row, int check);
 
 // The number a cell shows; none for an empty cell.
 inline std::optional<double> ColumnValue(const ListedRow& row, int column)
 {
     const SolutionColumn& c = kSolutionColumns[column];
+    if (c.check >= 0) return CheckColumnValue(row, c.check);
     if (c.needsGap && !row.gapShown) return std::nullopt;
     return c.value(row.record);
 }
 
 // A cell's text written to out, which has room for kMostCellChars plus the
 // separator; returns the end of the text.  Allocates nothing.
-inline constexpr int kMostCellChars = kMostGeneralChars;
+inline constexpr int kMostCellChars = 120;
 char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator);
 
 // A caption without its blanks, as copies and files head a column.

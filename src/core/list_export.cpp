@@ -1,5 +1,7 @@
 #include "list_export.h"
 
+#include "check_texts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -31,6 +33,19 @@ struct PartText {
 };
 
 char* Copy(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
+// The column whose cells are names, not numbers.
+constexpr int kVerdictColumn = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+
+// The cell [first, last) in quotes, in place (its text holds no quote);
+// returns its new end.
+char* Quote(char* first, char* last)
+{
+    std::copy_backward(first, last, last + 1);
+    *first = '"';
+    last[1] = '"';
+    return last + 2;
+}
 
 std::string Heading(int column, const ExportFormat& format)
 {
@@ -67,9 +82,10 @@ public:
           view_(view),
           cellSeparator_(format.cellSeparator),
           decimal_(format.decimalSeparator),
+          quote_(format.quoteHeadings),
           // A cell holds its number's characters and at most one decimal
           // separator.
-          lineRoom_(kSolutionColumnCount * (kMostCellChars + decimal_.size() + cellSeparator_.size()) + 1)
+          lineRoom_(kSolutionColumnCount * (kMostCellChars + decimal_.size() + cellSeparator_.size()) + 3)
     {
     }
 
@@ -108,7 +124,14 @@ private:
         char* at = text.bytes.data() + text.used;
         for (int c = 0; c < kSolutionColumnCount; ++c) {
             if (c > 0) at = Copy(at, cellSeparator_);
+            char* const cell = at;
             at = WriteCell(at, row, c, decimal_);
+            // Only the checks' verdict, a list of names, can hold the
+            // separator (", " between them against a CSV file's ",").
+            if (c == kVerdictColumn && quote_ &&
+                std::string_view(cell, static_cast<std::size_t>(at - cell)).find(cellSeparator_) !=
+                    std::string_view::npos)
+                at = Quote(cell, at);
         }
         *at++ = '\n';
         text.used = static_cast<std::size_t>(at - text.bytes.data());
@@ -117,6 +140,7 @@ private:
     const ListedRows& rows_;
     const ViewRows& view_;
     const std::string_view cellSeparator_, decimal_;
+    const bool quote_;
     const std::size_t lineRoom_;
 };
 

@@ -21,7 +21,8 @@ struct ExportFormat {
     std::string cellSeparator;
     std::string decimalSeparator;  // UTF-8
     // A heading holding the separator, a quote or a line break is quoted
-    // (a CSV file's rule); the cells, numbers, never hold them.
+    // (a CSV file's rule), and so is a "kontrola" cell holding the separator
+    // (its names joined by ", "); the other cells, numbers, never hold them.
     bool quoteHeadings = false;
 };
 

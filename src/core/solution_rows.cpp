@@ -87,9 +87,12 @@ std::size_t RunTable::RunIndex(std::int64_t row) const
 
 namespace {
 
-ListedRow RowOf(const SearchStart& start, const RowRun& run, const SolutionRow& stored)
+ListedRow RowOf(const RunTable& table, const RowRun& run, std::int64_t index, const SolutionRow& stored)
 {
+    const SearchStart& start = table.start;
     ListedRow listed;
+    listed.checks = table.checks;
+    listed.index = index;
     SolutionRecord& r = listed.record;
     r.z1 = run.z1;
     r.zS = run.zS;
@@ -126,7 +129,7 @@ ListedRow RunTable::Row(std::int64_t row) const
 {
     const std::size_t at = RunIndex(row);
     const RowRun& run = runs[at];
-    return RowOf(start, run, run.rows[row - runFirstRow[at]]);
+    return RowOf(*this, run, row, run.rows[row - runFirstRow[at]]);
 }
 
 void RunTable::ForEach(std::int64_t first, std::int64_t last, const ListedRows::Visit& f) const
@@ -136,7 +139,8 @@ void RunTable::ForEach(std::int64_t first, std::int64_t last, const ListedRows::
         const RowRun& run = runs[at];
         const std::int64_t begin = std::max(first, runFirstRow[at]);
         const std::int64_t end = std::min(last, runFirstRow[at] + run.count);
-        for (std::int64_t row = begin; row < end; ++row) f(row, RowOf(start, run, run.rows[row - runFirstRow[at]]));
+        for (std::int64_t row = begin; row < end; ++row)
+            f(row, RowOf(*this, run, row, run.rows[row - runFirstRow[at]]));
     }
 }
 
@@ -156,7 +160,9 @@ std::int64_t SolutionRows::Bytes() const
                                      params_.size() * sizeof(DesignParams));
 }
 
-bool SolutionRows::GapShown(std::int64_t row) const { return table_.runs[table_.RunIndex(row)].params->k > 2; }
+bool SolutionRows::GapShown(std::int64_t row) const { return Params(row)->k > 2; }
+
+const DesignParams* SolutionRows::Params(std::int64_t row) const { return table_.runs[table_.RunIndex(row)].params; }
 
 void SolutionRows::Clear()
 {

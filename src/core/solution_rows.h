@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "design_params.h"
+#include "list_checks.h"
 #include "list_columns.h"
 #include "search.h"
 
@@ -50,6 +51,7 @@ struct RowRun {
 // recomputed from.
 struct RunTable {
     SearchStart start;
+    const ListChecks* checks = nullptr;  // the listed rows' checks, if kept
     std::vector<RowRun> runs;
     std::vector<std::int64_t> runFirstRow;
     std::int64_t count = 0;
@@ -96,6 +98,11 @@ public:
     // Whether a row has a gap: only between three or more satellites, as
     // they were counted when its piece was searched.
     bool GapShown(std::int64_t row) const;
+    // The parameters a row's piece was searched with.
+    const DesignParams* Params(std::int64_t row) const;
+    // Where the rows' checks are kept: every row read (a snapshot's too)
+    // carries them.
+    void SetChecks(const ListChecks* checks) { table_.checks = checks; }
 
     // The rows listed so far, for a reader on another thread while this one
     // lists more; valid until Clear (or the end of the rows).
@@ -122,6 +129,18 @@ private:
     // Runs point to them: a deque keeps its elements in place as it grows.
     std::deque<DesignParams> params_;
     RunTable table_;
+};
+
+// The rows as the list's checks read them, each with the parameters of its
+// piece.
+class RowsToCheck final : public CheckedRows {
+public:
+    explicit RowsToCheck(const SolutionRows& rows) : rows_(rows) {}
+    std::int64_t Count() const override { return rows_.Count(); }
+    CheckedRow Row(std::int64_t row) const override { return {rows_.Record(row), rows_.Params(row)}; }
+
+private:
+    const SolutionRows& rows_;
 };
 
 }  // namespace planetovka

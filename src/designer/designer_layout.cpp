@@ -2,6 +2,7 @@
 // logical pixels relative to the client area (or to the group box and the
 // panel for their contents); font sizes are pixel sizes.
 #include <QAction>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 
 #include "designer_window.h"
 #include "details_dialog.h"
+#include "limits_dialog.h"
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
@@ -44,6 +46,9 @@ constexpr QPoint kTargetLinePosition(15, 353);
 // above the value labels (relative to the group box); as wide as its caption.
 constexpr int kDetailsButtonHeight = 20;
 constexpr int kDetailsButtonRight = 7;  // from the box's right edge
+// "Jen vyhovující" on the list's caption line, its right end over the list's.
+constexpr int kPassingOnlyRight = 766;
+constexpr int kPassingOnlyTop = 372;
 
 QFont PixelFont(int pixelSize, bool bold = false) { return planetovka::PixelFont(Face::Designer, pixelSize, bold); }
 
@@ -307,11 +312,27 @@ void TForm2::CreateControls()
     action(CancelExportAction, "CancelExportAction", "Zrušit kopírování", QKeySequence(), ListView1,
            Qt::WidgetShortcut);
     CancelExportAction->setVisible(false);
+    action(LimitsAction, "LimitsAction", "Meze kontrol…", QKeySequence(), ListView1, Qt::WidgetShortcut);
+    // Shown while a sort, a copy or a save waits for the rows' checks;
+    // Escape does the same.
+    action(CancelChecksAction, "CancelChecksAction", "Zrušit kontroly", QKeySequence(), ListView1,
+           Qt::WidgetShortcut);
+    CancelChecksAction->setVisible(false);
     ListMenu = new QMenu(ListView1);
     ListMenu->setObjectName(QStringLiteral("ListMenu"));
     ListMenu->addActions({CopyAction, CopyAllAction, SaveAction});
     ListMenu->addSeparator();
-    ListMenu->addAction(CancelExportAction);
+    ListMenu->addAction(LimitsAction);
+    ListMenu->addSeparator();
+    ListMenu->addActions({CancelExportAction, CancelChecksAction});
+    Limits = new LimitsDialog(this);
+
+    PassingOnly = new QCheckBox(QStringLiteral("Jen vyhovující"), this);
+    PassingOnly->setObjectName(QStringLiteral("PassingOnly"));
+    PassingOnly->setFont(PixelFont(kUnitFontSize));
+    PassingOnly->setToolTip(QStringLiteral("Jen řešení, která vyhovují všem kontrolám"));
+    PassingOnly->adjustSize();
+    PassingOnly->move(kPassingOnlyRight - PassingOnly->width(), kPassingOnlyTop);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     SetFlatStyle(ListView1, {ListView1->verticalScrollBar(), ListView1->horizontalScrollBar()});
 
@@ -349,7 +370,7 @@ void TForm2::SetTabOrder()
 {
     QWidget* order[] = {Edit1,  Edit2,  Edit3,  Edit4,   Edit5,   Edit6,     Edit7,   Edit8,   Edit9,
                         Edit10, Edit11, Edit12, Edit13,  Edit14,  Edit15,    Edit16,  Edit17,  Edit18,
-                        Button1, Button4, Button5, ListView1, Button2, Button3, DetailsButton};
+                        Button1, Button4, Button5, ListView1, Button2, Button3, DetailsButton, PassingOnly};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -24,12 +25,15 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
+#include "check_texts.h"
 #include "checks.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
 #include "export_task.h"
 #include "field_rule.h"
+#include "limits_dialog.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -67,6 +71,30 @@ constexpr int kExportTickMs = 30;
 // takes little from it; otherwise half of the search's (PLANETOVKA_THREADS or
 // the machine's), at most eight.
 int ListThreads(bool searching) { return searching ? 1 : std::clamp(SearchThreads() / 2, 1, 8); }
+
+// A list up to this long has its checks computed at once on the window's
+// thread (a tenth of a millisecond for a thousand rows) when every row's
+// figures are wanted; a longer one by a bulk run on worker threads.
+constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
+constexpr int kChecksTickMs = 30;
+// After a search of up to this many rows every row's figures are computed
+// on their own (a fraction of a second on the workers the search has left,
+// 72 MB), so that Label39's tooltip can say how many pass; a longer list's
+// wait until something needs them.
+constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
+// Label39's tooltip counts the rows that pass by this many at a time (a
+// few milliseconds), the window's events between.
+constexpr std::int64_t kRowsCountedAtOnce = 1 << 18;
+
+// "22 177": thousands apart, as Label39's tooltip counts rows.
+QString Grouped(std::int64_t n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QChar(0x00A0));
+    return digits;
+}
+
+bool IsCheckColumn(int column) { return column >= 0 && kSolutionColumns[column].check >= 0; }
 
 // Why a save failed, for the user.
 QString SaveFailure(const ExportTask& task)
@@ -160,6 +188,16 @@ void TForm2::ConnectEvents()
     connect(CopyAllAction, &QAction::triggered, this, &TForm2::CopyAllSolutions);
     connect(SaveAction, &QAction::triggered, this, &TForm2::SaveSolutions);
     connect(CancelExportAction, &QAction::triggered, this, &TForm2::CancelExport);
+    connect(PassingOnly, &QCheckBox::clicked, this, &TForm2::PassingOnlyClicked);
+    connect(LimitsAction, &QAction::triggered, this, &TForm2::LimitsActionTriggered);
+    connect(Limits, &LimitsDialog::LimitsAccepted, this, &TForm2::ApplyLimits);
+    connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
+    checksTick_.setInterval(kChecksTickMs);
+    connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
+    // The end of a bulk run, told on a worker's thread, is handled on the
+    // window's (it also wakes a search's pump).
+    solutions_->Checks().SetOnAllComputed(
+        [this] { QMetaObject::invokeMethod(this, [this] { ChecksDone(); }, Qt::QueuedConnection); });
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
     pumpTick_.setInterval(kSliceMs);
@@ -260,12 +298,15 @@ void TForm2::RunSearch()
 
     listFull_ = false;
     listHeld_ = false;
-    solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_ : RowsMemoryAllows(sizeof(SolutionRow)));
+    // A row costs its figures too once its checks are computed.
+    solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_
+                                          : RowsMemoryAllows(sizeof(SolutionRow) + ListChecks::kBytesPerRow));
     solutions_->SetLive(true);
     mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
     ParallelSearch search(params_, SearchInput{Global.ModeCode, Global.uTarget}, solutions_->Rows(), SearchThreads(),
                           [this] { QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection); });
+    solutions_->Checks().Begin(search.TransverseQuantities());
 
     Button5->setFocus(Qt::OtherFocusReason);
     QFont bold = Label39->font();
@@ -288,13 +329,18 @@ void TForm2::RunSearch()
     lastCandidates_ = search.CandidatesTried();
 
     // A list emptied during the search keeps its empty count.
-    SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Count()), kBlack);
+    SetLabel39(clearedDuringSearch_ ? QString() : QString::number(solutions_->Listed()), kBlack);
+    // The figures of every row, meanwhile, for the count of the rows that
+    // pass; a new search or "Vymazat" stops them.
+    if (!clearedDuringSearch_ && !stopRequested_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+        StartChecks();
+    ShowPassing();
     if (listFull_ && !stopRequested_ && !clearedDuringSearch_)
         ShowMessage(this, QString::fromUtf8(kInfoCaption),
                     QStringLiteral("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
                                    "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
                                    "přípustná odchylka Δ.")
-                        .arg(solutions_->Count()));
+                        .arg(solutions_->Listed()));
 }
 
 // The window's side of a running search: its events, the parameters typed
@@ -331,10 +377,31 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 
 void TForm2::FlushSolutions(bool final)
 {
-    if (search_ && search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    ListChecks& checks = solutions_->Checks();
+    // A list that goes by the checks shows rows only with their figures, and
+    // takes the search's rows only once the last ones have them (the search
+    // keeps the new ones meanwhile).  False: the rows wait for a bulk run.
+    const auto checksReady = [&] {
+        if (!ChecksNeeded() || AllChecksKept()) return true;
+        if (!checks.OutOfMemory()) {
+            StartChecks();
+            if (!final) return false;
+            checks.Wait();
+            if (AllChecksKept()) return true;
+        }
+        // Without memory for them the list goes by the rows alone.
+        ChecksFailed();
+        return true;
+    };
+    if (!checksReady()) return;
+    if (search_) {
+        // The checks' workers may be reading the rows.
+        ListChecks::RowsChange change(checks);
+        if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    }
     // A full list ends the search: its last rows are listed now.
     final = final || listFull_;
-    if (!solutions_->HasStaged()) return;
+    if (!solutions_->HasStaged() || !checksReady()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -353,7 +420,8 @@ void TForm2::FlushSolutions(bool final)
         KeepAnchor(anchor);
     else if (!sorted)
         ListView1->scrollToBottom();
-    ShowText(Label39, QString::number(solutions_->Count()));
+    ShowText(Label39, QString::number(solutions_->Listed()));
+    ShowPassing();
 }
 
 void TForm2::UpdateProgress()
@@ -396,8 +464,16 @@ void TForm2::ClearSolutionList()
     CancelExport();
     ShowText(Label39, QStringLiteral("Probíhá výmaz"));
     Label39->repaint();
+    // The checks' bulk run ends with the rows; what waited for it is dropped,
+    // but a filter asked for stays on for the rows to come.
+    const bool filter = Waits(AfterChecks::Filter);
+    afterChecks_ = 0;
     solutions_->Clear();
+    checksTarget_ = 0;
+    if (filter) ApplyFilter(true);
+    ShowChecksState();
     ShowText(Label39, QString());
+    Label39->setToolTip(QString());
     Label39->repaint();
     if (search_) clearedDuringSearch_ = true;
 }
@@ -542,6 +618,17 @@ void TForm2::HeaderClicked(int column)
     SortOrder next{column, false};
     if (now.column == column) next = now.descending ? SortOrder{} : SortOrder{column, true};
     HoldList();
+    if (IsCheckColumn(next.column)) {
+        // Sorted by the rows' figures: every row's first.
+        orderAfterChecks_ = next;
+        WithAllChecks(AfterChecks::Order);
+        return;
+    }
+    ApplyOrder(next);
+}
+
+void TForm2::ApplyOrder(SortOrder next)
+{
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
     solutions_->SetOrder(next);
@@ -595,23 +682,43 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
+    // The row's checks, computed now unless kept.  A chunk a bulk run is
+    // computing is its own for a fraction of a millisecond; without memory
+    // for the figures the copy leaves the checks' cells empty.
+    const std::int64_t searchIndex = solutions_->SearchIndex(row);
+    ListChecks& checks = solutions_->Checks();
+    for (int attempt = 0; attempt < 100000 && !checks.Kept(searchIndex) && !checks.OutOfMemory(); ++attempt) {
+        checks.Row(searchIndex);
+        if (!checks.Kept(searchIndex)) std::this_thread::yield();
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(
         RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::CopyAllSolutions()
 {
-    if (export_) return;
+    if (export_ || Waits(AfterChecks::CopyAll) || Waits(AfterChecks::Save)) return;
+    WithAllChecks(AfterChecks::CopyAll);
+}
+
+void TForm2::StartCopyAll()
+{
     StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
                                              ClipboardFormat(DecimalSeparator())));
 }
 
 void TForm2::SaveSolutions()
 {
-    if (export_) return;
+    if (export_ || Waits(AfterChecks::CopyAll) || Waits(AfterChecks::Save)) return;
     const QString name = AskFileName();
     if (name.isEmpty()) return;
     saveFolder_ = QFileInfo(name).absolutePath();
+    fileAfterChecks_ = name;
+    WithAllChecks(AfterChecks::Save);
+}
+
+void TForm2::StartSave(const QString& name)
+{
     // The list as it is after the dialog: a search may have listed more.
     StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
                                              CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
@@ -698,7 +805,8 @@ void TForm2::CancelExport()
 void TForm2::ShowExportState()
 {
     const bool running = export_ != nullptr;
-    for (QAction* a : {CopyAction, CopyAllAction, SaveAction}) a->setEnabled(!running);
+    // The limits stay as they are while the rows are written with their marks.
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction}) a->setEnabled(!running);
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
@@ -711,6 +819,180 @@ void TForm2::ShowExportState()
     } else {
         ClearProgress();
     }
+}
+
+// ---------------------------------------------------------------------------
+// The rows' checks
+
+bool TForm2::ChecksNeeded() const
+{
+    return PassingOnly->isChecked() || IsCheckColumn(solutions_->Order().column) || WaitsForChecks();
+}
+
+bool TForm2::AllChecksKept()
+{
+    ListChecks& checks = solutions_->Checks();
+    const std::int64_t rows = solutions_->Rows().Count();
+    if (checksTarget_ == rows && checks.AllComputed()) return true;
+    if (rows > kRowsCheckedAtOnce) return false;
+    // Each chunk's last row computes the rows of its chunk that have no
+    // figures yet.  A chunk a bulk run holds is left to it.
+    for (std::int64_t first = 0; first < rows; first += ListChecks::kChunkRows) {
+        const std::int64_t last = std::min(first + ListChecks::kChunkRows, rows) - 1;
+        checks.Row(last);
+        if (!checks.Kept(last)) return false;
+    }
+    return true;
+}
+
+void TForm2::StartChecks()
+{
+    checksTarget_ = solutions_->Rows().Count();
+    solutions_->Checks().ComputeAll();
+}
+
+void TForm2::WithAllChecks(AfterChecks then)
+{
+    afterChecks_ |= static_cast<unsigned>(then);
+    if (AllChecksKept()) {
+        ChecksDone();
+        return;
+    }
+    StartChecks();
+    ShowChecksState();
+}
+
+void TForm2::ChecksDone()
+{
+    if (!AllChecksKept()) {
+        // Rows came meanwhile (a search's pump goes on with them), or the
+        // memory ran out.
+        if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
+        return;
+    }
+    const unsigned then = std::exchange(afterChecks_, 0u);
+    ShowChecksState();
+    // The list as the user asked for it first, then what is written of it.
+    const auto asked = [then](AfterChecks a) { return (then & static_cast<unsigned>(a)) != 0; };
+    if (asked(AfterChecks::Filter)) ApplyFilter(true);
+    if (asked(AfterChecks::Order)) ApplyOrder(orderAfterChecks_);
+    if (asked(AfterChecks::CopyAll)) StartCopyAll();
+    if (asked(AfterChecks::Save)) StartSave(fileAfterChecks_);
+    ShowPassing();
+}
+
+void TForm2::CancelChecks()
+{
+    if (!WaitsForChecks()) return;
+    // The figures computed so far are kept.
+    solutions_->Checks().Cancel();
+    if (Waits(AfterChecks::Filter)) PassingOnly->setChecked(false);
+    afterChecks_ = 0;
+    ShowChecksState();
+}
+
+void TForm2::ChecksFailed()
+{
+    afterChecks_ = 0;
+    ShowChecksState();
+    // Without every row's figures the list cannot go by them.
+    if (PassingOnly->isChecked()) {
+        PassingOnly->setChecked(false);
+        ApplyFilter(false);
+    }
+    if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
+    ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
+                               "ukazuje všechna řešení."));
+}
+
+void TForm2::ShowChecksState()
+{
+    // A bulk run that ran out of memory stops without a word.
+    if (WaitsForChecks() && solutions_->Checks().OutOfMemory()) {
+        ChecksFailed();
+        return;
+    }
+    const bool waiting = WaitsForChecks();
+    CancelChecksAction->setVisible(waiting);
+    if (!waiting) {
+        if (checksTick_.isActive()) {
+            checksTick_.stop();
+            ShowExportState();
+        }
+        return;
+    }
+    if (!checksTick_.isActive()) checksTick_.start();
+    // A search or an export shows its own progress meanwhile.
+    if (search_ || export_) return;
+    ProgressBar1->setValue(
+        static_cast<int>(std::lround(solutions_->Checks().Progress() * ProgressBar1->maximum())));
+    ShowText(ProgressLabel, QStringLiteral("Kontroly"));
+}
+
+void TForm2::PassingOnlyClicked(bool on)
+{
+    if (on) {
+        WithAllChecks(AfterChecks::Filter);
+        return;
+    }
+    // The run goes on for whatever else waits for it.
+    if (afterChecks_ == static_cast<unsigned>(AfterChecks::Filter)) CancelChecks();
+    afterChecks_ &= ~static_cast<unsigned>(AfterChecks::Filter);
+    ApplyFilter(false);
+}
+
+void TForm2::ApplyFilter(bool on)
+{
+    // The selected row stays selected where the filter shows it, and in view.
+    const int selected = SelectedRow();
+    const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
+    solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter());
+    const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
+    if (row >= 0) {
+        const QModelIndex at = solutions_->index(row, 0);
+        ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
+        ListView1->scrollTo(at, QAbstractItemView::EnsureVisible);
+    } else if (!listHeld_ && !solutions_->Order().Sorted()) {
+        ListView1->scrollToBottom();
+    }
+    ShowPassing();
+}
+
+void TForm2::ShowPassing()
+{
+    const SolutionModel::PassingCount count = solutions_->Passing(kRowsCountedAtOnce);
+    if (count.more && !passingDue_) {
+        // A long list is counted in parts, the window's events between them.
+        passingDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            passingDue_ = false;
+            ShowPassing();
+        });
+    }
+    const std::optional<std::int64_t> passing = count.passing;
+    Label39->setToolTip(passing && solutions_->Listed() > 0
+                            ? QStringLiteral("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
+                            : QString());
+}
+
+void TForm2::LimitsActionTriggered()
+{
+    // Opened once the list's menu has closed: the menu gives the focus back
+    // to the window as it closes, which would take it from the dialog.
+    QMetaObject::invokeMethod(
+        this, [this] { Limits->Open(solutions_->Checks().Limits()); }, Qt::QueuedConnection);
+}
+
+void TForm2::ApplyLimits(const CheckLimits& limits)
+{
+    // Marked again, the rows keep their figures; the filter takes the rows
+    // that pass now, with the selected one where it still shows.
+    solutions_->SetLimits(limits);
+    Details->SetLimits(limits);
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
 }
 
 // ---------------------------------------------------------------------------
@@ -734,8 +1016,11 @@ void TForm2::Button3Click()
 
 void TForm2::RequestClose()
 {
-    // The designer closes without its copy or save.
+    // The designer closes without its copy or save, and without the checks'
+    // bulk run.
     CancelExport();
+    CancelChecks();
+    solutions_->Checks().Cancel();
     if (search_)
         closeRequested_ = true;
     else
@@ -753,6 +1038,8 @@ void TForm2::RequestEnd()
 void TForm2::closeEvent(QCloseEvent* event)
 {
     CancelExport();
+    CancelChecks();
+    solutions_->Checks().Cancel();
     if (search_) {
         // The close box during a search: the designer closes when it returns.
         closeRequested_ = true;
@@ -768,6 +1055,7 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     // box do.  It stops a copy or save.
     if (event->key() == Qt::Key_Escape) {
         CancelExport();
+        CancelChecks();
         event->accept();
         return;
     }

@@ -22,9 +22,11 @@
 #include <memory>
 #include <vector>
 
+#include "checks.h"
 #include "design_params.h"
 #include "geometry.h"
 #include "search.h"
+#include "solution_view.h"
 
 class QFrame;
 class QGroupBox;
@@ -34,6 +36,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QAction;
+class QCheckBox;
 class QTableView;
 
 namespace planetovka {
@@ -41,6 +44,7 @@ namespace planetovka {
 class DetailsDialog;
 class EntryController;
 class ExportTask;
+class LimitsDialog;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
@@ -84,6 +88,20 @@ public:
     // the user takes hold of the list during the search.
     bool FollowsSearch() const { return !listHeld_; }
 
+    // The checks of the rows.  "Jen vyhovující": the list shows only the rows
+    // that pass every check (their figures computed first), Label39 still
+    // counting every row found.  A sort by a check's column, "Kopírovat vše"
+    // and "Uložit jako…" wait for every row's figures too: a bulk run on
+    // worker threads, its progress in the progress bar, stopped by Escape or
+    // "Zrušit kontroly" (the action that waited for it is then dropped).
+    void PassingOnlyClicked(bool on);
+    // "Meze kontrol…" in the list's menu, and the limits its OK hands over:
+    // kept for the run, the rows marked again at once.
+    void LimitsActionTriggered();
+    void ApplyLimits(const CheckLimits& limits);
+    // A bulk run of the checks is being waited for.
+    bool WaitsForChecks() const { return afterChecks_ != 0; }
+
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
     bool RunAllowed() const { return runAllowed_; }
@@ -126,7 +144,12 @@ public:
     QAction* CopyAllAction{};
     QAction* SaveAction{};
     QAction* CancelExportAction{};
+    QAction* LimitsAction{};       // "Meze kontrol…"
+    QAction* CancelChecksAction{};  // "Zrušit kontroly", while a bulk run is waited for
     QMenu* ListMenu{};
+    // Beside the list's caption: "Jen vyhovující".
+    QCheckBox* PassingOnly{};
+    LimitsDialog* Limits{};
     // Beside "Vybrané řešení": the details of the chosen set.
     QPushButton* DetailsButton{};
     QAction* DetailsAction{};  // Ctrl+D
@@ -188,6 +211,29 @@ private:
     void FinishExport();
     void ShowExportState();
 
+    // The checks.  What waits for every row's figures, run once they are
+    // kept (several may wait for the same bulk run).
+    enum class AfterChecks : unsigned { Filter = 1, Order = 2, CopyAll = 4, Save = 8 };
+    bool Waits(AfterChecks a) const { return (afterChecks_ & static_cast<unsigned>(a)) != 0; }
+    // Every row the list holds (those not yet shown too) has its figures
+    // kept; a short list's are computed here at once.
+    bool AllChecksKept();
+    // The list goes by the rows' checks: their filter or a sort by them, or
+    // an action waits for them.  The rows found then join the list only with
+    // their figures.
+    bool ChecksNeeded() const;
+    void StartChecks();
+    void WithAllChecks(AfterChecks then);
+    void ChecksDone();
+    void CancelChecks();
+    void ChecksFailed();
+    void ShowChecksState();
+    void ApplyFilter(bool on);
+    void ApplyOrder(SortOrder order);
+    void StartCopyAll();
+    void StartSave(const QString& name);
+    void ShowPassing();
+
     EntryController* entry_{};
     SolutionModel* solutions_{};
     DesignParams params_;
@@ -224,6 +270,14 @@ private:
     QTimer exportTick_;               // the export's progress and end
     std::function<QString()> askFileName_;
     QString saveFolder_;              // where the last file was saved
+
+    // The checks' bulk run and what waits for it.
+    unsigned afterChecks_ = 0;  // AfterChecks
+    SortOrder orderAfterChecks_;
+    QString fileAfterChecks_;
+    std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
+    QTimer checksTick_;               // its progress
+    bool passingDue_ = false;         // Label39's tooltip is being counted
 };
 
 }  // namespace planetovka

@@ -1,7 +1,9 @@
 #include "solution_model.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -11,9 +13,20 @@
 
 #include <sys/resource.h>
 
+#include "check_cells.h"
+#include "check_texts.h"
+#include "parallel_search.h"
+
 namespace planetovka {
 
 std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+
+QColor FailedRowColour() { return QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText); }
+
+SolutionModel::SolutionModel(QObject* parent) : QAbstractTableModel(parent), checks_(rowsToCheck_, SearchThreads())
+{
+    rows_.SetChecks(&checks_);
+}
 
 void SolutionModel::Publish()
 {
@@ -106,10 +119,37 @@ void SolutionModel::SetRowLimit(std::int64_t rows)
 void SolutionModel::Clear()
 {
     beginResetModel();
-    // The view first: a merge beside the search still reads the rows.
+    // The checks' bulk run and a merge beside the search read the rows: they
+    // end first.
+    checks_.Clear();
+    passingTo_ = passing_ = 0;
     view_.Clear();
     rows_.Clear();
     endResetModel();
+}
+
+void SolutionModel::SetLimits(const CheckLimits& limits)
+{
+    checks_.SetLimits(limits);
+    passingTo_ = passing_ = 0;
+    const int column = Order().column;
+    if (column >= 0 && kSolutionColumns[column].check == static_cast<int>(CheckColumn::Verdict))
+        Reorder([&] { view_.SetOrder(rows_, Order()); });
+    if (Count() > 0)
+        emit dataChanged(index(0, 0), index(Count() - 1, kColumns - 1),
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+SolutionModel::PassingCount SolutionModel::Passing(std::int64_t most)
+{
+    const std::int64_t end = std::min(Listed(), passingTo_ + most);
+    for (; passingTo_ < end; ++passingTo_) {
+        const std::optional<RowChecks> kept = checks_.Kept(passingTo_);
+        if (!kept) return {};
+        if (!kept->failures.Any()) ++passing_;
+    }
+    if (passingTo_ < Listed()) return {std::nullopt, true};
+    return {passing_, false};
 }
 
 namespace {
@@ -154,7 +194,13 @@ QString SolutionModel::CellText(int row, int column) const
     // field of the program uses a point.
     const std::string separator = DecimalSeparator();
     char text[kMostCellChars + 16];
-    const ListedRow listed = rows_.Row(SearchIndex(row));
+    const std::int64_t searchIndex = SearchIndex(row);
+    // A row painted has its checks computed now, unless they are kept.
+    if (const int check = kSolutionColumns[column].check; check >= 0)
+        return QString::fromUtf8(text, WriteCheckCell(text, checks_.Row(searchIndex), static_cast<CheckColumn>(check),
+                                                      separator.substr(0, 8)) -
+                                           text);
+    const ListedRow listed = rows_.Row(searchIndex);
     return QString::fromUtf8(text, WriteCell(text, listed, column, separator.substr(0, 8)) - text);
 }
 
@@ -186,6 +232,15 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return QVariant();
     if (role == Qt::DisplayRole) return CellText(index.row(), index.column());
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    if (index.row() >= Count()) return QVariant();
+    if (role == Qt::ForegroundRole) {
+        if (checks_.Row(SearchIndex(index.row())).failures.Any()) return FailedRowColour();
+        return QVariant();
+    }
+    if (role == Qt::ToolTipRole) {
+        const QString tip = CheckRowToolTip(checks_, SearchIndex(index.row()));
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     return QVariant();
 }
 
@@ -209,7 +264,10 @@ void SolutionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     if (selected) painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
     painter->setFont(option.font);
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    // A row that fails a check is drawn muted, unless selected.
+    const QVariant foreground = selected ? QVariant() : index.data(Qt::ForegroundRole);
+    const QPalette::ColorRole text = selected ? QPalette::HighlightedText : QPalette::Text;
+    painter->setPen(foreground.isValid() ? foreground.value<QColor>() : option.palette.color(group, text));
     constexpr int kMargin = 3;
     painter->drawText(option.rect.adjusted(kMargin, 0, -kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(Qt::DisplayRole).toString());

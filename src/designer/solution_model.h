@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "list_checks.h"
 #include "list_columns.h"
 #include "search.h"
 #include "solution_rows.h"
@@ -35,7 +36,7 @@ class SolutionModel : public QAbstractTableModel {
 public:
     static constexpr int kColumns = kSolutionColumnCount;
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit SolutionModel(QObject* parent = nullptr);
 
     // The rows a search lists, far faster than a view could follow them:
     // the search appends them to Rows() behind the last row shown, and
@@ -58,6 +59,25 @@ public:
     // Removes every row, staged ones too.  The order stays.
     void Clear();
 
+    // The checks of the rows (list_checks.h): computed for the rows painted,
+    // or for all of them in a bulk run.  Every change of the rows while a
+    // bulk run may read them is made inside a ListChecks::RowsChange.
+    ListChecks& Checks() { return checks_; }
+    const ListChecks& Checks() const { return checks_; }
+    // New limits: the rows are marked again (their colours, "kontrola" cells
+    // and tooltips, the filter and a sort by "kontrola" with them), their
+    // figures kept.
+    void SetLimits(const CheckLimits& limits);
+    // How many listed rows pass every check, once each has its figures kept;
+    // none before.  Counted as the rows gain their figures, each once, at
+    // most `most` rows a call: more then says that the count goes on at the
+    // next call.
+    struct PassingCount {
+        std::optional<std::int64_t> passing;
+        bool more = false;
+    };
+    PassingCount Passing(std::int64_t most);
+
     // The most rows the list holds (staged ones included); a search that
     // finds more stops when the list is full.
     void SetRowLimit(std::int64_t rows);
@@ -72,6 +92,8 @@ public:
     // The record of the row at a place of the list; none outside the list.
     std::optional<SolutionRecord> Record(int row) const;
     int Count() const { return static_cast<int>(view_.Size()); }
+    // Every row the list has been given, those its filter leaves out too.
+    std::int64_t Listed() const { return view_.Covered(); }
     // The search's index of the row at a place, and the place of a search
     // index (−1: not shown).
     std::int64_t SearchIndex(int row) const { return view_.SearchIndex(row); }
@@ -100,9 +122,19 @@ private:
     void Reorder(Change change);
 
     SolutionRows rows_;
+    RowsToCheck rowsToCheck_{rows_};
+    // Computed as cells are painted (a cache of the rows); it ends its
+    // workers before the rows go.
+    mutable ListChecks checks_;
+    std::int64_t passingTo_ = 0, passing_ = 0;
     SolutionView view_;
     std::int64_t rowLimit_ = std::numeric_limits<int>::max();
 };
+
+// The text colour of a row that fails a check: the palette's placeholder
+// text (the text colour half transparent, a mid grey on the list's white),
+// readable, and plainly weaker than the rows that pass.
+QColor FailedRowColour();
 
 // The locale's decimal separator, as the list writes it.
 std::string DecimalSeparator();

@@ -11,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "check_texts.h"
 #include "checks.h"
+#include "list_columns.h"
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "search.h"
@@ -299,4 +301,72 @@ TEST(ListChecks, ANewSearchForgetsTheBasesOfTheLast)
     for (std::int64_t r = 0; r < 4000; ++r)
         ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, s.t, s.records[r]))) << r;
     EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[0], Expected(s.params, s.t, s.records[0]).figure[0]);
+}
+
+// Kept gives a row's figures only once they are computed (never computing
+// them), from any thread, marked with the limits in force.
+TEST(ListChecks, KeptOnlyOnceComputed)
+{
+    ListedSets l(2, 3000);
+    EXPECT_FALSE(l.checks.Kept(0));
+    l.checks.Row(5);  // its chunk, rows 0 … 1023
+    const std::int64_t reads = l.Reads();
+    ASSERT_TRUE(l.checks.Kept(1023));
+    EXPECT_TRUE(SameFigures(l.checks.Kept(1023)->figures, Expected(l.params, l.s.t, l.s.records[1023])));
+    EXPECT_FALSE(l.checks.Kept(1024));
+    EXPECT_FALSE(l.checks.Kept(-1));
+    EXPECT_FALSE(l.checks.Kept(1 << 30));
+    EXPECT_EQ(l.Reads(), reads);
+
+    l.ComputeAll();
+    std::atomic<int> missing{0};
+    std::thread reader([&] {
+        for (std::int64_t r = 0; r < 3000; ++r) missing += !l.checks.Kept(r);
+    });
+    reader.join();
+    EXPECT_EQ(missing, 0);
+
+    // A limit no row meets: every row fails its contact ratio.
+    CheckLimits strict;
+    strict.contactRatio1S = 3;
+    l.checks.SetLimits(strict);
+    EXPECT_TRUE(l.checks.Kept(2999)->failures.Has(Check::ContactRatio1S));
+    l.checks.Clear();
+    EXPECT_FALSE(l.checks.Kept(0));
+}
+
+// The list's four columns of the checks read a row's kept figures: empty
+// and without a value until they are computed, then the checks' cells; the
+// filter passes a row whose figures pass.
+TEST(ListChecks, TheListsColumnsOfTheChecks)
+{
+    ListedSets l(1, 2000);
+    ListedRow row{l.s.records[7], true, &l.checks, 7};
+    const auto cell = [&](int column) {
+        char text[kMostCellChars + 8];
+        return std::string(text, WriteCell(text, row, column, ","));
+    };
+    for (int c = kRecordColumnCount; c < kSolutionColumnCount; ++c) {
+        EXPECT_EQ(cell(c), "");
+        EXPECT_EQ(ColumnValue(row, c), std::nullopt);
+    }
+    EXPECT_FALSE(PassesChecks(row));
+
+    const RowChecks kept = l.checks.Row(7);
+    for (int c = kRecordColumnCount; c < kSolutionColumnCount; ++c)
+        EXPECT_EQ(cell(c), CheckCellText(kept, static_cast<CheckColumn>(c - kRecordColumnCount), ","));
+    EXPECT_EQ(ColumnValue(row, kRecordColumnCount), static_cast<double>(kept.figures.Of(Check::ContactRatio1S)));
+    EXPECT_EQ(ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    EXPECT_EQ(PassesChecks(row), !kept.failures.Any());
+
+    // Every check failed: the longest "kontrola" cell fits its room.
+    CheckLimits impossible{3, 3, 1, 1, 1};
+    l.checks.SetLimits(impossible);
+    EXPECT_FALSE(PassesChecks(row));
+    EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    char all[kMostCheckCellChars];
+    const char* const end = WriteFailures(all, CheckFailures::FromBits(0x1FF));
+    const std::string_view text(all, static_cast<std::size_t>(end - all));
+    EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
+    EXPECT_LE(text.size(), static_cast<std::size_t>(kMostCheckCellChars));
 }

@@ -141,9 +141,10 @@ private slots:
         for (int r = 0; r < 5; ++r)
             QCOMPARE(RowTexts(form.get(), r).mid(0, 3),
                      (QStringList{QString::number(teeth[r][0]), QString::number(teeth[r][1]), QString::number(teeth[r][2])}));
-        QCOMPARE(RowTexts(form.get(), 1), row2);
-        QCOMPARE(RowTexts(form.get(), 3), row4);
-        QCOMPARE(RowTexts(form.get(), 4).mid(5), (QStringList{"0", "20", "0", "30"}));
+        // The nine cells of the record (the checks' four follow them).
+        QCOMPARE(RowTexts(form.get(), 1).mid(0, kRecordColumnCount), row2);
+        QCOMPARE(RowTexts(form.get(), 3).mid(0, kRecordColumnCount), row4);
+        QCOMPARE(RowTexts(form.get(), 4).mid(5, 4), (QStringList{"0", "20", "0", "30"}));
 
         // The count in black bold, the focus in the list; the sketch stays
         // empty until a choice, and the shared tooth numbers are untouched.

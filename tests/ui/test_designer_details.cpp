@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QtTest>
 
 #include "details_dialog.h"
@@ -207,10 +208,13 @@ private slots:
 
     void tabOrderAndShortcut()
     {
-        // The new button follows the designer's last control.
+        // The new button follows the designer's last control, and the
+        // list's filter follows it.
         form->Button3->setFocus();
         uitest::PressTab();
         QCOMPARE(QApplication::focusWidget(), form->DetailsButton);
+        uitest::PressTab();
+        QCOMPARE(QApplication::focusWidget(), form->PassingOnly);
         uitest::PressTab();
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
 

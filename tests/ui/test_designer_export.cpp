@@ -32,13 +32,19 @@ using namespace designertest;
 namespace {
 
 constexpr int kX2 = 5, kAw = 8;
+// The most a long list's checks and its copy may take on a loaded machine
+// (a sanitizer's build among others): a bound, not a wait.
+constexpr int kLongWorkMs = 60000;
 
-// The default search's rows, as a Czech list shows them, and the header.
-const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\n";
+// The default search's rows, as a Czech list shows them (the checks' four
+// cells worked out by hand in test_designer_checks.cpp: every set passes), and the header.
+const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n";
 const char* const kDefaultRows[] = {
-    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\n",      "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\n",
-    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\n", "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\n",
-    "30\t30\t90\t0\t0\t0\t20\t0\t30\n",
+    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,92\t0,728\tOK\n",
+    "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n",
+    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n",
+    "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n",
+    "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,92\t0,737\tOK\n",
 };
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -69,21 +75,37 @@ class DesignerExportTest : public QObject, DesignerFixture {
     {
         form->SetFileNameAsker([path] { return path; });
     }
-    // The long search (a million rows) run to its end.
+    // The long search (a million rows) run to its end, and the rows' checks
+    // that follow it: Label39's tooltip counts the rows that pass once every
+    // row has its figures.
     void LongList()
     {
         EnterLongParameters(form.get());
         uitest::Click(form->Button1);
         QCOMPARE(form->Solutions().Count(), kLongRows);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Label39->toolTip().isEmpty(), kLongWorkMs);
         form->ListView1->setFocus(Qt::OtherFocusReason);
     }
-    // The rows of a copy or a file, split into their cells.
+    // The rows of a copy or a file, split into their cells; a cell in
+    // quotes (a "kontrola" cell holding the separator) is one cell.
     static QList<QStringList> Cells(const QString& text, QChar separator)
     {
         QList<QStringList> rows;
         QStringList lines = text.split(QLatin1Char('\n'));
         if (lines.isEmpty() || lines.takeLast() != QString()) return {};  // every line ends with "\n"
-        for (const QString& line : lines) rows << line.split(separator);
+        for (const QString& line : lines) {
+            QStringList cells{QString()};
+            bool quoted = false;
+            for (const QChar c : line) {
+                if (c == QLatin1Char('"'))
+                    quoted = !quoted;
+                else if (c == separator && !quoted)
+                    cells << QString();
+                else
+                    cells.last() += c;
+            }
+            rows << cells;
+        }
         return rows;
     }
 
@@ -134,20 +156,20 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
                                << QByteArray(
-                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n"
-                                      "27;27;81;0;0;0;17,8;0;27\n"
-                                      "27;28;81;0;0;-1,127;17,6;0;27,5\n"
-                                      "27;29;81;0;0;-2,469;17,5;0;28\n"
-                                      "27;30;81;0;0;-3,988;17,4;0;28,5\n"
-                                      "30;30;90;0;0;0;20;0;30\n");
+                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n"
+                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,92;0,728;OK\n"
+                                      "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK\n"
+                                      "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK\n"
+                                      "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK\n"
+                                      "30;30;90;0;0;0;20;0;30;1,65;1,92;0,737;OK\n");
         QTest::newRow("C") << QLocale::c()
                            << QByteArray(
-                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw\n"
-                                  "27,27,81,0,0,0,17.8,0,27\n"
-                                  "27,28,81,0,0,-1.127,17.6,0,27.5\n"
-                                  "27,29,81,0,0,-2.469,17.5,0,28\n"
-                                  "27,30,81,0,0,-3.988,17.4,0,28.5\n"
-                                  "30,30,90,0,0,0,20,0,30\n");
+                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola\n"
+                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.92,0.728,OK\n"
+                                  "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK\n"
+                                  "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK\n"
+                                  "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK\n"
+                                  "30,30,90,0,0,0,20,0,30,1.65,1.92,0.737,OK\n");
     }
     void save()
     {
@@ -191,8 +213,8 @@ private slots:
         QTest::keyClick(form->ListView1, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(asked);
         QVERIFY(watcher.Unexpected().isEmpty());
-        QVERIFY(
-            Read(InFolder(QStringLiteral("seznam.csv"))).startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw\n27;27;81;"));
+        QVERIFY(Read(InFolder(QStringLiteral("seznam.csv")))
+                    .startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n27;27;81;"));
     }
 
     // The cells of a copy and of a file are the list's cells, for every
@@ -215,19 +237,20 @@ private slots:
         const int rows = form->Solutions().Count();
         QCOMPARE(rows, static_cast<int>(kWideKnown.records));
         ClickHeader(form.get(), kAw);
+        // The rows' checks first (a bulk run), then the copy on its worker.
         form->CopyAllAction->trigger();
-        QVERIFY(form->Exporting());
-        QTRY_VERIFY(!form->Exporting());
+        QVERIFY(form->WaitsForChecks() || form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         SaveTo(InFolder(QStringLiteral("wide.csv")));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
 
         const QList<QStringList> copied = Cells(Clipboard(), QLatin1Char('\t'));
         const QList<QStringList> saved =
             Cells(QString::fromUtf8(Read(InFolder(QStringLiteral("wide.csv")))), separator);
         QCOMPARE(copied.size(), rows + 1);
         QCOMPARE(saved.size(), rows + 1);
-        QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw"));
+        QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw|εα1S|εαS2|sa/mn|kontrola"));
         QCOMPARE(saved.first(), copied.first());
         int negative = 0, fractional = 0, scientific = 0;
         for (int r = 0; r < rows; r += r < 200 || r > rows - 200 ? 1 : 37) {
@@ -297,7 +320,7 @@ private slots:
         LongList();
         QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(form->Exporting());
-        QTRY_VERIFY(!form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         const QString text = Clipboard();
         QCOMPARE(text.count(QLatin1Char('\n')), kLongRows + 1);
         QVERIFY(text.endsWith(RowTexts(form.get(), kLongRows - 1).join(QLatin1Char('\t')) + QLatin1Char('\n')));
@@ -384,7 +407,7 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         SaveTo(InFolder(name));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         setrlimit(RLIMIT_FSIZE, &unlimited);
         std::signal(SIGXFSZ, oldHandler);
@@ -401,7 +424,7 @@ private slots:
         // The list is untouched, and the next save works.
         SaveTo(InFolder(QStringLiteral("ok.csv")));
         form->SaveAction->trigger();
-        QTRY_VERIFY(!form->Exporting());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QVERIFY(Read(InFolder(QStringLiteral("ok.csv"))).startsWith("z1;zs;z2"));
     }
 };

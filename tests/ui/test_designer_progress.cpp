@@ -157,7 +157,8 @@ private slots:
                            return true;
                        },
                        [&] {
-                           if (form->Exporting()) return false;
+                           // The rows' checks first, then the copy.
+                           if (form->WaitsForChecks() || form->Exporting()) return false;
                            lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
                            return true;
                        }});
@@ -165,7 +166,7 @@ private slots:
         QTRY_VERIFY(script.Done());
         QVERIFY(rowsAtCopy > 0);
         QCOMPARE(lines.size(), rowsAtCopy + 2);  // header, rows, and the empty text after the last "\n"
-        QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw"));
+        QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola"));
         QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), lastRow);
         QVERIFY(form->Solutions().Count() > rowsAtCopy);
         QCOMPARE(form->Label39->text(), QString::number(form->Solutions().Count()));

@@ -97,8 +97,11 @@ private slots:
         QCOMPARE(ToothNumbers(form.get()), (Teeth{kRow3, kRow2, kRow1, kRow0, kRow4}));
         QCOMPARE(Header()->sortIndicatorSection(), kGap);
         QCOMPARE(Header()->sortIndicatorOrder(), Qt::AscendingOrder);
-        // The cells move with their rows.
-        QCOMPARE(RowTexts(form.get(), 0), (QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5"}));
+        // The cells move with their rows, the checks' too (εα1S 1.6416,
+        // εαS2 1.3830, least tip 0.3756·mn: worked out by hand, see
+        // test_designer_checks.cpp).
+        QCOMPARE(RowTexts(form.get(), 0), (QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5", "1.64",
+                                                       "1.38", "0.376", "OK"}));
 
         // A choice takes the row as sorted.
         DoubleClickRow(form.get(), 4);

@@ -1,0 +1,457 @@
+// The checks in the designer's list as a user meets them: the four columns
+// after the nine, the muted rows that fail a check and their tooltips,
+// "Jen vyhovující" (on, off, during a running search), "Meze kontrol…" from
+// the list's menu re-marking the rows without a new search, sorting by the
+// checks' columns, and the copy and the file carrying them.
+//
+// The figures of the small search below were worked out by hand (a
+// calculator over the textbook formulas, independent of the program), for
+// mn = 1, αn = αt = 20°, β = 0, haS = 1, x1 = xS = 0, three satellites:
+//   db = z·cos 20°; the working angles from aw: cos αw1S = (rb1 + rbS)/aw,
+//   cos αwS2 = (rb2 − rbS)/aw; da1, daS, da2 with the tip shortening of the
+//   rows' meshes (e.g. (15, 18, 45): aw 16.5, da1 17, daS 20, da2 49);
+//   εα1S = (√(ra1² − rb1²) + √(raS² − rbS²) − aw·sin αw1S)/(π·cos 20°),
+//   εαS2 = (√(raS² − rbS²) − √(ra2² − rb2²) + aw·sin αwS2)/(π·cos 20°);
+//   tip thickness sa = da·((π/2 + 2·x·tan 20°)/z ± (inv 20° − inv αa)), the
+//   ring's with the signs turned; undercut x − (1 − z·sin²20°/2);
+//   involute interference zS/z2 − (1 − tan αa2/tan αwS2).
+// The search: z1 15 to 18, zS 17 to 21, the rest at the defaults (u = 4,
+// Δ 0, so z2 = 3·z1, and three satellites mount only where z1 is a multiple
+// of 3), six sets:
+//   set          εα1S     εαS2     least sa/mn      failed
+//   15 17 45     1.49812  1.35221  0.411924 (2)     undercut of 1 (−0.123) and of S (−0.00569)
+//   15 18 45     1.50560  1.18857  0.0973702 (2)    tip of 2, undercut of 1 (−0.123)
+//   18 18 54     1.52977  1.96851  0.681664 (1, S)  involute interference −0.0514
+//   18 19 54     1.53676  1.61519  0.681664 (1)     –
+//   18 20 54     1.54330  1.40935  0.470985 (2)     –
+//   18 21 54     1.54945  1.24911  0.195997 (2)     tip of 2
+// The default search's five sets all pass: εα1S 1.62966, 1.63383, 1.6378,
+// 1.64159, 1.65351; εαS2 1.92414, 1.70131, 1.53019, 1.38301, 1.92099; least
+// sa/mn 0.72753, 0.72753, 0.57795, 0.375606, 0.7374.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "limits_dialog.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+namespace {
+
+constexpr int kContactRatio1S = 9, kVerdict = 12;
+// The most the long list's checks may take on a loaded machine (a
+// sanitizer's build among others): a bound, not a wait.
+constexpr int kLongWorkMs = 60000;
+
+using Teeth = std::vector<std::array<int, 3>>;
+const Teeth kFailingSets = {{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 54}, {18, 20, 54}, {18, 21, 54}};
+
+// The four cells of each of them in a Czech list.
+const QStringList kFailingCells[] = {
+    {"1,5", "1,35", "0,412", "podřez 1, podřez S"}, {"1,51", "1,19", "0,0974", "hrot 2, podřez 1"},
+    {"1,53", "1,97", "0,682", "interference S-2"},
+    {"1,54", "1,62", "0,682", "OK"}, {"1,54", "1,41", "0,471", "OK"},
+    {"1,55", "1,25", "0,196", "hrot 2"},
+};
+
+const QString kTipOf2 = QStringLiteral("hrot 2: 0,0974, mez 0,2, chybí 0,103 – tloušťka zubu věnce na hlavové "
+                                       "kružnici v násobcích mn");
+const QString kUndercutOf1 = QStringLiteral("podřez 1: -0,123, mez 0, chybí 0,123 – korekce kola 1 nad mezí "
+                                            "podřezání, x1 − x1min");
+
+QString Cell(const TForm2* form, int row, int column) { return form->Solutions().CellText(row, column); }
+
+// The darkest grey of a row's pixels in the list as painted.
+int DarkestGrey(TForm2* form, int row)
+{
+    QTableView* list = form->ListView1;
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
+        list->visualRect(list->model()->index(row, 3)));
+    int darkest = 255;
+    for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y)
+        for (int x = rect.left() + 2; x < rect.right() - 1; ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+}  // namespace
+
+class DesignerChecksTest : public QObject, DesignerFixture {
+    Q_OBJECT
+
+    // The small search of the table above, in a Czech list.
+    void FailingSets()
+    {
+        uitest::TypeInto(form->Edit2, "15");
+        uitest::TypeInto(form->Edit3, "18");
+        uitest::TypeInto(form->Edit4, "17");
+        uitest::TypeInto(form->Edit5, "21");
+        uitest::Click(form->Button1);
+        QCOMPARE(ToothNumbers(form.get()), kFailingSets);
+    }
+    int SelectedSearchIndex() const
+    {
+        const QModelIndexList rows = form->ListView1->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : static_cast<int>(form->Solutions().SearchIndex(rows.first().row()));
+    }
+    bool InView(int row) const
+    {
+        const QRect r = form->ListView1->visualRect(form->Solutions().index(row, 0));
+        return form->ListView1->viewport()->rect().contains(r.center());
+    }
+    // A right click in the list, and the click on an item of its menu.
+    void ChooseFromTheMenu(QAction* action)
+    {
+        QWidget* viewport = form->ListView1->viewport();
+        const QPoint at = viewport->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->actions().contains(action));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    }
+    void LongList()
+    {
+        EnterLongParameters(form.get());
+        uitest::Click(form->Button1);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+    }
+
+private slots:
+    void initTestCase() { SearchOnSeveralThreads(); }
+    void init()
+    {
+        OpenDesigner(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+    void cleanup() { CloseDesigner(); }
+
+    // The nine columns as they were, the four after them; each row's cells.
+    void columnsAndCells()
+    {
+        const QAbstractItemModel* model = form->ListView1->model();
+        QStringList captions;
+        QList<int> widths;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            captions << model->headerData(c, Qt::Horizontal).toString();
+            widths << form->ListView1->columnWidth(c);
+        }
+        QCOMPARE(captions, (QStringList{"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs", "      x2",
+                                        " mezera", "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola"}));
+        QCOMPARE(widths.mid(0, 9), (QList<int>{80, 80, 80, 80, 80, 80, 78, 78, 92}));
+        // The four need the horizontal scroll bar; the nine fill the list.
+        QVERIFY(form->ListView1->horizontalScrollBar()->maximum() > 0);
+
+        uitest::Click(form->Button1);
+        const QStringList defaults[] = {{"1,63", "1,92", "0,728", "OK"}, {"1,63", "1,7", "0,728", "OK"},
+                                        {"1,64", "1,53", "0,578", "OK"}, {"1,64", "1,38", "0,376", "OK"},
+                                        {"1,65", "1,92", "0,737", "OK"}};
+        for (int r = 0; r < 5; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), defaults[r]);
+
+        FailingSets();
+        for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), kFailingCells[r]);
+        // With a point.
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(RowTexts(form.get(), 1).mid(9), (QStringList{"1.51", "1.19", "0.0974", "hrot 2, podřez 1"}));
+    }
+
+    // A row that fails is drawn muted, and every cell's tooltip says what it
+    // lacks; a row that passes is drawn and tipped as before.
+    void failingRowsAreMutedWithTheirTooltip()
+    {
+        FailingSets();
+        const QAbstractItemModel* model = form->ListView1->model();
+        const QColor muted = QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
+        QVERIFY(muted != QGuiApplication::palette().color(QPalette::Active, QPalette::Text));
+        const QString tip = QStringLiteral("Nevyhovuje:\n") + kTipOf2 + QLatin1Char('\n') + kUndercutOf1;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            QCOMPARE(model->data(model->index(1, c), Qt::ForegroundRole).value<QColor>(), muted);
+            QCOMPARE(model->data(model->index(1, c), Qt::ToolTipRole).toString(), tip);
+            QVERIFY(!model->data(model->index(3, c), Qt::ForegroundRole).isValid());
+            QVERIFY(!model->data(model->index(3, c), Qt::ToolTipRole).isValid());
+        }
+        QCOMPARE(model->data(model->index(5, 0), Qt::ToolTipRole).toString(),
+                 QStringLiteral("Nevyhovuje:\nhrot 2: 0,196, mez 0,2, chybí 0,004 – tloušťka zubu věnce na hlavové "
+                                "kružnici v násobcích mn"));
+
+        // As painted: black text on the passing row, grey on the failing one.
+        form->ListView1->clearSelection();
+        QVERIFY(DarkestGrey(form.get(), 3) < 60);
+        QVERIFY(DarkestGrey(form.get(), 1) > 80);
+    }
+
+    // "Jen vyhovující" on: the rows that pass, Label39 still counting every
+    // set, its tooltip how many pass; off: all of them again, the selected
+    // row still selected and in view.
+    void passingOnly()
+    {
+        QVERIFY(!form->PassingOnly->isChecked());
+        QCOMPARE(form->PassingOnly->text(), QStringLiteral("Jen vyhovující"));
+        FailingSets();
+        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
+        ClickRow(form.get(), 4);  // 18 20 54
+
+        uitest::Click(form->PassingOnly);
+        QVERIFY(form->PassingOnly->isChecked());
+        QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}}));
+        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
+        QCOMPARE(SelectedSearchIndex(), 4);
+
+        uitest::Click(form->PassingOnly);
+        QVERIFY(!form->PassingOnly->isChecked());
+        QCOMPARE(ToothNumbers(form.get()), kFailingSets);
+        QCOMPARE(SelectedSearchIndex(), 4);
+        QVERIFY(InView(4));
+        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+
+        // A selected row that fails leaves the selection on the way in.
+        ClickRow(form.get(), 1);
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), 2);
+        QCOMPARE(SelectedSearchIndex(), -1);
+        // Enter with no row selected chooses nothing.
+        form->ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->ListView1, Qt::Key_Return);
+        QVERIFY(!Global.SolutionChosen);
+        // It stays on for the next search, whose rows it filters.
+        uitest::Click(form->Button1);
+        QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}}));
+        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+    }
+
+    // "Meze kontrol…" from the list's menu: a lower tip limit re-marks the
+    // rows and the filter takes in the row that passes now, without a new
+    // search; a new search keeps the limits.
+    void limitsFromTheMenu()
+    {
+        FailingSets();
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), 2);
+        const std::int64_t tried = form->CandidatesTried();
+
+        ChooseFromTheMenu(form->LimitsAction);
+        QTRY_VERIFY(form->Limits->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.20"));
+        uitest::TypeInto(form->Limits->Fields[2], "0.05");
+        QCOMPARE(QApplication::focusWidget(), form->Limits->Fields[2]);
+        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.05"));
+        QCOMPARE(form->Limits->Edited().tipThickness, 0.05);
+        uitest::Click(form->Limits->OkButton);
+        QVERIFY(!form->Limits->isVisible());
+        QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}, {18, 21, 54}}));
+        QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("OK"));
+        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 6"));
+        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+        QCOMPARE(form->CandidatesTried(), tried);
+
+        // All rows: 15 18 45 fails only its undercut now.
+        uitest::Click(form->PassingOnly);
+        const QAbstractItemModel* model = form->ListView1->model();
+        QCOMPARE(Cell(form.get(), 1, kVerdict), QStringLiteral("podřez 1"));
+        QCOMPARE(model->data(model->index(1, 0), Qt::ToolTipRole).toString(),
+                 QStringLiteral("Nevyhovuje:\n") + kUndercutOf1);
+        QVERIFY(!model->data(model->index(5, 0), Qt::ForegroundRole).isValid());
+
+        // A tighter contact ratio: 18 20 54 (εαS2 1.409) fails, and the menu
+        // shows the limits in force.
+        ChooseFromTheMenu(form->LimitsAction);
+        QTRY_VERIFY(form->Limits->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.05"));
+        uitest::TypeInto(form->Limits->Fields[1], "1.5");
+        uitest::Click(form->Limits->OkButton);
+        QCOMPARE(Cell(form.get(), 4, kVerdict), QStringLiteral("εαS2"));
+        QCOMPARE(Cell(form.get(), 5, kVerdict), QStringLiteral("εαS2"));
+        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
+
+        // Kept for the run: the next search is marked with them.
+        uitest::Click(form->Button1);
+        QCOMPARE(Cell(form.get(), 4, kVerdict), QStringLiteral("εαS2"));
+        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
+    }
+
+    // A click on "kontrola" sorts "OK" first, then the rows failing the same
+    // checks together; "εα1S" sorts by the figure.
+    void sortedByTheChecks()
+    {
+        FailingSets();
+        ClickHeader(form.get(), kVerdict);
+        QCOMPARE(ToothNumbers(form.get()),
+                 (Teeth{{18, 19, 54}, {18, 20, 54}, {18, 21, 54}, {15, 18, 45}, {15, 17, 45}, {18, 18, 54}}));
+        QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
+        ClickHeader(form.get(), kContactRatio1S);
+        QCOMPARE(ToothNumbers(form.get()),
+                 (Teeth{{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 54}, {18, 20, 54}, {18, 21, 54}}));
+        ClickHeader(form.get(), kContactRatio1S);
+        QCOMPARE(ToothNumbers(form.get()).front(), (std::array<int, 3>{18, 21, 54}));
+        // Sorted and filtered together.
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 20, 54}, {18, 19, 54}}));
+    }
+
+    // A long list sorted by "kontrola": the rows' figures are computed first
+    // on worker threads, the progress bar shows it, and the sort follows.
+    // Escape instead drops the sort; "Vymazat" ends the run with the rows.
+    void sortWaitsForTheChecks()
+    {
+        LongList();
+        QProgressBar* bar = form->ProgressBar1;
+        ClickHeader(form.get(), kVerdict);
+        if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
+        QVERIFY(form->CancelChecksAction->isVisible());
+        QCOMPARE(form->ProgressLabel->text(), QStringLiteral("Kontroly"));
+        QVERIFY(!form->ListView1->horizontalHeader()->isSortIndicatorShown());
+        // The filter asked for meanwhile waits for the same run.
+        uitest::Click(form->PassingOnly);
+        QVERIFY(form->WaitsForChecks());
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
+        QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
+        const int passing = form->Solutions().Count();
+        QVERIFY(passing < kLongRows);
+        QCOMPARE(Cell(form.get(), passing - 1, kVerdict), QStringLiteral("OK"));
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        QCOMPARE(Cell(form.get(), 0, kVerdict), QStringLiteral("OK"));
+        QVERIFY(Cell(form.get(), kLongRows - 1, kVerdict) != QStringLiteral("OK"));
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!form->CancelChecksAction->isVisible());
+        // Counted in parts, the window answering between them.
+        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")), kLongWorkMs);
+    }
+
+    void escapeAndClearEndTheChecks()
+    {
+        LongList();
+        ClickHeader(form.get(), kVerdict);
+        if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
+        QTest::keyClick(form->ListView1, Qt::Key_Escape);
+        QVERIFY(!form->WaitsForChecks());
+        QVERIFY(!form->CancelChecksAction->isVisible());
+        QVERIFY(!form->Solutions().Order().Sorted());
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+
+        // The filter asked for meanwhile, then "Vymazat": no rows, no run.
+        uitest::Click(form->PassingOnly);
+        if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
+        uitest::Click(form->Button4);
+        QVERIFY(!form->WaitsForChecks());
+        QCOMPARE(form->Solutions().Count(), 0);
+        QCOMPARE(form->Label39->text(), QString());
+    }
+
+    // A copy and a file carry the four cells as the list shows them; a
+    // verdict holding the CSV file's separator is quoted.
+    void copyAndSaveCarryTheChecks()
+    {
+        FailingSets();
+        form->ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines[0], QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola"));
+        for (int r = 0; r < 6; ++r) {
+            QCOMPARE(lines[r + 1].split(QLatin1Char('\t')), RowTexts(form.get(), r));
+            QVERIFY(lines[r + 1].endsWith(kFailingCells[r].join(QLatin1Char('\t'))));
+        }
+        ClickRow(form.get(), 2);
+        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,97\t0,682\tinterference S-2\n")));
+
+        QLocale::setDefault(QLocale::c());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("checks.csv"));
+        form->SetFileNameAsker([path] { return path; });
+        form->SaveAction->trigger();
+        QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola"));
+        QVERIFY(lines[2].startsWith(QStringLiteral("15,18,45,0,0,-4.563,")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(",16.5,1.51,1.19,0.0974,\"hrot 2, podřez 1\"")));
+        QVERIFY(lines[4].endsWith(QStringLiteral(",1.54,1.62,0.682,OK")));
+    }
+
+    // On during the long search: the rows found join the list as the
+    // search publishes them, only those that pass, the list following the
+    // newest; Label39 counts every row found.  At the end the list holds
+    // what the filter makes of the finished list.
+    void passingOnlyDuringARunningSearch()
+    {
+        EnterLongParameters(form.get());
+        bool searchingWhenOn = false;
+        int shownWhenOn = -1;
+        bool allPassed = true, countedAll = true, followed = true;
+        Script script({[&] {
+                           if (form->Solutions().Count() == 0) return false;
+                           uitest::Click(form->PassingOnly);
+                           return true;
+                       },
+                       [&] {
+                           if (form->WaitsForChecks()) return false;
+                           searchingWhenOn = form->Searching();
+                           shownWhenOn = form->Solutions().Count();
+                           return true;
+                       },
+                       [&] {
+                           const int shown = form->Solutions().Count();
+                           for (int r = std::max(0, shown - 20); r < shown; ++r)
+                               allPassed &= Cell(form.get(), r, kVerdict) == QStringLiteral("OK");
+                           countedAll &= form->Label39->text().toLongLong() >= shown ||
+                                         !form->Label39->text().front().isDigit();
+                           if (shown > 0 && form->FollowsSearch()) {
+                               QScrollBar* bar = form->ListView1->verticalScrollBar();
+                               followed &= bar->value() == bar->maximum();
+                           }
+                           return !form->Searching();
+                       }});
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
+        QVERIFY(searchingWhenOn);
+        QVERIFY(allPassed);
+        QVERIFY(countedAll);
+        QVERIFY(followed);
+        const int passing = form->Solutions().Count();
+        QVERIFY(passing > shownWhenOn);  // rows joined while it was on
+        QVERIFY(passing < kLongRows);
+        QCOMPARE(form->Label39->text(), QString::number(kLongRows));
+        // "Vyhovuje 992 924 z 1 025 786", thousands apart by no-break spaces.
+        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")),
+                                 kLongWorkMs);
+        QString counted = form->Label39->toolTip().section(QLatin1Char(' '), 1, 1);
+        QVERIFY(counted.contains(QChar(0x00A0)));
+        QCOMPARE(counted.remove(QChar(0x00A0)).toInt(), passing);
+        for (int r = 0; r < passing; r += 997) QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
+
+        // Off and on again over the finished list: the same rows.
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), passing);
+    }
+};
+
+QTEST_MAIN(DesignerChecksTest)
+#include "test_designer_checks.moc"
