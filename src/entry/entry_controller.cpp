@@ -38,10 +38,12 @@ void EntryController::Bind(QLineEdit* edit, FieldRule rule)
     Bind(edit, [rule = std::move(rule)](const std::string& text) { return RunFieldRule(rule, text); });
 }
 
+QLineEdit* EntryController::Binding::Edit() const { return qobject_cast<QLineEdit*>(object.data()); }
+
 EntryController::Binding* EntryController::Find(const QObject* edit)
 {
     for (Binding& b : bindings_)
-        if (b.edit && b.edit.data() == edit) return &b;
+        if (b.object.data() == edit && b.Edit()) return &b;
     return nullptr;
 }
 
@@ -50,7 +52,7 @@ bool EntryController::DispatchEnter()
     QWidget* active = QApplication::focusWidget();
     Binding* match = nullptr;
     for (Binding& b : bindings_)
-        if (b.edit && b.edit.data() == active) match = &b;
+        if (b.object.data() == active && b.Edit()) match = &b;
     if (!match) return false;
     Run(*match);
     return true;
@@ -58,9 +60,9 @@ bool EntryController::DispatchEnter()
 
 bool EntryController::Run(Binding& b)
 {
-    if (busy_ || !b.edit) return true;
+    if (busy_ || !b.Edit()) return true;
     busy_ = true;
-    QPointer<QLineEdit> edit = b.edit;
+    QPointer<QLineEdit> edit = b.Edit();
     const Verdict v = b.validator(edit->text().toStdString());
     // The window's record of the last parse, in either window.
     Global.ParseStatus = v.parseStatus;
@@ -107,7 +109,7 @@ bool EntryController::eventFilter(QObject* watched, QEvent* event)
         // Only a move to another control of the window leaves the field; a
         // box, another window or the desktop taking the focus does not.
         QWidget* next = QApplication::focusWidget();
-        if (!next || next == b->edit || next->window() != window_) break;
+        if (!next || next == b->Edit() || next->window() != window_) break;
         // A user's move only runs the validator: the program's own moves (the
         // end of a search moving the focus to the list) must not show a box
         // by themselves.
@@ -128,7 +130,7 @@ bool EntryController::eventFilter(QObject* watched, QEvent* event)
         }
         // Left, the field shows the beginning of its text, as one the program
         // writes does.
-        if (b->edit) ShowFieldBeginning(b->edit);
+        if (QLineEdit* edit = b->Edit()) ShowFieldBeginning(edit);
         break;
     }
     case QEvent::MouseButtonPress:

@@ -55,9 +55,13 @@ private:
     // The window's Enter dispatch: runs the validator of the focused field.
     bool DispatchEnter();
 
+    // The edit is held as an object: a QLineEdit whose destructor has begun
+    // (its base's destructor sends it focus events) is no QLineEdit any
+    // more, and Edit() then gives none instead of casting it as one.
     struct Binding {
-        QPointer<QLineEdit> edit;
+        QPointer<QObject> object;
         Validator validator;
+        QLineEdit* Edit() const;
     };
     Binding* Find(const QObject* edit);
     bool Run(Binding& b);

@@ -115,6 +115,26 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), w.a);
     }
 
+    // A field deleted while it holds the focus (a dialog's field as the
+    // dialog goes) gets its focus-out while its base's destructor runs, when
+    // it is no QLineEdit any more: the controller leaves it alone (and the
+    // sanitizers' build would stop on a cast of it as one), and Enter
+    // afterwards runs no validator of it.
+    void aFieldDeletedWithTheFocusIsLeftAlone()
+    {
+        uitest::MessageBoxWatcher boxes;
+        Window w;
+        w.Type(w.a, "0");
+        delete w.a;
+        QCOMPARE(w.runsA, 0);
+        QTest::keyClick(&w.dialog, Qt::Key_Return);
+        QCOMPARE(w.runsA, 0);
+        QVERIFY(boxes.Boxes().empty());
+        w.Type(w.b, "3");
+        QTest::keyClick(w.b, Qt::Key_Return);
+        QCOMPARE(w.vb, 3.0);
+    }
+
     void clickOnAnotherControlDoesNotActOnARefusedEntry()
     {
         uitest::MessageBoxWatcher boxes;
