@@ -548,9 +548,25 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, s
     if (first >= last) return 0;
     if (Identity()) return last - first;
     if (!order_.Sorted()) {
-        rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
-            if (filter_(row)) newRows_.push_back(static_cast<std::int32_t>(i));
+        // The rows the filter shows, each thread those of a run of
+        // consecutive rows into a vector of its own, joined in their order.
+        const int threads = ThreadsFor(static_cast<std::size_t>(last - first), threads_);
+        std::vector<UninitializedVector<std::int32_t>> shown(static_cast<std::size_t>(threads));
+        Parallel(threads, [&](int t) {
+            const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
+            UninitializedVector<std::int32_t> run;
+            run.reserve(to - from);
+            rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
+                         [&](std::int64_t i, const ListedRow& row) {
+                             if (filter_(row)) run.push_back(static_cast<std::int32_t>(i));
+                         });
+            shown[static_cast<std::size_t>(t)] = std::move(run);
         });
+        std::size_t n = 0;
+        for (const UninitializedVector<std::int32_t>& run : shown) n += run.size();
+        newRows_.resize(n);
+        std::int32_t* at = newRows_.data();
+        for (const UninitializedVector<std::int32_t>& run : shown) at = std::copy(run.begin(), run.end(), at);
         return static_cast<std::int64_t>(newRows_.size());
     }
     // The rows shown once this is committed: a merge's taken, whose keys

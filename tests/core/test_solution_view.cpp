@@ -385,6 +385,28 @@ TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
     }
 }
 
+// In the search's order a filter on several threads keeps the rows it shows
+// in their order, the rows added later too.
+TEST(SolutionView, FiltersOnSeveralThreadsInTheSearchsOrder)
+{
+    VectorRows rows;
+    for (int i = 0; i < 300'000; ++i) rows.Add(12 + i / 5000, 12, 40 + i % 7, 0, 0, 0, 1, 0, 20);
+    const RowFilter filter = [](const ListedRow& r) { return r.record.z2 == 43 || r.record.z1 == 30; };
+    std::vector<std::int64_t> expected;
+    for (std::int64_t i = 0; i < 300'000; ++i)
+        if (i % 7 == 3 || i / 5000 == 18) expected.push_back(i);
+    SolutionView view;
+    view.SetThreads(5);
+    VectorRows first;
+    first.rows.assign(rows.rows.begin(), rows.rows.begin() + 200'000);
+    view.SetFilter(first, filter);
+    view.Add(first);
+    view.Add(rows);
+    EXPECT_EQ(Sequence(view), expected);
+    view.SetFilter(rows, filter);
+    EXPECT_EQ(Sequence(view), expected);
+}
+
 // A filter leaves rows out of the view in either order, also of the rows
 // added later; the place of a row left out is none.
 TEST(SolutionView, FilterLeavesRowsOut)
