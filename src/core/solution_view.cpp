@@ -562,6 +562,10 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, s
                          });
             shown[static_cast<std::size_t>(t)] = std::move(run);
         });
+        if (threads == 1) {
+            newRows_.swap(shown.front());
+            return static_cast<std::int64_t>(newRows_.size());
+        }
         std::size_t n = 0;
         for (const UninitializedVector<std::int32_t>& run : shown) n += run.size();
         newRows_.resize(n);

@@ -49,10 +49,7 @@ EntryController::Binding* EntryController::Find(const QObject* edit)
 
 bool EntryController::DispatchEnter()
 {
-    QWidget* active = QApplication::focusWidget();
-    Binding* match = nullptr;
-    for (Binding& b : bindings_)
-        if (b.object.data() == active && b.Edit()) match = &b;
+    Binding* match = Find(QApplication::focusWidget());
     if (!match) return false;
     Run(*match);
     return true;
