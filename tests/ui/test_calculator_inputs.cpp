@@ -688,7 +688,7 @@ private slots:
     // in their tooltips what they assume.
     void figuresSayWhatTheyAssume()
     {
-        const QString satellite = QString::fromUtf8(kSatelliteSpeedNote);
+        const QString satellite = QString::fromStdString(SatelliteSpeedNote(Global));
         const QString torques = QString::fromUtf8(kDifferentialTorqueNote);
         QCOMPARE(form->findChild<QLabel*>("Label49")->toolTip(), satellite);
         QCOMPARE(form->findChild<QLabel*>("Label50")->toolTip(), satellite);

@@ -187,7 +187,9 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QVERIFY(!form->CheckBox2->isChecked());
         QVERIFY(!form->CheckBox3->isChecked());
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "4875", "58.76", "176.29", "78.35"}));
+        // The central gear keeps 80 kW at 13000 rev/min; 2 and U take 40 kW
+        // each at T2 = 3·T1 and TU = 4·T1 (z 30/30/90): n2 = 2166.67, nU = 1625.
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
         QCOMPARE(Global.P2, 40.0);
         QCOMPARE(Global.PU, 40.0);
         QCOMPARE(FieldStates(), QStringLiteral("EEE"));
@@ -279,10 +281,10 @@ private slots:
         Blocked(1);
         QCOMPARE(Global.ModeCode, 4);
         QCOMPARE(Global.u, 0.25);
-        // In mode 9 the speeds were 8666.67, 1444.44 and 3250: the carrier,
+        // In mode 9 the speeds were 6500, 2166.67 and 3250: the carrier,
         // the input of mode 4, takes the slowest with the power that entered.
-        QCOMPARE(Edit(6)->text(), QStringLiteral("1444"));
-        QCOMPARE(Edit(4)->text(), QStringLiteral("5778"));
+        QCOMPARE(Edit(6)->text(), QStringLiteral("2167"));
+        QCOMPARE(Edit(4)->text(), QStringLiteral("8667"));
         QCOMPARE(Edit(3)->text(), QStringLiteral("80.00"));
         for (int i = 1; i <= 9; ++i) {
             bool ok = false;
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QVERIFY(form->CheckBox2->isChecked());
         QVERIFY(!form->CheckBox3->isEnabled());
-        QCOMPARE(Global.nU, 4875.0);
+        QCOMPARE(Global.nU, 1625.0);  // the carrier, the sum member now, keeps its speed
         QCOMPARE(Global.P1, Global.PU / 2);
         QCOMPARE(Global.P2, Global.PU / 2);
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"20.00", "20.00", "40.00"}));
