@@ -159,8 +159,12 @@ bool SatelliteTeethKnown(const GlobalState& g)
 {
     if (!g.ToothSetTakenOver || g.z1 <= 0 || g.zS <= 0 || g.z2 <= 0) return false;
     if (g.Differential || !IsSingleBlocked(g.ModeCode)) return true;
+    // The speeds turn as the set does: the input's over the output's is the
+    // set's ratio in this mode (a ratio typed since is another set's).
+    const SingleBlockedMode& m = SingleBlocked(g.ModeCode);
     const double setRatio = RatioFromBase(g.ModeCode, 1 + TorqueRatio(g));
-    return std::abs(setRatio - g.u) <= 1e-9 * std::abs(g.u);
+    const double speedRatio = SpeedOf(g, m.input) / SpeedOf(g, m.output);
+    return std::abs(speedRatio - setRatio) <= 1e-9 * setRatio;
 }
 
 double SatelliteSpeed(const GlobalState& g)

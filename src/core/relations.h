@@ -20,8 +20,9 @@ double PowerFrom(double T, double n);
 void BlockedMemberRule(GlobalState& g);
 
 // Whether the calculator knows the satellite's tooth number: a set was taken
-// over from the designer, and with a member held the ratio in force is still
-// that set's (in the differential the set's z1 and z2 are the ones in force).
+// over from the designer, and with a member held the speeds still turn at
+// that set's ratio (in the differential the set's z1 and z2 are the ones in
+// force).
 bool SatelliteTeethKnown(const GlobalState& g);
 
 // The speed of a satellite relative to the carrier, from the central gear's

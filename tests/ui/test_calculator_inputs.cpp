@@ -435,6 +435,135 @@ private slots:
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "30.00", "50.00", "15279", "1910", "2387", "50.00", "150.00", "200.00"}));
     }
 
+    // The differential walked as a user walks it: "Diferenciál", the torque
+    // input boxes, then an entry of each kind at each member, in all nine
+    // modes.  After every entry the fields show a set: T2 = 3·T1 and TU =
+    // 4·T1 (z 30/30/90), the sum member's power the sum of the two others,
+    // the speeds by the sum member (1: n1 = 4·nU + 3·n2; 2: 3·n2 = 4·nU +
+    // n1; U: 4·nU = n1 + 3·n2), and a speed or torque entry keeps the powers.
+    void differentialKeepsTheSetsRelations_data()
+    {
+        QTest::addColumn<int>("blocked");  // the mode the differential is entered from
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("box");      // a second torque input clicked, 0 none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("sum");      // 0 is 1, 1 is 2, 2 is U
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        struct Route { int blocked, input, box, mode, sum; };
+        // From mode 3 (box 1), mode 1 (box 2), mode 4 (box U).
+        const Route routes[] = {
+            {-1, -1, 0, 7, 0}, {0, -1, 0, 8, 1}, {-1, 2, 0, 9, 2},
+            {0, -1, 1, 10, 2}, {-1, -1, 2, 11, 2}, {-1, 2, 1, 12, 1},
+            {-1, -1, 3, 13, 1}, {-1, 2, 2, 14, 0}, {0, -1, 3, 15, 0},
+        };
+        // Below every bound of these states (the smallest is 19.59 N·m, 20 kW).
+        const char* texts[] = {"10", "10", "10", "5000", "5000", "5000", "10", "10", "10"};
+        for (const Route& r : routes)
+            for (int field = 1; field <= 9; ++field)
+                QTest::newRow(qPrintable(QStringLiteral("mode %1, Edit%2").arg(r.mode).arg(field)))
+                    << r.blocked << r.input << r.box << r.mode << r.sum << field << QString::fromLatin1(texts[field - 1]);
+    }
+    void differentialKeepsTheSetsRelations()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, box);
+        QFETCH(int, mode);
+        QFETCH(int, sum);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        Blocked(3);
+        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        if (box > 0) uitest::Click(checkBoxes[box - 1]);
+        QCOMPARE(Global.ModeCode, mode);
+        const QStringList before = FieldTexts();
+        uitest::TypeInto(Edit(field), text);
+        QVERIFY(NoBox());
+
+        const double shown[9] = {Edit(1)->text().toDouble(), Edit(2)->text().toDouble(), Edit(3)->text().toDouble(),
+                                 Edit(4)->text().toDouble(), Edit(5)->text().toDouble(), Edit(6)->text().toDouble(),
+                                 Edit(7)->text().toDouble(), Edit(8)->text().toDouble(), Edit(9)->text().toDouble()};
+        QCOMPARE(shown[field - 1], text.toDouble());
+        const double* P = shown;
+        const double* n = shown + 3;
+        const double* T = shown + 6;
+        const double factor[3] = {1, 3, 4};
+        const int a = sum == 0 ? 1 : 0, b = sum == 2 ? 1 : 2;
+        // The fields hold two decimals (powers, torques) and none (speeds).
+        for (int m = 0; m < 3; ++m) {
+            QVERIFY2(std::abs(T[m] - factor[m] * T[0]) <= 0.005 * (factor[m] + 1), qPrintable(FieldTexts().join(' ')));
+            QVERIFY2(std::abs(P[m] - T[m] * n[m] * M_PI / 30000) <= 0.005 + 1e-3 * P[m], qPrintable(FieldTexts().join(' ')));
+        }
+        QVERIFY2(std::abs(P[sum] - P[a] - P[b]) <= 0.015, qPrintable(FieldTexts().join(' ')));
+        QVERIFY2(std::abs(factor[sum] * n[sum] - factor[a] * n[a] - factor[b] * n[b]) <= 0.5 * 8,
+                 qPrintable(FieldTexts().join(' ')));
+        if (field > 3) QCOMPARE(FieldTexts().mid(0, 3), before.mid(0, 3));
+        // The shared state holds the same set to its last digits.
+        const GlobalState& g = Global;
+        QVERIFY(std::abs(g.T2 - 3 * g.T1) <= 1e-9 * g.T2);
+        QVERIFY(std::abs(g.TU - 4 * g.T1) <= 1e-9 * g.TU);
+    }
+
+    // The satellite speed of a set taken over from the designer: 25/22/74
+    // turns its satellites at |n1 − nU|·z1/zS relative to the carrier
+    // (ISO 21771's kinematics of the planetary stage; hand figures).
+    void satelliteSpeedOfTheTakenOverSet()
+    {
+        form->SetDesignerOpener([this] {
+            QDialog designer(form.get());
+            designer.setObjectName(QStringLiteral("Form2"));
+            boxes->SetDialogHandler([](QWidget* d) {
+                Global.z1 = 25;
+                Global.zS = 22;
+                Global.z2 = 74;
+                Global.u = 3.96;  // 1 + 74/25 with the ring gear held
+                Global.SolutionChosen = true;
+                static_cast<QDialog*>(d)->accept();
+            });
+            designer.exec();
+            boxes->SetDialogHandler({});
+        });
+        QLabel* nS = form->findChild<QLabel*>("Label49");
+        QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));  // the start: the speeds' own set
+        QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
+        uitest::Click(form->Button2);
+        // nU = 13000/3.96 = 3282.83; (13000 − 3282.83)·25/22 = 11042.24.
+        QCOMPARE(nS->text(), QStringLiteral("n  = 11042"));
+        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS = 22")), qPrintable(nS->toolTip()));
+        // The differential with the central gear as sum member: nU =
+        // 40·13000/(80·3.96) = 1641.41 at TU = 3.96·T1; (13000 − 1641.41)·25/22.
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 12907"));
+        // A ratio typed afterwards is no longer the set's: the speeds' own set again.
+        Blocked(1);
+        QVERIFY(uitest::ShowActive(form.get()));  // back from the designer's window
+        uitest::TypeInto(Edit(10), QStringLiteral("4"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));
+        QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
+    }
+
+    // Without a set taken over, the differential takes zS/z1 = (i − 1)/2:
+    // from the start (i = 3) |13000 − 1625|·1, and with the ring gear as sum
+    // member the central gear turns against the carrier: (19500 + 4875)·1.
+    void satelliteSpeedInTheDifferential()
+    {
+        QLabel* nS = form->findChild<QLabel*>("Label49");
+        Blocked(3);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 11375"));
+        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS/z1 = (i − 1)/2, i = z2/z1 = 3.000")), qPrintable(nS->toolTip()));
+        Blocked(0);  // mode 1: 80 kW at 13000 rev/min at the ring
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 8);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 24375"));
+        QVERIFY(nS->toolTip().contains(QStringLiteral("(n1 + nU)·z1/zS")));
+    }
+
     void ratioRanges_data()
     {
         QTest::addColumn<int>("blocked");

@@ -318,6 +318,56 @@ private slots:
         QVERIFY(form->CheckBox3->isEnabled());
     }
 
+    // The line under the grid says which member turns against the others:
+    // with the carrier held the output against the input, in the
+    // differential by the sum member.
+    void turningLineByMode_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("box");  // a second torque input in the differential, 0 none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line");
+        const QString held1 = QStringLiteral("2 a U se otáčejí stejným směrem");
+        const QString held2 = QStringLiteral("1 a U se otáčejí stejným směrem");
+        const QString sum1 = QStringLiteral("2 se otáčí proti 1 a U");
+        const QString sum2 = QStringLiteral("1 se otáčí proti 2 a U");
+        const QString sumU = QStringLiteral("1, 2 a U se otáčejí stejným směrem");
+        QTest::newRow("mode 1") << 0 << -1 << -1 << 1 << held1;
+        QTest::newRow("mode 2") << 0 << 2 << -1 << 2 << held1;
+        QTest::newRow("mode 3") << -1 << -1 << -1 << 3 << held2;
+        QTest::newRow("mode 4") << -1 << 2 << -1 << 4 << held2;
+        QTest::newRow("mode 5") << 2 << -1 << -1 << 5 << QStringLiteral("2 se otáčí proti 1");
+        QTest::newRow("mode 6") << 2 << 1 << -1 << 6 << QStringLiteral("1 se otáčí proti 2");
+        QTest::newRow("mode 7") << -1 << -1 << 0 << 7 << sum1;
+        QTest::newRow("mode 8") << 0 << -1 << 0 << 8 << sum2;
+        QTest::newRow("mode 9") << -1 << 2 << 0 << 9 << sumU;
+        QTest::newRow("mode 10") << 0 << -1 << 1 << 10 << sumU;
+        QTest::newRow("mode 11") << -1 << -1 << 2 << 11 << sumU;
+        QTest::newRow("mode 12") << -1 << 2 << 1 << 12 << sum2;
+        QTest::newRow("mode 13") << -1 << -1 << 3 << 13 << sum2;
+        QTest::newRow("mode 14") << -1 << 2 << 2 << 14 << sum1;
+        QTest::newRow("mode 15") << 0 << -1 << 3 << 15 << sum1;
+    }
+    void turningLineByMode()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, box);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        if (box >= 0) Blocked(3);
+        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        if (box > 0) uitest::Click(checkBoxes[box - 1]);
+        QTEST(Global.ModeCode, "mode");
+        QLabel* line = Label("Label57");
+        QVERIFY(line->isVisible());
+        QTEST(line->text(), "line");
+        // Below the torque row's lowest field, above the satellite speed.
+        QVERIFY(line->geometry().top() > Edit(9)->geometry().bottom());
+        QVERIFY(line->geometry().bottom() < Label("Label49")->geometry().top());
+    }
+
     // Which mode each pair of boxes gives depends on the box clicked last.
     void pairModes_data()
     {
