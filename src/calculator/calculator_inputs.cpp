@@ -233,8 +233,9 @@ Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text,
     const GlobalState before = g;
     Verdict verdict = RunFieldRule(rule, text);
     // A tiny or huge entry can make a torque or a product overflow, and a
-    // torque the sum member cannot carry would leave a member a negative
-    // power: the last good values stay instead.
+    // partner's power next to the sum member's can leave the third member's
+    // speed, the difference of the kinematics, at zero or below in rounding:
+    // the last good values stay instead.
     const bool nonsense = !MemberValuesSane(g) || (verdict.accepted && !MemberValuesPositive(g));
     if ((shownByProgram && (!verdict.accepted || nonsense)) || (retyped && nonsense)) {
         // The field holds what the display wrote, rounded: a speed below 0.5
