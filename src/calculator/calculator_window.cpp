@@ -53,7 +53,7 @@ std::string SatelliteSpeedNote(const GlobalState& g)
     if (SatelliteTeethKnown(g)) return formula + ", zS = " + FormatInt(g.zS) + " převzaté sady zubů.";
     const std::string none = " Sada zubů nebyla převzata z návrhu počtů zubů.";
     if (g.Differential)
-        return formula + " se zS/z1 = (i − 1)/2, i = z2/z1 = " + FormatFixed(DifferentialTorqueRatio(g), 3) + "." +
+        return formula + " se zS/z1 = (i − 1)/2, i = z2/z1 = " + FormatFixed(TorqueRatio(g), 3) + "." +
                none;
     return "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se zS = (z2 − z1)/2, z2/z1 z otáček." +
            none + " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.";

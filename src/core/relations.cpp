@@ -12,11 +12,7 @@ namespace planetovka {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-
 void RecomputeTorque(MemberQuantities& q, Member m) { TorqueOf(q, m) = TorqueFrom(PowerOf(q, m), SpeedOf(q, m)); }
-
-// The set's torque ratio i = z2/z1, from the tooth numbers in force.
-double TorqueRatio(const GlobalState& g) { return static_cast<double>(g.z2) / g.z1; }
 
 // Each member's torque in units of T1 (ISO 21771's torque balance of a simple
 // planetary set): T1 : T2 : TU = 1 : i : 1 + i.  The carrier's is the sum of
@@ -153,7 +149,7 @@ void BlockedMemberRule(GlobalState& g)
     if (IsSingleBlocked(g.ModeCode)) HoldMember(g, SingleBlocked(g.ModeCode).blocked);
 }
 
-double DifferentialTorqueRatio(const GlobalState& g) { return TorqueRatio(g); }
+double TorqueRatio(const GlobalState& g) { return static_cast<double>(g.z2) / g.z1; }
 
 bool SatelliteTeethKnown(const GlobalState& g)
 {

@@ -37,8 +37,9 @@ bool SatelliteTeethKnown(const GlobalState& g);
 // or ±1, i ≤ 1) a small stand-in, shown as 0, takes its place.
 double SatelliteSpeed(const GlobalState& g);
 
-// The set's torque ratio i = z2/z1 the differential uses.
-double DifferentialTorqueRatio(const GlobalState& g);
+// The set's torque ratio i = z2/z1, from the tooth numbers in force (the
+// differential's T2/T1).
+double TorqueRatio(const GlobalState& g);
 
 // The end of every operation the display follows: the blocked-member rule
 // outside the differential, and the satellite speed nS.
