@@ -455,7 +455,8 @@ private:
                     Fail(QStringLiteral("u = %1 outside the range of mode %2").arg(g.u).arg(g.ModeCode));
             }
         }
-        if ((kind == Kind::PowerEntryDifferential || kind == Kind::EntryDifferential) && g.Differential) {
+        if ((kind == Kind::PowerEntryDifferential || kind == Kind::EntryDifferential || kind == Kind::ModeChange) &&
+            g.Differential) {
             // The set's torque balance, T2 = i·T1 and TU = (1 + i)·T1.
             const double i = static_cast<double>(g.z2) / g.z1;
             if (std::abs(g.T2 - i * g.T1) > 1e-9 * g.T2 || std::abs(g.TU - (1 + i) * g.T1) > 1e-9 * g.TU)
