@@ -82,15 +82,12 @@ bool DifferenceLost(const GlobalState& g, const MemberField& f)
     return std::abs(fa - fb) <= 1e-9 * std::max(std::abs(fa), std::abs(fb));
 }
 
-// An entry at a partner of the sum member whose bound is the sum member's
-// flow, strictly, so that the third member keeps some power: a torque in a
-// two-input differential, which keeps the sum and takes the rest from the
-// third member; and in a single-input one, a power or torque whose
-// difference bound was lost in rounding.
+// An entry at a partner of the sum member of a single input whose
+// difference bound was lost in rounding: its bound is the sum member's flow,
+// strictly, so that the third member keeps some power.
 bool PartnerBound(const GlobalState& g, const MemberField& f)
 {
-    const EntryBound b = BoundHere(g, f);
-    return b == EntryBound::SumMemberFlow || (b == EntryBound::Difference && DifferenceLost(g, f));
+    return BoundHere(g, f) == EntryBound::Difference && DifferenceLost(g, f);
 }
 
 // The bound of test 2 in the current mode: the sum member's flow for a
@@ -236,8 +233,9 @@ Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text,
     const GlobalState before = g;
     Verdict verdict = RunFieldRule(rule, text);
     // A tiny or huge entry can make a torque or a product overflow, and a
-    // torque the sum member cannot carry would leave a member a negative
-    // power: the last good values stay instead.
+    // partner's power next to the sum member's can leave the third member's
+    // speed, the difference of the kinematics, at zero or below in rounding:
+    // the last good values stay instead.
     const bool nonsense = !MemberValuesSane(g) || (verdict.accepted && !MemberValuesPositive(g));
     if ((shownByProgram && (!verdict.accepted || nonsense)) || (retyped && nonsense)) {
         // The field holds what the display wrote, rounded: a speed below 0.5

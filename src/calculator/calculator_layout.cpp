@@ -34,6 +34,10 @@ constexpr int kBranchFontSize = 29;     // its slash and backslash
 constexpr int kArrowFontSize = 19;
 constexpr QSize kFieldSize(72, 28);
 
+constexpr const char* kTurningNote =
+    "Smysl otáčení členů: v diferenciálu podle součtového členu (se znaménky n1 + i·n2 = (1 + i)·nU), "
+    "s blokovaným unášečem se výstup otáčí proti vstupu.";
+
 // The grid: three rows (power, speed, torque); in each, member 1 on the
 // middle line, member 2 above it and member U below it.
 constexpr int kGridLeft = 392;
@@ -307,6 +311,11 @@ void TForm1::CreateControls()
     SatelliteSubscript = MakeLabel(this, "Label50", QStringLiteral("S"), kSubscriptFontSize);
     PlaceSubscript(SatelliteSubscript, SatelliteLine, 6);
 
+    // Under the grid: which member turns against the others.
+    TurningLine = MakeLabel(this, "Label57", QStringLiteral("1 a U se otáčejí stejným směrem"), kWindowFontSize);
+    PlaceAt(TurningLine, kGridLeft, 404);
+    SetNote(TurningLine, QString::fromUtf8(kTurningNote));
+
     // Right, bottom: the buttons.
     Button1 = new QPushButton(QStringLiteral("Konec"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -330,9 +339,9 @@ void TForm1::CreateControls()
         {ToothLine2, ToothSubscript2, ToothLineS->x()},
         {ToothLineS, ToothSubscriptS, Image9->x()},
         {SatelliteLine, SatelliteSubscript, kClientSize.width() - 10},
+        {TurningLine, nullptr, kClientSize.width() - 10},
     };
     for (const Room& r : rooms) SetLabelRoom(r.label, r.end - kRoomGap - r.label->x(), r.subscript);
-    for (QLabel* l : {SatelliteLine, SatelliteSubscript}) SetNote(l, QString::fromUtf8(kSatelliteSpeedNote));
 
     SetTabOrder();
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <cmath>
+#include <vector>
 
 #include "entry_controller.h"
 #include "numformat.h"
@@ -30,7 +31,45 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 // right where power enters at member 1 or leaves at 2 or U.
 bool PointsRight(Member m, bool input) { return (m == Member::One) == input; }
 
+// "1 a U", "1, 2 a U".
+std::string Listed(const std::vector<Member>& members)
+{
+    std::string text;
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        if (k > 0) text += k + 1 == members.size() ? " a " : ", ";
+        text += NameOf(members[k]);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string SatelliteSpeedNote(const GlobalState& g)
+{
+    const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
+    const std::string formula = std::string("Otáčky satelitu vůči unášeči ") +
+                                (againstCarrier ? "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)"
+                                                : "|n1 − nU|·z1/zS");
+    if (SatelliteTeethKnown(g)) return formula + ", zS = " + FormatInt(g.zS) + " převzaté sady zubů.";
+    const std::string none = " Sada zubů nebyla převzata z návrhu počtů zubů.";
+    if (g.Differential)
+        return formula + " se zS/z1 = (i − 1)/2, i = z2/z1 = " + FormatFixed(TorqueRatio(g), 3) + "." +
+               none;
+    return "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se zS = (z2 − z1)/2, z2/z1 z otáček." +
+           none + " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.";
+}
+
+std::string TurningText(int mode)
+{
+    std::vector<Member> with, against;
+    for (Member m : kMembers) {
+        const int sense = TurningSense(mode, m);
+        if (sense > 0) with.push_back(m);
+        if (sense < 0) against.push_back(m);
+    }
+    if (!against.empty()) return Listed(against) + " se otáčí proti " + Listed(with);
+    return Listed(with) + " se otáčejí stejným směrem";
+}
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -275,6 +314,7 @@ void TForm1::DesignerClosed()
 {
     GlobalState& g = Global;
     if (g.SolutionChosen) {
+        g.ToothSetTakenOver = true;
         const MemberQuantities before = g;
         CarryOver(g, LargestPower(g));
         KeepSaneValues(before);
@@ -318,6 +358,7 @@ void TForm1::ShowValues()
         {ToothLine2, "z  = " + FormatInt(g.z2, 3)},
     };
     for (const auto& [label, text] : lines) ShowLabelText(label, Text(text));
+    for (QLabel* l : {SatelliteLine, SatelliteSubscript}) SetNote(l, Text(SatelliteSpeedNote(g)));
     SatelliteLine->repaint();
 }
 
@@ -348,6 +389,8 @@ void TForm1::ShowMode()
     }
     if (g.Differential)
         for (Member x : kMembers) SetArrows(x, PointsRight(x, Box(x)->isChecked()));
+
+    ShowLabelText(TurningLine, Text(TurningText(mode)));
 
     QLabel* const pictures[] = {Image1, Image2, Image3, Image4, Image5, Image6};
     for (QLabel* p : pictures) p->hide();

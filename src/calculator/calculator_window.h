@@ -31,16 +31,21 @@ class RadioGroup;
 // Shown when an entry would drive a member quantity out of the finite numbers.
 inline constexpr const char* kNonsenseMessage = "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání";
 
-// What two figures assume, in the tooltips of the satellite speed and of the
-// differential's torques.
-inline constexpr const char* kSatelliteSpeedNote =
-    "Otáčky satelitu vůči unášeči, z otáček členů jako pro soukolí se zS = (z2 − z1)/2. "
-    "U zvolené sady s korekcemi a jiným zS, např. (27, 28, 81), jsou skutečné otáčky "
-    "|n1 − nU|·z1/zS, o několik procent jiné.";
+// What the differential keeps, in the tooltip of its torques.
 inline constexpr const char* kDifferentialTorqueNote =
-    "V diferenciálu se výkon dělí poměrem zadaných výkonů a otáčky plynou ze dvou vztahů modelu; "
-    "momenty zde nedodržují pevný poměr T1 : T2 : TU = 1 : z2/z1 : 1 + z2/z1 skutečného soukolí. "
-    "Jsou to čísla modelu, ne zatížení pro dimenzování dílů.";
+    "V diferenciálu platí vztahy soukolí: momenty v pevném poměru T1 : T2 : TU = 1 : i : 1 + i, "
+    "i = z2/z1 zadaných počtů zubů; otáčky podle součtového členu (1: n1 = (1 + i)·nU + i·n2, "
+    "2: i·n2 = (1 + i)·nU + n1, U: (1 + i)·nU = n1 + i·n2), takže výkon součtového členu je součtem "
+    "výkonů obou dalších.";
+
+// What the satellite speed assumes, in its tooltip: the satellite's tooth
+// number of the set taken over from the designer, or, where there is none,
+// what stands in for it.
+std::string SatelliteSpeedNote(const GlobalState& g);
+
+// Which member turns against the others in the mode: "2 se otáčí proti 1 a
+// U", or "1, 2 a U se otáčejí stejným směrem".
+std::string TurningText(int mode);
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -92,6 +97,7 @@ public:
     QLabel* RatioRange{};         // Label48, the admissible range of the ratio
     QLabel* SatelliteLine{};      // Label49, "n  = " and the satellite speed
     QLabel* SatelliteSubscript{}; // Label50, "S"
+    QLabel* TurningLine{};        // Label57, which member turns against the others
     QLabel *ToothLine1{}, *ToothLineS{}, *ToothLine2{};                 // Label51, Label53, Label55
     QLabel *ToothSubscript1{}, *ToothSubscriptS{}, *ToothSubscript2{};  // Label52, Label54, Label56
     QLabel *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{},
