@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -172,20 +173,44 @@ TEST(Undercut, LimitOfTheBasicRack)
 {
     struct Case {
         double beta, z, x;
-        double margin;  // x − (1 − z·sin²αt / (2·cos β)), [H]
+        double margin;  // x − (hFfP0/mn − z·sin²αt / (2·cos β)), [H]
     };
     // The usual limits: 2/sin²α ≈ 17.1 teeth for spur gears, 2·cos β/sin²αt
-    // ≈ 11.5 teeth at β 30°.
+    // ≈ 11.5 teeth at β 30°.  The default tool, haP0 1.25·mn and ρaP0
+    // 0.38·mn, ends its straight flank hFfP0 = 1.25 − 0.38·(1 − sin 20°) =
+    // 0.9999677·mn below the reference line.  [H]
     const std::vector<Case> cases = {
-        {0, 17, 0, -0.005689},
-        {0, 18, 0, 0.052800},
-        {0, 12, 0.29, -0.008133},
-        {0, 12, 0.30, 0.001867},
-        {30, 11, 0, -0.046629},
-        {30, 12, 0, 0.040041},
+        {0, 17, 0, -0.005657},
+        {0, 18, 0, 0.052832},
+        {0, 12, 0.29, -0.008101},
+        {0, 12, 0.30, 0.001899},
+        {30, 11, 0, -0.046597},
+        {30, 12, 0, 0.040073},
     };
     for (const Case& c : cases) {
         const CheckBasis b = Basis(2, 20, c.beta);
+        EXPECT_NEAR(UndercutMargin(c.z, c.x, b), c.margin, 1e-5) << "β " << c.beta << " z " << c.z << " x " << c.x;
+    }
+}
+
+TEST(Undercut, LimitOfAnotherTool)
+{
+    // A tool with the addendum 1.4·mn and the tip radius 0.2·mn:
+    // hFfP0 = 1.4 − 0.2·(1 − sin 20°) = 1.268404·mn, so that a spur gear of
+    // 17 teeth unshifted is undercut by 0.274 and needs about 21.7 teeth.  [H]
+    struct Case {
+        double beta, z, x;
+        double margin;
+    };
+    const std::vector<Case> cases = {
+        {0, 17, 0, -0.274093},
+        {0, 20, 0.1, 0.001374},
+        {15, 14, 0.3, -0.067377},
+    };
+    for (const Case& c : cases) {
+        const DesignParams q = Rack(2, 20, c.beta);
+        const CheckBasis b = PrepareChecks(q, PrepareTransverse(q.alphaN, q.beta), CheckTool{1.4, 0.2, 0});
+        EXPECT_NEAR(b.formDepth, 1.268404, 1e-6);
         EXPECT_NEAR(UndercutMargin(c.z, c.x, b), c.margin, 1e-5) << "β " << c.beta << " z " << c.z << " x " << c.x;
     }
 }
@@ -236,17 +261,30 @@ TEST(CheckSolution, StandardSetOfTheDefaults)
     const DesignParams p = Rack(1, 20, 0);
     const CheckFigures f = CheckSolution(Basis(1, 20, 0), Listed(p, 30, 30, 90, 0, 0));
     EXPECT_NEAR(f.contactRatio1S, 1.65351, 1e-5);
-    EXPECT_NEAR(f.contactRatioS2, 1.92099, 1e-5);
+    // The ring's tip, at the standard clearance from the satellite's root,
+    // reaches below the satellite's form circle: the usable path runs from
+    // the form point (roll length 10·sin 20° − 0.9999677/sin 20° = 0.49652
+    // mm) to the satellite's tip (6.10882 mm), not from the ring's tip
+    // (−0.30660·mn before the form point); the tips alone would give 1.92099.
+    EXPECT_NEAR(f.contactRatioS2, 1.81713, 1e-5);
     EXPECT_NEAR(f.tipThickness1, 0.73740, 1e-5);
     EXPECT_NEAR(f.tipThicknessS, 0.73740, 1e-5);
     EXPECT_NEAR(f.tipThickness2, 0.88925, 1e-5);
     EXPECT_NEAR(f.tipThicknessMin, 0.73740, 1e-5);
-    EXPECT_NEAR(f.undercut1, 0.75467, 1e-5);
-    EXPECT_NEAR(f.undercutS, 0.75467, 1e-5);
+    EXPECT_NEAR(f.undercut1, 0.75470, 1e-5);
+    EXPECT_NEAR(f.undercutS, 0.75470, 1e-5);
     EXPECT_NEAR(f.involuteS2, 0.12345, 1e-5);
     EXPECT_NEAR(f.trochoidS2, 0.010970, 1e-5);
     EXPECT_NEAR(f.ringTip, 1.71383, 1e-5);
-    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "OK");
+    EXPECT_NEAR(f.workingAngle1S, 20, 1e-9);
+    EXPECT_NEAR(f.workingAngleS2, 20, 1e-9);
+    // Tips 1.0·mn and roots 1.25·mn below the reference: 0.25·mn both ways.
+    EXPECT_NEAR(f.clearance1S, 0.25, 1e-12);
+    EXPECT_NEAR(f.clearanceS2, 0.25, 1e-12);
+    EXPECT_NEAR(f.form1, 0.48301, 1e-5);
+    EXPECT_NEAR(f.formS1, 0.48301, 1e-5);
+    EXPECT_NEAR(f.formS2, -0.30660, 1e-5);
+    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "tvar S2");
 }
 
 TEST(CheckSolution, RingTipInsideItsBaseCircle)
@@ -261,10 +299,15 @@ TEST(CheckSolution, RingTipInsideItsBaseCircle)
     ASSERT_NEAR(r.x2, 0.73163, 1e-5);
     const CheckFigures f = CheckSolution(Basis(1, 20, 0), r);
     EXPECT_NEAR(f.ringTip, -0.31139, 1e-5);
-    EXPECT_NEAR(f.contactRatioS2, 2.55299, 1e-5);
+    // Without a ring involute near its tip the path begins at the
+    // satellite's form point: (gaS − gFS)/pbt, where the tips alone gave
+    // 2.55299.
+    EXPECT_NEAR(f.contactRatioS2, 1.76225, 1e-5);
+    EXPECT_NEAR(f.formS2, -2.33437, 1e-4);
+    EXPECT_NEAR(f.workingAngleS2, 6.59173, 1e-5);
     // The ring's thickness where its involute ends, at the base circle.
     EXPECT_NEAR(f.tipThickness2, 1.19222, 1e-5);
-    EXPECT_NEAR(f.undercut1, -0.064178, 1e-5);
+    EXPECT_NEAR(f.undercut1, -0.064145, 1e-5);
     // Without an involute near the ring's tip, both interference checks fail;
     // the trochoid one reads the working involute from xS + x2.
     EXPECT_NEAR(f.involuteS2, 19.0 / 56 - 1, 1e-9);
@@ -275,6 +318,9 @@ TEST(CheckSolution, RingTipInsideItsBaseCircle)
     EXPECT_TRUE(failed.Has(Check::Undercut1));
     EXPECT_FALSE(failed.Has(Check::UndercutS));
     EXPECT_FALSE(failed.Has(Check::ContactRatioS2));
+    EXPECT_TRUE(failed.Has(Check::WorkingAngleS2));
+    EXPECT_TRUE(failed.Has(Check::FormS2));
+    EXPECT_FALSE(failed.Has(Check::WorkingAngle1S));
 }
 
 TEST(DescribeSolution, PublishedHelicalPairAsGearAndSatellite)
@@ -314,7 +360,13 @@ TEST(DescribeSolution, PublishedHelicalPairAsGearAndSatellite)
     EXPECT_NEAR(s.ring.da, 451.846, 1e-3);
     EXPECT_NEAR(s.ring.df, 465.350, 1e-3);
     EXPECT_NEAR(s.meshS2.alphaTw / kDeg, 23.1126, 1e-4);
-    EXPECT_NEAR(s.meshS2.contactRatio, 1.51481, 1e-4);
+    // The ring's tip meets the satellite 0.083·mn of roll length below its
+    // form circle (dFf 202.350 mm): the usable path is shorter than the
+    // tips' 1.51481.  [H]
+    EXPECT_NEAR(s.figures.formS2, -0.08336, 1e-4);
+    EXPECT_NEAR(s.satellite.dFf, 202.350, 1e-3);
+    EXPECT_NEAR(s.gear1.dFf, 38.382, 1e-3);
+    EXPECT_NEAR(s.meshS2.contactRatio, 1.48989, 1e-4);
     EXPECT_NEAR(s.meshS2.dwSatellite, 208.333, 1e-3);
 }
 
@@ -368,11 +420,19 @@ TEST(CheckSolution, AgreesWithTheProgramsDiametersAndAngles)
 
             // The set's figures are the formulas' on these diameters, with the
             // working involute of the mesh S–2 from the program's angle.
+            // Where the contact begins above both form circles the path is
+            // the tips' own; where it does not, what is left is shorter.
             const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
-            EXPECT_NEAR(s.figures.contactRatio1S,
-                        ContactRatioExternal(d.da1 / 2, rb1, d.daS / 2, rbS, r.aw, b.basePitch), 1e-9);
-            EXPECT_NEAR(s.figures.contactRatioS2,
-                        ContactRatioInternal(d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, b.basePitch), 1e-9);
+            const double tips1S = ContactRatioExternal(d.da1 / 2, rb1, d.daS / 2, rbS, r.aw, b.basePitch);
+            const double tipsS2 = ContactRatioInternal(d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, b.basePitch);
+            if (s.figures.form1 >= 0 && s.figures.formS1 >= 0)
+                EXPECT_NEAR(s.figures.contactRatio1S, tips1S, 1e-9) << i;
+            else if (!std::isnan(s.figures.contactRatio1S))
+                EXPECT_LT(s.figures.contactRatio1S, tips1S) << i;
+            if (s.figures.formS2 >= 0)
+                EXPECT_NEAR(s.figures.contactRatioS2, tipsS2, 1e-9) << i;
+            else if (!std::isnan(s.figures.contactRatioS2))
+                EXPECT_LT(s.figures.contactRatioS2, tipsS2) << i;
             const InternalInterference mesh =
                 InterferenceS2(r.zS, r.z2, d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, Involute(m.alphaTwS2));
             EXPECT_NEAR(s.figures.involuteS2, mesh.involute, 1e-9) << i;
@@ -392,6 +452,9 @@ TEST(MarkChecks, EachLimitAtItsEdge)
     pass.undercut1 = pass.undercutS = 0.3;
     pass.involuteS2 = pass.trochoidS2 = pass.interferenceS2 = 0.05;
     pass.ringTip = 1;
+    pass.workingAngle1S = pass.workingAngleS2 = 22;
+    pass.clearance1S = pass.clearanceS2 = 0.25;
+    pass.form1 = pass.formS1 = pass.formS2 = 0.2;
     const CheckLimits limits;
     ASSERT_FALSE(MarkChecks(pass, limits).Any());
 
@@ -410,6 +473,13 @@ TEST(MarkChecks, EachLimitAtItsEdge)
         {Check::UndercutS, &CheckFigures::undercutS, 0},
         {Check::InterferenceS2, &CheckFigures::interferenceS2, 0},
         {Check::RingTip, &CheckFigures::ringTip, 0},
+        {Check::WorkingAngle1S, &CheckFigures::workingAngle1S, 15},
+        {Check::WorkingAngleS2, &CheckFigures::workingAngleS2, 15},
+        {Check::Clearance1S, &CheckFigures::clearance1S, 0.1},
+        {Check::ClearanceS2, &CheckFigures::clearanceS2, 0.1},
+        {Check::Form1, &CheckFigures::form1, 0},
+        {Check::FormS1, &CheckFigures::formS1, 0},
+        {Check::FormS2, &CheckFigures::formS2, 0},
     };
     for (const Edge& e : edges) {
         for (double step : {1e-9, 0.0, -1e-9}) {
@@ -426,6 +496,29 @@ TEST(MarkChecks, EachLimitAtItsEdge)
     }
 }
 
+TEST(MarkChecks, WorkingAngleWithinBothLimits)
+{
+    // The upper limit counts once it is set: 30° at most, both meshes.
+    CheckFigures f;
+    f.contactRatio1S = f.contactRatioS2 = 1.5;
+    f.tipThickness1 = f.tipThicknessS = f.tipThickness2 = f.tipThicknessMin = 0.5;
+    f.undercut1 = f.undercutS = f.interferenceS2 = f.ringTip = 0.3;
+    f.clearance1S = f.clearanceS2 = 0.25;
+    f.form1 = f.formS1 = f.formS2 = 0.1;
+    f.workingAngle1S = 45;
+    f.workingAngleS2 = 30;
+    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "OK");
+    CheckLimits upper;
+    upper.workingAngleMax = 30;
+    EXPECT_EQ(FailureText(MarkChecks(f, upper)), "αw 1S");
+    f.workingAngleS2 = 30 + 1e-9;
+    EXPECT_EQ(FailureText(MarkChecks(f, upper)), "αw 1S, αw S2");
+    const CheckReading r = ReadCheck(f, upper, Check::WorkingAngle1S);
+    EXPECT_EQ(r.limit, 15);
+    EXPECT_EQ(r.upper, 30);
+    EXPECT_EQ(ReadCheck(f, upper, Check::Clearance1S).upper, std::numeric_limits<double>::infinity());
+}
+
 TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
 {
     CheckFigures f;
@@ -439,6 +532,12 @@ TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
     f.involuteS2 = 0.01;
     f.trochoidS2 = f.interferenceS2 = -0.001;
     f.ringTip = 0.5;
+    f.workingAngle1S = 21;
+    f.workingAngleS2 = 16;
+    f.clearance1S = 0.25;
+    f.clearanceS2 = 0.12;
+    f.form1 = f.formS1 = 0.3;
+    f.formS2 = 0.01;
 
     EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "εαS2, podřez 1, interference S-2");
 
@@ -446,6 +545,11 @@ TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
     strict.contactRatio1S = 1.4;
     strict.tipThickness = 0.25;
     EXPECT_EQ(FailureText(MarkChecks(f, strict)), "εα1S, εαS2, hrot 1, podřez 1, interference S-2");
+    strict.workingAngleMin = 18;
+    strict.clearance = 0.15;
+    strict.form = 0.02;
+    EXPECT_EQ(FailureText(MarkChecks(f, strict)),
+              "εα1S, εαS2, hrot 1, podřez 1, interference S-2, αw S2, vůle S2, tvar S2");
 
     CheckLimits lenient;
     lenient.contactRatioS2 = 1.0;
@@ -473,7 +577,8 @@ TEST(FailureText, NamesInTheirFixedOrder)
     CheckFailures all;
     for (int i = kCheckCount - 1; i >= 0; --i) all.Add(static_cast<Check>(i));
     EXPECT_EQ(FailureText(all),
-              "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
+              "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2, αw 1S, "
+              "αw S2, vůle 1S, vůle S2, tvar 1, tvar S1, tvar S2");
 
     CheckFailures one;
     one.Add(Check::RingTip);

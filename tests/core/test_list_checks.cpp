@@ -119,8 +119,8 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
 
     // Two chunks of figures and the segment that holds them.
     const std::int64_t bytes = l.checks.Bytes() - empty;
-    EXPECT_GE(bytes, 2 * 1024 * 36);
-    EXPECT_LT(bytes, 2 * 1024 * 36 + 20000);
+    EXPECT_GE(bytes, 2 * 1024 * 64);
+    EXPECT_LT(bytes, 2 * 1024 * 64 + 20000);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
@@ -154,8 +154,8 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     const CheckBasis basis = PrepareChecks(p, t);
     for (std::int64_t r = 0; r < listed.Count(); ++r)
         ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
-    // 36 bytes a row, and the chunks' bookkeeping.
-    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 36.5);
+    // 64 bytes a row, and the chunks' bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 64.5);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
@@ -181,9 +181,10 @@ TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
         ASSERT_TRUE(SameFigures(checks.Row(static_cast<std::int64_t>(i)).figures, want)) << i;
         if (rows.rows[i].params != &typed) continue;
         ++typedRows;
-        differing += want.figure[0] != Expected(s.params, s.t, s.records[i]).figure[0];
+        constexpr auto tip1 = static_cast<std::size_t>(Check::Tip1);
+        differing += want.figure[tip1] != Expected(s.params, s.t, s.records[i]).figure[tip1];
     }
-    // The addendum moves the tips, and so the contact ratio, of every set.
+    // The addendum moves the tips, and so gear 1's tip thickness, of every set.
     EXPECT_EQ(differing, typedRows);
 }
 
@@ -300,7 +301,8 @@ TEST(ListChecks, ANewSearchForgetsTheBasesOfTheLast)
     l.ComputeAll();
     for (std::int64_t r = 0; r < 4000; ++r)
         ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, s.t, s.records[r]))) << r;
-    EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[0], Expected(s.params, s.t, s.records[0]).figure[0]);
+    constexpr auto tip1 = static_cast<std::size_t>(Check::Tip1);
+    EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[tip1], Expected(s.params, s.t, s.records[0]).figure[tip1]);
 }
 
 // Kept gives a row's figures only once they are computed (never computing
