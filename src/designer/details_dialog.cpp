@@ -115,7 +115,8 @@ void DetailsDialog::CreateControls()
         box->setObjectName(QStringLiteral("DetailsTable%1").arg(t + 1));
         auto* grid = new QGridLayout(box);
         grid->setHorizontalSpacing(14);
-        grid->setVerticalSpacing(2);
+        grid->setVerticalSpacing(0);
+        grid->setContentsMargins(6, 2, 6, 2);
         std::vector<std::vector<QLabel*>> rows;
         for (std::size_t r = 0; r < tables[t].rows.size(); ++r) {
             std::vector<QLabel*> cells;

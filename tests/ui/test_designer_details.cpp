@@ -36,6 +36,7 @@ const QString kSet272881 = QStringLiteral(
     "valivý průměr dw [mm]\t27.000\t28.000\t84.057\n"
     "hlavový průměr da [mm]\t29.000\t30.000\t81.000\n"
     "patní průměr df [mm]\t24.500\t25.500\t85.754\n"
+    "průměr tvarové kružnice dFf [mm]\t25.597\t26.574\t–\n"
     "tloušťka zubu na hlavě san [mm]\t0.728\t0.731\t0.751\n"
     "\n"
     "Záběry\n"
@@ -46,8 +47,8 @@ const QString kSet272881 = QStringLiteral(
     "\n"
     "Kontroly\n"
     "kontrola\thodnota\tmez\tvýsledek\tco se kontroluje\n"
-    "εα1S\t1.634\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru 1–S\n"
-    "εαS2\t1.701\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru S–2\n"
+    "εα1S\t1.634\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě\n"
+    "εαS2\t1.701\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě\n"
     "hrot 1\t0.728\t≥ 0.200\tvyhovuje\ttloušťka zubu kola 1 na hlavové kružnici v násobcích mn\n"
     "hrot S\t0.731\t≥ 0.200\tvyhovuje\ttloušťka zubu satelitu na hlavové kružnici v násobcích mn\n"
     "hrot 2\t0.751\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové kružnici v násobcích mn\n"
@@ -57,7 +58,14 @@ const QString kSet272881 = QStringLiteral(
     "trochoidní)\n"
     "evolventní\t0.1224\t\t\tevolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)\n"
     "trochoidní\t0.0195\t\t\ttrochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]\n"
-    "hlava 2\t2.442\t≥ 0.000\tvyhovuje\thlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)\n");
+    "hlava 2\t2.442\t≥ 0.000\tvyhovuje\thlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)\n"
+    "αw 1S\t20.00\t≥ 15.00\tvyhovuje\tprovozní úhel záběru αtw v záběru 1–S [°]\n"
+    "αw S2\t25.11\t≥ 15.00\tvyhovuje\tprovozní úhel záběru αtw v záběru S–2 [°]\n"
+    "vůle 1S\t0.250\t≥ 0.100\tvyhovuje\thlavová vůle v záběru 1–S (menší z obou kol) v násobcích mn\n"
+    "vůle S2\t0.250\t≥ 0.100\tvyhovuje\thlavová vůle v záběru S–2 (menší z obou kol) v násobcích mn\n"
+    "tvar 1\t0.506\t≥ 0.000\tvyhovuje\tzačátek záběru kola 1 nad tvarovou kružnicí, (gNf − gFf)/mn\n"
+    "tvar S1\t0.518\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn\n"
+    "tvar S2\t0.319\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn\n");
 
 const QString kNone = QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
 
@@ -145,7 +153,7 @@ private slots:
         for (QLabel* label : details->findChildren<QLabel*>())
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY(details->width() <= form->width());
-        QVERIFY(details->height() <= form->height());
+        QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
 
     void copyPutsTheTableOnTheClipboard()
@@ -175,7 +183,7 @@ private slots:
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
         QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t32.000\t32.000\t88.000")));
-        QVERIFY(rows.contains(QStringLiteral("součinitel záběru profilu εα\t1.654\t1.921")));
+        QVERIFY(rows.contains(QStringLiteral("součinitel záběru profilu εα\t1.654\t1.817")));
         QVERIFY(rows.contains(QStringLiteral("hrot 2\t0.889\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové "
                                              "kružnici v násobcích mn")));
 
@@ -184,7 +192,7 @@ private slots:
         strict.contactRatioS2 = 2;
         details->SetLimits(strict);
         QVERIFY(TableRows(details).contains(
-            QStringLiteral("εαS2\t1.921\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2")));
+            QStringLiteral("εαS2\t1.817\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě")));
         QCOMPARE(ShownRows(details), TableRows(details));
 
         // "Vymazat" takes the choice away.
@@ -202,7 +210,7 @@ private slots:
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
-        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S")));
+        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě")));
         QCOMPARE(ShownRows(details), rows);
     }
 
