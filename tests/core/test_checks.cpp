@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -583,4 +585,55 @@ TEST(FailureText, NamesInTheirFixedOrder)
     CheckFailures one;
     one.Add(Check::RingTip);
     EXPECT_EQ(FailureText(one), "hlava 2");
+}
+
+// ---- How many sets of a broad search each check refuses ------------------------
+
+TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
+{
+    // A report, not a check of figures: the search u 5.2, k 4, z 12..60,
+    // z2 ≤ 400, Δ 1 %, x −0.5..1 step 0.05, the rest at the defaults, each
+    // set checked as the list checks it.  It takes minutes; it runs when
+    // PLANETOVKA_COUNT_CHECKS is set and prints the count of every check.
+    if (!std::getenv("PLANETOVKA_COUNT_CHECKS")) GTEST_SKIP() << "set PLANETOVKA_COUNT_CHECKS=1 to count";
+    DesignParams p;
+    p.k = 4;
+    p.z1min = p.zSmin = 12;
+    p.z1max = p.zSmax = 60;
+    p.z2max = 400;
+    p.Delta = 1;
+    p.xStep = 0.05;
+    p.x1min = p.xSmin = -0.5;
+    p.x1max = p.xSmax = 1.0;
+    struct Count {
+        CheckBasis basis;
+        bool ready = false;
+        std::int64_t rows = 0, failing = 0;
+        std::int64_t failed[kCheckCount] = {};
+        const SolutionSearch* search = nullptr;
+        const DesignParams* params = nullptr;
+        bool ProcessEvents() { return false; }
+        bool Stale() const { return false; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r)
+        {
+            if (!ready) {
+                basis = PrepareChecks(*params, search->TransverseQuantities());
+                ready = true;
+            }
+            const CheckFailures f = MarkChecks(CheckSolution(basis, r), CheckLimits{});
+            ++rows;
+            failing += f.Any();
+            for (int c = 0; c < kCheckCount; ++c) failed[c] += f.Has(static_cast<Check>(c));
+        }
+    } count;
+    SolutionSearch search(p, SearchInput{3, 5.2});
+    count.search = &search;
+    count.params = &p;
+    search.Run(count);
+    ASSERT_GT(count.rows, 0);
+    std::printf("rows %lld, failing any check %lld, passing %lld\n", static_cast<long long>(count.rows),
+                static_cast<long long>(count.failing), static_cast<long long>(count.rows - count.failing));
+    for (int c = 0; c < kCheckCount; ++c)
+        std::printf("%-18s %lld\n", CheckName(static_cast<Check>(c)), static_cast<long long>(count.failed[c]));
 }
