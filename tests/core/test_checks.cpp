@@ -587,6 +587,63 @@ TEST(FailureText, NamesInTheirFixedOrder)
     EXPECT_EQ(FailureText(one), "hlava 2");
 }
 
+// ---- A published planetary stage found by a search -------------------------------
+
+TEST(PublishedStage, FoundBySearchWithItsFigures)
+{
+    // [E] University of Ljubljana, LECAD, "Analysis of Planetary Transmissions",
+    // test run of its calculation (lecad.uni-lj.si/~leon/FS/
+    // PlanetryTransmissions/node8.html): sun input, ring held, carrier
+    // output, 3 planets, z 21/43/108, mn 1.75, αn 20°, β 0, basic rack
+    // addendum 1.0 and clearance 0.25·mn; x 0.4380/0.0426/0.0000, ratio
+    // 6.14286, a 56.8 mm, da 41.7008/78.8170/185.4992 mm.
+    DesignParams p;
+    p.k = 3;
+    p.z1min = p.z1max = 21;
+    p.zSmin = 40;
+    p.zSmax = 46;
+    p.z2max = 120;
+    p.Delta = 0.01;
+    p.mn = 1.75;
+    p.xStep = 0.0001;
+    p.x1min = p.x1max = 0.438;
+    p.xSmin = p.xSmax = 0.0426;
+    p.x2min = -1;
+    p.x2max = 1;
+    Transverse t;
+    const std::vector<SolutionRecord> rows = SearchRecords(p, SearchInput{3, 6.14286}, t);
+    const SolutionRecord* found = nullptr;
+    for (const SolutionRecord& r : rows)
+        if (r.zS == 43 && r.z2 == 108) found = &r;
+    ASSERT_NE(found, nullptr) << rows.size() << " rows";
+    const SolutionRecord r = *found;
+    EXPECT_NEAR(r.aw, 56.8, 0.05);     // [E], to its printed digit
+    EXPECT_NEAR(r.x2, 0.0, 5e-4);      // [E] 0.0000
+    const SetDetails s = DescribeSolution(PrepareChecks(p, t), r);
+    EXPECT_NEAR(s.gear1.d, 36.75, 1e-9);
+    EXPECT_NEAR(s.satellite.d, 75.25, 1e-9);
+    EXPECT_NEAR(s.ring.d, 189.0, 1e-9);
+    EXPECT_NEAR(s.gear1.da, 41.7008, 2e-3);
+    EXPECT_NEAR(s.satellite.da, 78.8170, 2e-3);
+    EXPECT_NEAR(s.ring.da, 185.4992, 2e-3);
+    // [H] from the published geometry and the default tool (haP0 1.25·mn,
+    // ρaP0 0.38·mn): αtw 1–S 22.1106°, S–2 19.7909°, 0.25·mn of clearance in
+    // both meshes, the mesh 1–S on the involute.  The ring's tip, at the
+    // standard clearance from the planet's root, meets the planet 0.244·mn
+    // of roll length below its form circle (dFf 72.486 mm): "tvar S2", and
+    // εαS2 counts the planet's involute from its form circle only.
+    EXPECT_NEAR(s.figures.workingAngle1S, 22.11064, 1e-3);
+    EXPECT_NEAR(s.figures.workingAngleS2, 19.79088, 1e-3);
+    EXPECT_NEAR(s.figures.contactRatio1S, 1.49324, 1e-4);
+    EXPECT_NEAR(s.figures.contactRatioS2, 1.82655, 1e-4);
+    EXPECT_NEAR(s.figures.clearance1S, 0.25, 1e-9);
+    EXPECT_NEAR(s.figures.clearanceS2, 0.25, 1e-4);
+    EXPECT_NEAR(s.figures.form1, 0.32211, 1e-4);
+    EXPECT_NEAR(s.figures.formS1, 0.98397, 1e-4);
+    EXPECT_NEAR(s.figures.formS2, -0.24435, 1e-4);
+    EXPECT_EQ(FailureText(MarkChecks(s.figures, CheckLimits{})), "tvar S2");
+}
+
 // ---- How many sets of a broad search each check refuses ------------------------
 
 TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
