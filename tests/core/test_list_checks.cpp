@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "search.h"
+#include "solution_view.h"
+#include "vector_rows.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -367,8 +370,73 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     EXPECT_FALSE(PassesChecks(row));
     EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
-    const char* const end = WriteFailures(all, CheckFailures::FromBits(0x1FF));
+    const char* const end = WriteFailures(all, CheckFailures::FromBits(0xFFFF));
     const std::string_view text(all, static_cast<std::size_t>(end - all));
-    EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
+    EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2, αw 1S, "
+                    "αw S2, vůle 1S, vůle S2, tvar 1, tvar S1, tvar S2");
     EXPECT_LE(text.size(), static_cast<std::size_t>(kMostCheckCellChars));
+}
+
+TEST(ListChecks, AContactRatioWithoutAPathSortsLastBothWays)
+{
+    // A set whose tips leave no path of contact shows "–" and sorts after
+    // every figure, ascending and descending alike.  30/30/90 with x1 = xS =
+    // 0.5 and no addendum at all: the tip shortening puts both tips of the
+    // mesh 1–S inside their working pitch circles.  [H]
+    const Searched& s = SomeSets();
+    DesignParams bare = s.params;
+    bare.haS = 0;
+    MeshState m;
+    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, bare, s.t, m);
+    ASSERT_FALSE(m.Rejected);
+    const SolutionRecord none{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+    GrowingRows rows;
+    rows.rows.push_back({none, &bare});
+    rows.rows.push_back({s.records[0], &s.params});
+    rows.rows.push_back({s.records[1], &s.params});
+    ListChecks checks(rows, 1);
+    checks.Begin(s.t);
+    VectorRows listed;
+    for (std::int64_t r = 0; r < 3; ++r) {
+        checks.Row(r);
+        listed.rows.push_back(ListedRow{rows.rows[static_cast<std::size_t>(r)].record, true, &checks, r});
+    }
+    ASSERT_TRUE(std::isnan(checks.Row(0).figures.Of(Check::ContactRatio1S)));
+    ASSERT_FALSE(std::isnan(checks.Row(1).figures.Of(Check::ContactRatio1S)));
+    const int column = kRecordColumnCount + static_cast<int>(CheckColumn::ContactRatio1S);
+    char text[kMostCellChars + 8];
+    EXPECT_EQ(std::string(text, WriteCell(text, listed.rows[0], column, ",")), "–");
+    EXPECT_TRUE(checks.Row(0).failures.Has(Check::ContactRatio1S));
+    for (bool descending : {false, true}) {
+        SolutionView view;
+        view.Add(listed);
+        view.SetOrder(listed, SortOrder{column, descending});
+        ASSERT_EQ(view.Size(), 3);
+        EXPECT_EQ(view.SearchIndex(2), 0) << (descending ? "descending" : "ascending");
+    }
+}
+
+TEST(ListChecks, AnotherToolForgetsTheFiguresAndComputesThemWithIt)
+{
+    // Limits alone mark the kept figures again; another tool or ring tip
+    // changes the figures: they are forgotten and computed with it.
+    ListedSets l(3, 3000);
+    l.ComputeAll();
+    ASSERT_TRUE(l.checks.Kept(100).has_value());
+    CheckLimits limits;
+    limits.clearance = 0.2;
+    l.checks.SetLimits(limits);
+    EXPECT_TRUE(l.checks.Kept(100).has_value());
+
+    limits.toolTipRadius = 0.2;
+    limits.ringAddendum = 0.9;
+    l.checks.SetLimits(limits);
+    EXPECT_FALSE(l.checks.Kept(100).has_value());
+    EXPECT_FALSE(l.checks.AllComputed() && l.checks.Kept(2999).has_value());
+    const CheckBasis basis = PrepareChecks(l.params, l.s.t, CheckTool{1.25, 0.2, 0.9});
+    EXPECT_TRUE(SameFigures(l.checks.Row(100).figures, KeptFigures(CheckSolution(basis, l.s.records[100]))));
+    l.ComputeAll();
+    for (std::int64_t r = 0; r < 3000; r += 7)
+        ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, KeptFigures(CheckSolution(basis, l.s.records[r])))) << r;
+    EXPECT_FALSE(SameFigures(l.checks.Row(100).figures, Expected(l.params, l.s.t, l.s.records[100])));
 }

@@ -297,6 +297,48 @@ private slots:
         QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
     }
 
+    // The ring's own addendum in the limits: the figures themselves change,
+    // the list's nine columns do not.  ha2* 0.8 lifts 18 18 54's ring tip to
+    // da2 52.400 mm: the satellite's contact begins 0.225·mn above its form
+    // circle, εαS2 1.679 (the tip alteration: 1.755 and "tvar S2").  [H]
+    void ringAddendumRefiguresTheList()
+    {
+        FailingSets();
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), 2);
+        uitest::Click(form->PassingOnly);
+        QStringList nine;
+        for (int r = 0; r < 6; ++r) nine << RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' '));
+        QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("interference S-2, tvar S2"));
+
+        const auto setRingAddendum = [this](const char* text) {
+            ChooseFromTheMenu(form->LimitsAction);
+            QTRY_VERIFY(form->Limits->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+            auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
+            QVERIFY(field);
+            uitest::TypeInto(field, text);
+            uitest::Click(form->Limits->OkButton);
+            QVERIFY(!form->Limits->isVisible());
+        };
+        setRingAddendum("0.8");
+        QCOMPARE(RowTexts(form.get(), 2).mid(10, 1), QStringList{"1,68"});
+        QVERIFY(!Cell(form.get(), 2, kVerdict).contains(QStringLiteral("tvar S2")));
+        QCOMPARE(RowTexts(form.get(), 3).mid(10, 1), QStringList{"1,25"});
+        for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' ')), nine[r]);
+        // The filter goes by the new figures.
+        uitest::Click(form->PassingOnly);
+        QTRY_VERIFY(!form->CancelChecksAction->isVisible());
+        for (int r = 0; r < form->Solutions().Count(); ++r)
+            QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
+        uitest::Click(form->PassingOnly);
+
+        // Back to the tip alteration: the figures of before.
+        setRingAddendum("0");
+        QCOMPARE(RowTexts(form.get(), 2).mid(10, 1), QStringList{"1,76"});
+        QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("interference S-2, tvar S2"));
+    }
+
     // A click on "kontrola" sorts "OK" first, then the rows failing the same
     // checks together; "εα1S" sorts by the figure.
     void sortedByTheChecks()
