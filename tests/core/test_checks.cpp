@@ -325,6 +325,103 @@ TEST(CheckSolution, RingTipInsideItsBaseCircle)
     EXPECT_FALSE(failed.Has(Check::WorkingAngle1S));
 }
 
+TEST(CheckSolution, WorkingAngleOfAnAlmostParallelRingMesh)
+{
+    // 25/22/74 at mn 2, β 15°, x1 = xS = 0.5: the common centre distance
+    // 50.4497 mm leaves the mesh S–2 a working angle of 3.0828° (x2 0.6716),
+    // which the working angle check refuses; the mesh 1–S works at 25.5063°.
+    // [H]
+    const DesignParams p = Rack(2, 20, 15);
+    const SolutionRecord r = Listed(p, 25, 22, 74, 0.5, 0.5);
+    ASSERT_NEAR(r.x2, 0.67162, 1e-5);
+    ASSERT_NEAR(r.aw, 50.44966, 1e-5);
+    const CheckFigures f = CheckSolution(Basis(2, 20, 15), r);
+    EXPECT_NEAR(f.workingAngleS2, 3.08281, 1e-4);
+    EXPECT_NEAR(f.workingAngle1S, 25.50627, 1e-4);
+    const CheckFailures failed = MarkChecks(f, CheckLimits{});
+    EXPECT_TRUE(failed.Has(Check::WorkingAngleS2));
+    EXPECT_FALSE(failed.Has(Check::WorkingAngle1S));
+    CheckLimits lenient;
+    lenient.workingAngleMin = 3;
+    EXPECT_FALSE(MarkChecks(f, lenient).Has(Check::WorkingAngleS2));
+}
+
+TEST(CheckSolution, ClearanceOfALongSatelliteAddendum)
+{
+    // haS 1.5 on the unshifted 30/30/90: the tips stand 1.5·mn above the
+    // reference circles, the roots 1.25·mn below, so both meshes are left
+    // −0.25·mn of clearance (the tip alteration keeps the ring's tip at the
+    // same distance from the satellite's root).  [H]
+    DesignParams p = Rack(1, 20, 0);
+    p.haS = 1.5;
+    const CheckFigures f = CheckSolution(PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta)),
+                                         Listed(p, 30, 30, 90, 0, 0));
+    EXPECT_NEAR(f.clearance1S, -0.25, 1e-12);
+    EXPECT_NEAR(f.clearanceS2, -0.25, 1e-12);
+    const CheckFailures failed = MarkChecks(f, CheckLimits{});
+    EXPECT_TRUE(failed.Has(Check::Clearance1S));
+    EXPECT_TRUE(failed.Has(Check::ClearanceS2));
+    // A tool with the addendum 1.8·mn leaves 0.3·mn.
+    const CheckFigures deep = CheckSolution(
+        PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta), CheckTool{1.8, 0.38, 0}), Listed(p, 30, 30, 90, 0, 0));
+    EXPECT_NEAR(deep.clearance1S, 0.3, 1e-12);
+    EXPECT_NEAR(deep.clearanceS2, 0.3, 1e-12);
+}
+
+TEST(CheckSolution, RingsOwnAddendum)
+{
+    // 27/28/81, x2 −1.12681 (the program's sign), with ha2* = 1.0 instead of
+    // the tip alteration: da2 = 81 − 2·(1 − 1.12681) = 81.2536 mm (the tip
+    // alteration gives 81.000), εαS2 1.57717, the clearance to the
+    // satellite's root 0.37681·mn.  [H]
+    const DesignParams p = Rack(1, 20, 0);
+    const SolutionRecord r = Listed(p, 27, 28, 81, 0, 0);
+    ASSERT_NEAR(r.x2, -1.12681, 1e-5);
+    const Transverse t = PrepareTransverse(p.alphaN, p.beta);
+    const CheckBasis own = PrepareChecks(p, t, CheckTool{1.25, 0.38, 1.0});
+    EXPECT_NEAR(RingTipDiameter(own, r), 81.25362, 1e-4);
+    EXPECT_NEAR(RingTipDiameter(PrepareChecks(p, t), r), 81.0, 1e-9);
+    const CheckFigures f = CheckSolution(own, r);
+    EXPECT_NEAR(f.contactRatioS2, 1.57717, 1e-5);
+    EXPECT_NEAR(f.clearanceS2, 0.37681, 1e-5);
+    EXPECT_NEAR(f.formS2, 0.68551, 1e-5);
+    EXPECT_NEAR(f.ringTip, 2.56926, 1e-5);
+    EXPECT_NEAR(DescribeSolution(own, r).ring.da, 81.25362, 1e-4);
+    // The search's own figures do not move.
+    EXPECT_EQ(CheckSolution(own, r).contactRatio1S, CheckSolution(PrepareChecks(p, t), r).contactRatio1S);
+}
+
+TEST(CheckSolution, FormCircleOfTheToolsTipRadius)
+{
+    // The unshifted 27/27/81: the ring's tip meets the satellite at the roll
+    // length 1.3434 mm; the satellite's form point lies at
+    // 13.5·sin 20° − hFfP0/sin 20°, hFfP0 = 1.25 − ρaP0·(1 − sin 20°).  A
+    // smaller tip radius cuts the involute deeper.  [H]
+    struct Case {
+        double tipRadius;
+        double form;     // (gNf − gFf)/mn of the satellite in S–2
+        double dFf;      // mm
+        double ratio;    // εαS2 on the usable involute
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {0.38, -0.35111, 25.59679, 1.80520, false},
+        {0.20, -0.00483, 25.51438, 1.92250, false},
+        {0.15, 0.09136, 25.49479, 1.92414, true},
+        {0.00, 0.37993, 25.44463, 1.92414, true},
+    };
+    const DesignParams p = Rack(1, 20, 0);
+    const SolutionRecord r = Listed(p, 27, 27, 81, 0, 0);
+    for (const Case& c : cases) {
+        const CheckBasis b = PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta), CheckTool{1.25, c.tipRadius, 0});
+        const SetDetails s = DescribeSolution(b, r);
+        EXPECT_NEAR(s.figures.formS2, c.form, 1e-5) << c.tipRadius;
+        EXPECT_NEAR(s.satellite.dFf, c.dFf, 1e-5) << c.tipRadius;
+        EXPECT_NEAR(s.figures.contactRatioS2, c.ratio, 1e-5) << c.tipRadius;
+        EXPECT_EQ(!MarkChecks(s.figures, CheckLimits{}).Has(Check::FormS2), c.passes) << c.tipRadius;
+    }
+}
+
 TEST(DescribeSolution, PublishedHelicalPairAsGearAndSatellite)
 {
     // [D] as gear 1 and a satellite, with a 132-tooth ring at the same aw.
