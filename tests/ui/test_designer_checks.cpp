@@ -447,6 +447,49 @@ private slots:
     // search publishes them, only those that pass, the list following the
     // newest; Label39 counts every row found.  At the end the list holds
     // what the filter makes of the finished list.
+    // Another tool during a running search with "Jen vyhovující" on: the
+    // figures are computed again with it, and the list still shows only the
+    // sets that pass (the tool's tip radius 0.2·mn moves the undercut limit
+    // to hFfP0 1.118·mn, so fewer pass).
+    void anotherToolDuringARunningSearch()
+    {
+        EnterLongParameters(form.get());
+        bool changedWhileSearching = false;
+        Script script({[&] {
+                           if (form->Solutions().Count() == 0) return false;
+                           uitest::Click(form->PassingOnly);
+                           return true;
+                       },
+                       [&] {
+                           if (form->WaitsForChecks()) return false;
+                           ChooseFromTheMenu(form->LimitsAction);
+                           return true;
+                       },
+                       [&] {
+                           if (!form->Limits->isVisible()) return false;
+                           auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
+                           if (!field) return true;
+                           uitest::TypeInto(field, "0.2");
+                           uitest::Click(form->Limits->OkButton);
+                           changedWhileSearching = form->Searching();
+                           return true;
+                       },
+                       [&] { return !form->Searching() && !form->WaitsForChecks(); }});
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
+        if (!changedWhileSearching) QSKIP("the search ended before the tool was changed");
+        QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
+        const int passing = form->Solutions().Count();
+        QVERIFY(passing > 0);
+        for (int r = 0; r < passing; r += 499) QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
+        // The filter off and on again shows the same sets.
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        uitest::Click(form->PassingOnly);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
+        QCOMPARE(form->Solutions().Count(), passing);
+    }
+
     void passingOnlyDuringARunningSearch()
     {
         EnterLongParameters(form.get());
