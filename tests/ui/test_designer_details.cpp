@@ -11,11 +11,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QtTest>
 
 #include "details_dialog.h"
+#include "limits_dialog.h"
 #include "state.h"
 #include "test_designer_support.h"
 
@@ -199,6 +201,46 @@ private slots:
         uitest::Click(form->Button4);
         QVERIFY(details->isVisible());
         QCOMPARE(details->HeadingLabel->text(), kNone);
+    }
+
+    // The tool and the ring's tip typed in "Meze kontrol" measure the chosen
+    // set again: 27/28/81 with ha2* 1.0 has da2 81.254 mm (the tip
+    // alteration: 81.000), and the tool's tip radius 0.15·mn lowers the form
+    // circles to 25.495 / 26.465 mm (0.38·mn: 25.597 / 26.574).  [H]
+    void followsTheToolAndTheRingTip()
+    {
+        uitest::Click(form->Button1);
+        ChooseRow(27, 28, 81);
+        uitest::Click(form->DetailsButton);
+        DetailsDialog* details = Details();
+        QCOMPARE(details->RingTipDiameter(), 81.0);
+        const auto typeLimits = [this](std::initializer_list<std::pair<const char*, const char*>> fields) {
+            form->LimitsAction->trigger();
+            QTRY_VERIFY(form->Limits->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+            for (const auto& [name, text] : fields) {
+                auto* field = form->Limits->findChild<QLineEdit*>(QString::fromLatin1(name));
+                QVERIFY(field);
+                uitest::TypeInto(field, text);
+            }
+            uitest::Click(form->Limits->OkButton);
+            QVERIFY(!form->Limits->isVisible());
+        };
+        typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
+        QStringList rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t29.000\t30.000\t81.254")));
+        QVERIFY(rows.contains(QStringLiteral("průměr tvarové kružnice dFf [mm]\t25.597\t26.574\t–")));
+        QVERIFY(rows.contains(QStringLiteral("αw S2\t25.11\t15.00 až 30.00\tvyhovuje\tprovozní úhel záběru αtw v "
+                                             "záběru S–2 [°]")));
+        QVERIFY(rows.contains(QStringLiteral("tvar S2\t0.686\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad "
+                                             "tvarovou kružnicí, (gNf − gFf)/mn")));
+        QVERIFY(qAbs(details->RingTipDiameter() - 81.2536) < 1e-3);
+        typeLimits({{"ToolTipRadiusField", "0.15"}});
+        rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("průměr tvarové kružnice dFf [mm]\t25.495\t26.465\t–")));
+        QVERIFY(rows.contains(QStringLiteral("tvar S2\t1.128\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad "
+                                             "tvarovou kružnicí, (gNf − gFf)/mn")));
+        QCOMPARE(ShownRows(details), TableRows(details));
     }
 
     void withoutAChoiceItSaysSo()
