@@ -762,7 +762,7 @@ TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
     struct Count {
         CheckBasis basis;
         bool ready = false;
-        std::int64_t rows = 0, failing = 0;
+        std::int64_t rows = 0, failing = 0, failingAdded = 0, onlyAdded = 0;
         std::int64_t failed[kCheckCount] = {};
         const SolutionSearch* search = nullptr;
         const DesignParams* params = nullptr;
@@ -778,6 +778,10 @@ TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
             const CheckFailures f = MarkChecks(CheckSolution(basis, r), CheckLimits{});
             ++rows;
             failing += f.Any();
+            // The checks after the first nine, alone and with none of the nine.
+            const bool added = (f.Bits() >> 9) != 0;
+            failingAdded += added;
+            onlyAdded += added && (f.Bits() & 0x1FF) == 0;
             for (int c = 0; c < kCheckCount; ++c) failed[c] += f.Has(static_cast<Check>(c));
         }
     } count;
@@ -788,6 +792,8 @@ TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
     ASSERT_GT(count.rows, 0);
     std::printf("rows %lld, failing any check %lld, passing %lld\n", static_cast<long long>(count.rows),
                 static_cast<long long>(count.failing), static_cast<long long>(count.rows - count.failing));
+    std::printf("failing a check after the first nine %lld, of them none of the nine %lld\n",
+                static_cast<long long>(count.failingAdded), static_cast<long long>(count.onlyAdded));
     for (int c = 0; c < kCheckCount; ++c)
         std::printf("%-18s %lld\n", CheckName(static_cast<Check>(c)), static_cast<long long>(count.failed[c]));
 }
