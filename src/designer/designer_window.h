@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "checks.h"
@@ -104,6 +105,16 @@ public:
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
+    // A design taken in (design_state.cpp): the parameters with their
+    // fields' texts, the limits of the checks, and the chosen set alone, shown
+    // and sketched, the list empty until the next search.  Not during a search.
+    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const std::optional<SolutionRecord>& chosen);
+    // The set "Vybrané řešení" shows, while it shows one.
+    std::optional<SolutionRecord> ChosenSet() const;
+    const CheckLimits& LimitsInForce() const;
+    // The folder of the list's last CSV file.
+    const QString& SaveFolder() const { return saveFolder_; }
+    void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
     bool RunAllowed() const { return runAllowed_; }
     bool Searching() const { return search_ != nullptr; }
     // Candidates evaluated by the running search, or by the last one.
@@ -233,6 +244,9 @@ private:
     void StartCopyAll();
     void StartSave(const QString& name);
     void ShowPassing();
+    // "Vybrané řešení", its details and the sketch of chosen_, with the
+    // ratio u.
+    void ShowChosen(double u);
 
     EntryController* entry_{};
     SolutionModel* solutions_{};
