@@ -150,9 +150,35 @@ void DesignFiles::Open(QWidget* from)
     if (!path.isEmpty()) OpenFile(path, from);
 }
 
+void DesignFiles::OpenFromArguments(const QStringList& arguments, QWidget* from)
+{
+    if (arguments.size() > 1) OpenFile(arguments.at(1), from);
+}
+
 bool DesignFiles::SaveFile(const QString& path, QWidget* from)
 {
-    if (const QString problem = WriteDesignFile(path, Current()); !problem.isEmpty()) {
+    // What is written is what the file can give back: a value refused by its
+    // field still stands behind it, and a set chosen before the parameters
+    // changed is not a set of the new ones.
+    Design design = Current();
+    Design checked = design;
+    std::string broken = CheckDesign(checked);
+    if (!broken.empty() && design.chosen) {
+        Design without = design;
+        without.chosen.reset();
+        if (CheckDesign(without).empty()) {
+            ShowMessage(from, QString::fromUtf8(kInfoCaption),
+                        QStringLiteral("Vybrané řešení neodpovídá změněným parametrům návrhu; návrh se uloží bez "
+                                       "něj."));
+            design.chosen.reset();
+            broken.clear();
+        }
+    }
+    if (!broken.empty()) {
+        Refuse(from, QStringLiteral("Návrh nelze uložit: %1.").arg(QString::fromStdString(broken)));
+        return false;
+    }
+    if (const QString problem = WriteDesignFile(path, design); !problem.isEmpty()) {
         Refuse(from, problem);
         return false;
     }

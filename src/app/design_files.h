@@ -40,6 +40,9 @@ public:
     void Open(QWidget* from);
     bool SaveFile(const QString& path, QWidget* from);
     bool OpenFile(const QString& path, QWidget* from);
+    // The program's arguments: the first after its name, if any, is a design
+    // file to open (the desktop hands one over so).
+    void OpenFromArguments(const QStringList& arguments, QWidget* from);
 
     // Where the file dialogs ask (an empty name: cancelled); a file dialog
     // unless set.  save: the dialog of "Uložit návrh…".

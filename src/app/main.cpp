@@ -39,12 +39,11 @@ int main(int argc, char** argv)
     files.TakeSettings();
 
     calculator.show();
-    // The first file named; the windows show before its box, if it has one.
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 1) {
-        const QString path = args.at(1);
-        QTimer::singleShot(0, &calculator, [&files, &calculator, path] { files.OpenFile(path, &calculator); });
-    }
+    // A file named on the command line; the windows show before its box, if
+    // it has one.
+    QTimer::singleShot(0, &calculator, [&files, &calculator] {
+        files.OpenFromArguments(QApplication::arguments(), &calculator);
+    });
     const int code = app.exec();
     files.KeepSettings();
     return code;

@@ -179,8 +179,17 @@ std::string CheckDesign(Design& d)
 std::string ParameterText(const DesignField& field)
 {
     const FieldRule& r = field.rule;
-    if (r.intTarget) return FormatInt(*r.intTarget);
     const std::string_view start = field.defaultText;
+    // The start value keeps its start text (" 3", "0.0").
+    if (r.intTarget) return ParseInt(start).value == *r.intTarget ? field.defaultText : FormatInt(*r.intTarget);
+    // Also where the follow-up turns the start text into another value (a
+    // deviation of 0 is kept as 1e-5).
+    const double value = *r.realTarget;
+    StoreParsed(r, start);
+    if (r.followUp) r.followUp();
+    const bool startValue = *r.realTarget == value;
+    *r.realTarget = value;
+    if (startValue) return field.defaultText;
     const std::size_t point = start.find('.');
     const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(start.size() - point - 1);
     std::string text;

@@ -55,8 +55,9 @@ void PutCalculator(const CalculatorDesign& c, GlobalState& g);
 // gives it (x2, gap, D, aw), which must agree with the file's.
 std::string CheckDesign(Design& d);
 
-// The text a parameter field shows for a value read from a file: an integer
-// as it is, a real with the decimals of the field's start text or as many
+// The text a parameter field shows for a value read from a file (the field
+// bound to a scratch copy, which this uses): its start text for its start
+// value, else an integer as it is, a real with the decimals of the field's start text or as many
 // more as it takes to be read back as the same value.
 std::string ParameterText(const DesignField& field);
 

@@ -21,8 +21,12 @@ const CheckLimits& TForm2::LimitsInForce() const { return solutions_->Checks().L
 void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits,
                            const std::optional<SolutionRecord>& chosen)
 {
-    // The list belongs to the parameters it was searched with: it goes.
-    ClearResults(true);
+    // The list belongs to the parameters it was searched with: it goes, and
+    // so does a chosen set (where none is, the captions stay as they are).
+    if (Global.SketchValid)
+        ClearResults(true);
+    else
+        ClearSolutionList();
     Global.ResultsStale = false;
     params_ = p;
     // The fields are bound to params_, and show its values.
