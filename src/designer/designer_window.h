@@ -168,6 +168,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -176,6 +177,18 @@ private:
     // designer_layout.cpp
     void CreateControls();
     void SetTabOrder();
+    // Made larger than its default size, the window gives the extra width and
+    // height to the list, and some of both to the sketch, which grows as a
+    // square in the top right corner; what lies under the sketch moves down
+    // with it, "Zpět" and "Konec" move right with the list's edge.
+    enum class Grows { Down, DownRight, List, Sketch, SketchBox };
+    struct GrownControl {
+        QWidget* control;
+        QRect base;  // at the default size
+        Grows how;
+    };
+    std::vector<GrownControl> grown_;
+    void PlaceGrownControls();
 
     // designer_window.cpp
     void FormCreate();
