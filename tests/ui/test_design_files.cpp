@@ -5,6 +5,8 @@
 // and every kind of bad file refused with a box that changes nothing.  Then
 // the settings kept across a restart, and the data sheet read back from its PDF.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include "details_dialog.h"
 #include "limits_dialog.h"
 #include "radio_group.h"
+#include "qt_translations.h"
 #include "settings.h"
 #include "state.h"
 #include "test_designer_support.h"
@@ -461,6 +464,20 @@ private slots:
         QCOMPARE(settings.Limits().contactRatio1S, 1.1);
         QCOMPARE(settings.Limits().tipThickness, 0.2);
         QCOMPARE(settings.Language(), QStringLiteral("cs"));
+    }
+
+    // Qt's own dialogs speak Czech: its catalogue installed, the standard
+    // buttons and the file dialog's texts are Czech ones.
+    void qtDialogsInCzech()
+    {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
+        if (!QFile::exists(file)) QSKIP("Qt's Czech catalogue (qt6-translations-l10n) is not installed");
+        QVERIFY(LoadQtTranslations(*QCoreApplication::instance(), QStringLiteral("cs")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Uložit"));
+        QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
+        QVERIFY(!LoadQtTranslations(*QCoreApplication::instance(), QStringLiteral("xx")));
     }
 
     // The data sheet as a PDF, read back as text: the target, the inputs, the
