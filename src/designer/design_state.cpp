@@ -35,6 +35,8 @@ void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits,
         ShowFieldText(ParameterField(f.name), QString::fromStdString(ParameterText(f)));
     transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
     ApplyLimits(limits);
+    // The target line follows the calculator's mode and ratio of the design.
+    FormShow();
     if (!chosen) return;
     chosen_ = *chosen;
     Global.z1 = chosen_.z1;
