@@ -433,6 +433,8 @@ private slots:
             s.designer->resize(1100, 700);
             QTRY_COMPARE(s.designer->size(), QSize(1100, 700));
             designerGeometry = s.designer->geometry();
+            s.calculator->move(40, 30);
+            QTRY_COMPARE(s.calculator->pos(), QPoint(40, 30));
             emit s.designer->Limits->LimitsAccepted(limits);
             s.designer->ApplyLimits(limits);
             s.designer->SetSaveFolder(dir->path());
@@ -441,6 +443,10 @@ private slots:
         }
         Session s(Ini());
         QCOMPARE(s.designer->size(), designerGeometry.size());
+        QCOMPARE(s.designer->pos(), designerGeometry.topLeft());
+        QCOMPARE(s.calculator->pos(), QPoint(40, 30));
+        // The calculator keeps its fixed size.
+        QCOMPARE(s.calculator->minimumSize(), s.calculator->maximumSize());
         QCOMPARE(s.designer->LimitsInForce().contactRatioS2, 1.4);
         QCOMPARE(s.designer->LimitsInForce().undercut, -0.25);
         QCOMPARE(s.designer->SaveFolder(), dir->path());
