@@ -24,22 +24,16 @@ namespace {
 const QString kCalculatorKey = QStringLiteral("Form1");
 const QString kDesignerKey = QStringLiteral("Form2");
 
-QAction* Entry(QWidget* window, const char* name, const QString& text, const QKeySequence& keys = {})
+// An entry of the window's menu, its keys working anywhere in the window.
+QAction* Entry(QWidget* window, QMenu* menu, const char* name, const QString& text, const QKeySequence& keys = {})
 {
     auto* action = new QAction(text, window);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
+    menu->addAction(action);
     return action;
-}
-
-QAction* Separator(QWidget* window)
-{
-    auto* s = new QAction(window);
-    s->setSeparator(true);
-    window->addAction(s);
-    return s;
 }
 
 }  // namespace
@@ -58,18 +52,23 @@ DesignFiles::~DesignFiles() = default;
 
 void DesignFiles::AddEntries(QWidget* window)
 {
-    window->setContextMenuPolicy(Qt::ActionsContextMenu);
-    QAction* save = Entry(window, "SaveDesignAction", QStringLiteral("Uložit návrh…"),
+    // The window's own menu, on a right click on its background (the fields
+    // and the list keep theirs).
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("DesignMenu"));
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window, &QWidget::customContextMenuRequested, menu,
+            [menu, window](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
+    QAction* save = Entry(window, menu, "SaveDesignAction", QStringLiteral("Uložit návrh…"),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction* open = Entry(window, "OpenDesignAction", QStringLiteral("Otevřít návrh…"),
+    QAction* open = Entry(window, menu, "OpenDesignAction", QStringLiteral("Otevřít návrh…"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* recent = Entry(window, "RecentDesignsAction", QStringLiteral("Nedávné návrhy"));
-    auto* recentMenu = new QMenu(window);
+    auto* recentMenu = menu->addMenu(QStringLiteral("Nedávné návrhy"));
     recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
-    recent->setMenu(recentMenu);
-    Separator(window);
-    QAction* print = Entry(window, "PrintAction", QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* pdf = Entry(window, "PdfAction", QStringLiteral("Exportovat PDF…"));
+    recentMenu->menuAction()->setObjectName(QStringLiteral("RecentDesignsAction"));
+    menu->addSeparator();
+    QAction* print = Entry(window, menu, "PrintAction", QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* pdf = Entry(window, menu, "PdfAction", QStringLiteral("Exportovat PDF…"));
 
     connect(save, &QAction::triggered, this, [this, window] { Save(window); });
     connect(open, &QAction::triggered, this, [this, window] { Open(window); });

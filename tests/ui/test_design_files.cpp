@@ -5,6 +5,8 @@
 // and every kind of bad file refused with a box that changes nothing.  Then
 // the settings kept across a restart, and the data sheet read back from its PDF.
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QFile>
@@ -353,21 +355,27 @@ private slots:
         QCOMPARE(s.settings.RecentFiles(), QStringList({first}));
     }
 
-    // The entries, where the user finds them: both windows' context menus,
-    // with their keys.
+    // The entries, where the user finds them: a right click on either
+    // window's background opens its menu, with their keys.
     void entriesInBothWindows()
     {
         Session s(Ini());
         for (QWidget* w : {static_cast<QWidget*>(s.calculator.get()), static_cast<QWidget*>(s.designer.get())}) {
-            QCOMPARE(w->contextMenuPolicy(), Qt::ActionsContextMenu);
+            QVERIFY(uitest::ShowActive(w));
+            auto* menu = w->findChild<QMenu*>(QStringLiteral("DesignMenu"));
+            QVERIFY(menu);
+            // A label of the window passes the click on to it.
+            QWidget* label = w->findChild<QLabel*>(QStringLiteral("Label1"));
+            QVERIFY(label);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &click);
+            QTRY_VERIFY(menu->isVisible());
             QStringList texts;
-            for (QAction* a : w->actions())
-                if (!a->isSeparator() && a->objectName() != QLatin1String("DetailsAction")) texts << a->text();
-            QVERIFY2(texts.contains(QStringLiteral("Uložit návrh…")), qPrintable(texts.join(',')));
-            QVERIFY(texts.contains(QStringLiteral("Otevřít návrh…")));
-            QVERIFY(texts.contains(QStringLiteral("Nedávné návrhy")));
-            QVERIFY(texts.contains(QStringLiteral("Tisk…")));
-            QVERIFY(texts.contains(QStringLiteral("Exportovat PDF…")));
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) texts << a->text();
+            QCOMPARE(texts, QStringList({"Uložit návrh…", "Otevřít návrh…", "Nedávné návrhy", "Tisk…",
+                                         "Exportovat PDF…"}));
+            menu->hide();
             QCOMPARE(w->findChild<QAction*>(QStringLiteral("OpenDesignAction"))->shortcut(),
                      QKeySequence(QStringLiteral("Ctrl+O")));
             QCOMPARE(w->findChild<QAction*>(QStringLiteral("SaveDesignAction"))->shortcut(),
