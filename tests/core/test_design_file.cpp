@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 27 + 82 = 109 is no multiple of 3: the satellites do not mount.
         Broken{"setNotMountable", [](Design& d) { d.chosen->z2 = 82; }, "není platnou sadou"},
         Broken{"setDeviationNaN", [](Design& d) { d.chosen->D = kNaN; }, "není platnou sadou"}),
-    [](const ::testing::TestParamInfo<Broken>& info) {
-        std::string name = info.param.name;
+    [](const ::testing::TestParamInfo<Broken>& param) {
+        std::string name = param.param.name;
         for (char& c : name)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
