@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -400,6 +401,54 @@ private slots:
         QVERIFY(!text.contains("xxxx"));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"klavesy.planetovka"}));
         QVERIFY(DesignFromJson(text).design.has_value());
+    }
+
+    // "Otevřít návrh…" by its keys in the designer, the name from the file
+    // dialog: the calculator behind it takes the design's mode too.  A
+    // cancelled dialog changes nothing.
+    void openByKeys()
+    {
+        const QString path = File("otevrit.planetovka");
+        Session s(Ini());
+        uitest::Click(s.calculator->RadioGroup1->Item(2));  // U held: mode 5
+        QVERIFY(s.files->SaveFile(path, s.calculator.get()));
+        uitest::Click(s.calculator->RadioGroup1->Item(1));  // back to mode 3
+        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QString answer;
+        s.files->SetFileNameAsker([&answer](QWidget*, bool save) { return save ? QString() : answer; });
+        QVERIFY(uitest::ShowActive(s.designer.get()));
+        QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        answer = path;
+        QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(boxes->Take().empty());
+        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 5"));
+        QVERIFY(s.designer->TargetLine->text().contains(QStringLiteral("Unášeč U blokován")));
+    }
+
+    // During a search the designer's parameters and list are the search's:
+    // a design is not opened then, and the box says how to stop it.
+    void notOpenedDuringSearch()
+    {
+        const QString path = File("behem.planetovka");
+        Session s(Ini());
+        QVERIFY(s.files->SaveFile(path, s.designer.get()));
+        QVERIFY(uitest::ShowActive(s.designer.get()));
+        designertest::EnterLongParameters(s.designer.get());
+        const QStringList before = DesignerTexts(s.designer.get());
+        bool refused = false;
+        QTimer::singleShot(0, s.designer.get(), [&] {
+            QVERIFY(s.designer->Searching());
+            refused = !s.files->OpenFile(path, s.designer.get());
+            uitest::Click(s.designer->Button4);  // "Vymazat" stops it
+        });
+        uitest::Click(s.designer->Button1);
+        QTRY_VERIFY(!s.designer->Searching());
+        QVERIFY(refused);
+        const std::vector<uitest::Box> seen = boxes->Take();
+        QCOMPARE(seen.size(), std::size_t(1));
+        QVERIFY(seen[0].text.contains(QStringLiteral("„Vymazat“")));
+        QCOMPARE(DesignerTexts(s.designer.get()), before);
     }
 
     // A file named on the command line opens as the program starts; a bad
