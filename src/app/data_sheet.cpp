@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -204,7 +202,8 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
         page.Text(x, y, QStringLiteral("Není vybráno žádné řešení."), page.Body());
         return;
     }
-    // The chosen set's tables, as the details window shows them.
+    // The chosen set's tables, as the details window shows them (a load
+    // rating of the set, once there is one, follows them here).
     page.Text(x, y, designer_.Details->Heading(), page.Body());
     y += 1.5 * kLine;
     const std::vector<DetailsTable> tables = designer_.Details->Tables();
