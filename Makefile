@@ -99,14 +99,17 @@ package: build
 package-install-check: package
 	tests/install/check_package_install.sh $(BUILD)
 
-# The parsers under libFuzzer (clang) for FUZZ_SECONDS, from the seed corpus.
+# The parsers and the design file's reader under libFuzzer (clang), each for
+# FUZZ_SECONDS, from their seed corpora.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLANETOVKA_FUZZ=ON -DPLANETOVKA_TESTS=OFF -DPLANETOVKA_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) --target fuzz_parsers -j $(JOBS)
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) --target fuzz_parsers fuzz_design_file -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/design_corpus
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_parsers -max_total_time=$(FUZZ_SECONDS) -max_len=64 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_design_file -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	  -dict=tests/fuzz/design.dict $(FUZZ_BUILD)/design_corpus tests/fuzz/design_corpus
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -337,6 +337,31 @@ bool TForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void TForm1::ShowState()
+{
+    GlobalState& g = Global;
+    g.Differential = IsDifferentialMode(g.ModeCode);
+    g.CheckBoxesMuted = !g.Differential;
+    // The held member's mode, or the one the differential was entered from,
+    // gives the torque input that leaving the differential returns to.
+    const SingleBlockedMode& blocked = SingleBlocked(g.Differential ? g.SavedModeCode : g.ModeCode);
+    RadioGroup1->SetItemIndex(g.Differential ? kDifferentialItem : IndexOf(blocked.blocked));
+    RadioGroup2->SetItemIndex(IndexOf(blocked.input));
+    ShowBlockedChoice(g.Differential ? std::nullopt : std::optional<Member>(blocked.blocked));
+    // The differential's boxes: its inputs checked; with two of them the
+    // third is disabled, as a click leaves it.
+    int inputs = 0;
+    for (Member m : kMembers) inputs += g.Differential && IsInput(g.ModeCode, m) ? 1 : 0;
+    for (Member m : kMembers) {
+        const bool checked = g.Differential && IsInput(g.ModeCode, m);
+        Box(m)->setChecked(checked);
+        Box(m)->setEnabled(inputs < 2 || checked);
+    }
+    Settle(g);
+    ShowValues();
+    ShowMode();
+}
+
 // ---------------------------------------------------------------------------
 // Display
 

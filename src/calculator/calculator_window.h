@@ -73,6 +73,10 @@ public:
     // Display: the member values, and everything that follows from the mode.
     void ShowValues();
     void ShowMode();
+    // The controls set again from the shared state's mode and values, as
+    // after a design file was opened: the held member or the differential
+    // with its boxes, the torque input, the fields and the picture.
+    void ShowState();
 
     // The item of "Blokováno" that leaves no member held.
     static constexpr int kDifferentialItem = 3;

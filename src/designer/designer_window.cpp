@@ -504,14 +504,19 @@ void TForm2::ChooseSolution()
     Global.z2 = r->z2;
     chosen_ = *r;
     RatioFromToothNumbers(Global.ModeCode, Global.z1, Global.z2, Global.u);
+    ShowChosen(Global.u);
+    Global.SolutionChosen = true;
+}
 
+void TForm2::ShowChosen(double u)
+{
     ShowText(Label28, QStringLiteral("z  = ") + QString::number(chosen_.z1));
     ShowText(Label30, QStringLiteral("z  = ") + QString::number(chosen_.zS));
     ShowText(Label32, QStringLiteral("z  = ") + QString::number(chosen_.z2));
     ShowText(Label34, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
     ShowText(Label36, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
     ShowText(Label38, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
-    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(Global.u, 3)));
+    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(u, 3)));
     ShowText(Label59, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
 
     mesh_.x2 = chosen_.x2;
@@ -532,7 +537,6 @@ void TForm2::ChooseSolution()
 
     Global.SketchValid = true;
     PaintBox1->repaint();
-    Global.SolutionChosen = true;
 }
 
 void TForm2::DetailsButtonClick()
