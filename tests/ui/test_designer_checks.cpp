@@ -443,10 +443,6 @@ private slots:
         QVERIFY(lines[4].endsWith(QStringLiteral(",1.54,1.62,0.682,OK")));
     }
 
-    // On during the long search: the rows found join the list as the
-    // search publishes them, only those that pass, the list following the
-    // newest; Label39 counts every row found.  At the end the list holds
-    // what the filter makes of the finished list.
     // Another tool during a running search with "Jen vyhovující" on: the
     // figures are computed again with it, and the list still shows only the
     // sets that pass (the tool's tip radius 0.2·mn moves the undercut limit
@@ -466,10 +462,14 @@ private slots:
                            return true;
                        },
                        [&] {
-                           if (!form->Limits->isVisible()) return false;
+                           // A loaded machine activates the dialog a while
+                           // after it shows: until then the field takes no focus.
+                           if (!form->Limits->isVisible() || QApplication::activeWindow() != form->Limits)
+                               return false;
                            auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
                            if (!field) return true;
                            uitest::TypeInto(field, "0.2");
+                           if (QApplication::focusWidget() != field) return false;
                            uitest::Click(form->Limits->OkButton);
                            changedWhileSearching = form->Searching();
                            return true;
@@ -490,6 +490,10 @@ private slots:
         QCOMPARE(form->Solutions().Count(), passing);
     }
 
+    // On during the long search: the rows found join the list as the
+    // search publishes them, only those that pass, the list following the
+    // newest; Label39 counts every row found.  At the end the list holds
+    // what the filter makes of the finished list.
     void passingOnlyDuringARunningSearch()
     {
         EnterLongParameters(form.get());
