@@ -19,16 +19,28 @@ struct LifeCurve {
     LifePoint p[3];
 };
 
-double OnCurve(const LifeCurve& c, double NL)
+// A curve on log-log scales: ln N of its points and the slopes between them.
+struct LnCurve {
+    double lnN[3], factor[3], slope[2];
+};
+
+LnCurve OnLogScales(const LifeCurve& c)
 {
-    if (!(NL > c.p[0].N)) return c.p[0].factor;
-    for (int i = 1; i < 3; ++i) {
-        if (NL <= c.p[i].N) {
-            const double t = std::log(NL / c.p[i - 1].N) / std::log(c.p[i].N / c.p[i - 1].N);
-            return c.p[i - 1].factor * std::pow(c.p[i].factor / c.p[i - 1].factor, t);
-        }
+    LnCurve l{};
+    for (int i = 0; i < 3; ++i) {
+        l.lnN[i] = std::log(c.p[i].N);
+        l.factor[i] = c.p[i].factor;
     }
-    return c.p[2].factor;
+    for (int i = 0; i < 2; ++i) l.slope[i] = std::log(l.factor[i + 1] / l.factor[i]) / (l.lnN[i + 1] - l.lnN[i]);
+    return l;
+}
+
+double OnCurveLn(const LnCurve& c, double lnNL)
+{
+    if (!(lnNL > c.lnN[0])) return c.factor[0];
+    if (lnNL <= c.lnN[1]) return c.factor[0] * std::exp(c.slope[0] * (lnNL - c.lnN[0]));
+    if (lnNL <= c.lnN[2]) return c.factor[1] * std::exp(c.slope[1] * (lnNL - c.lnN[1]));
+    return c.factor[2];
 }
 
 // ISO 6336-2 Table 2: St, V, Eh, IF without pitting permitted; NT, NV nitrided.
@@ -39,6 +51,12 @@ constexpr LifeCurve kPittingNitrided{{{1e5, 1.3}, {2e6, 1.0}, {1e10, 0.85}}};
 constexpr LifeCurve kBendingThrough{{{1e4, 2.5}, {3e6, 1.0}, {1e10, 0.85}}};
 constexpr LifeCurve kBendingCase{{{1e3, 2.5}, {3e6, 1.0}, {1e10, 0.85}}};
 constexpr LifeCurve kBendingNitrided{{{1e3, 1.6}, {3e6, 1.0}, {1e10, 0.85}}};
+
+const LnCurve kLnPittingHardened = OnLogScales(kPittingHardened);
+const LnCurve kLnPittingNitrided = OnLogScales(kPittingNitrided);
+const LnCurve kLnBendingThrough = OnLogScales(kBendingThrough);
+const LnCurve kLnBendingCase = OnLogScales(kBendingCase);
+const LnCurve kLnBendingNitrided = OnLogScales(kBendingNitrided);
 
 // √(r² − rb²): the radius of curvature of an involute at radius r.
 double Curvature(double r, double rb) { return std::sqrt(r * r - rb * rb); }
@@ -87,23 +105,26 @@ double SpeedAgainstCarrier(int mode, double n1, double nU)
     }
 }
 
-double PittingLifeFactor(Treatment t, double NL)
+double PittingLifeFactorLn(Treatment t, double lnNL)
 {
-    return OnCurve(t == Treatment::Nitrided ? kPittingNitrided : kPittingHardened, NL);
+    return OnCurveLn(t == Treatment::Nitrided ? kLnPittingNitrided : kLnPittingHardened, lnNL);
 }
 
-double BendingLifeFactor(Treatment t, double NL)
+double BendingLifeFactorLn(Treatment t, double lnNL)
 {
     switch (t) {
     case Treatment::CaseHardened:
-        return OnCurve(kBendingCase, NL);
+        return OnCurveLn(kLnBendingCase, lnNL);
     case Treatment::Nitrided:
-        return OnCurve(kBendingNitrided, NL);
+        return OnCurveLn(kLnBendingNitrided, lnNL);
     case Treatment::ThroughHardened:
         break;
     }
-    return OnCurve(kBendingThrough, NL);
+    return OnCurveLn(kLnBendingThrough, lnNL);
 }
+
+double PittingLifeFactor(Treatment t, double NL) { return PittingLifeFactorLn(t, std::log(NL)); }
+double BendingLifeFactor(Treatment t, double NL) { return BendingLifeFactorLn(t, std::log(NL)); }
 
 double ElasticityFactor(const Material& a, const Material& b)
 {
@@ -169,54 +190,87 @@ SinglePairFactors SingleContactFactors(bool internal, double rb1, double ra1, do
     return f;
 }
 
-RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double db,
-                                double da, double epsAlpha, const RackProfile& rack, bool loadAtTip)
+RootConstants PrepareRoots(double mn, double alphaN, double beta, const RackProfile& rack)
 {
-    (void)db;
-    const double cosN = std::cos(alphaN), sinN = std::sin(alphaN), tanN = sinN / cosN;
-    const double betaB = std::asin(std::sin(beta) * cosN);
-    const double cb2 = std::cos(betaB) * std::cos(betaB);
-    const double zn = z / (cb2 * std::cos(beta));
-    const double dn = mn * zn;  // = d / cos²βb
-    const double dbn = dn * cosN;
-    const double dan = dn + da - d;
-    const double epsAlphaN = epsAlpha / cb2;
+    RootConstants c;
+    c.mn = mn;
+    c.cosN = std::cos(alphaN);
+    c.sinN = std::sin(alphaN);
+    c.tanN = c.sinN / c.cosN;
+    c.invN = Involute(alphaN);
+    const double cosBetaB = std::cos(std::asin(std::sin(beta) * c.cosN));
+    c.cb2 = cosBetaB * cosBetaB;
+    c.cosBeta = std::cos(beta);
+    c.rack = rack;
+    c.E = kPi / 4 - rack.hfP * c.tanN - (1 - c.sinN) * rack.rhoFP / c.cosN;
+    return c;
+}
 
-    double den = dan;
-    if (!loadAtTip) {
-        const double s = Curvature(dan / 2, dbn / 2) - kPi * mn * cosN * (epsAlphaN - 1);
-        den = 2 * std::sqrt(s * s + dbn * dbn / 4);
-    }
-
-    const double rho = rack.rhoFP;
-    const double E = kPi / 4 - rack.hfP * tanN - (1 - sinN) * rho / cosN;  // in mn
-    const double G = rho - rack.hfP + x;
-    const double H = 2 / zn * (kPi / 2 - E) - kPi / 3;
+RootSection ExternalRootSection(const RootConstants& c, double z, double x)
+{
+    RootSection s;
+    s.x = x;
+    s.zn = z / (c.cb2 * c.cosBeta);
+    const double rho = c.rack.rhoFP;
+    s.G = rho - c.rack.hfP + x;
+    const double H = 2 / s.zn * (kPi / 2 - c.E) - kPi / 3;
+    // ϑ = 2G/zn·tan ϑ − H, from π/6 by Newton's steps on
+    // f(ϑ) = ϑ − 2G/zn·tan ϑ + H (four or five steps where the plain
+    // iteration takes fifteen).
+    const double q = 2 * s.G / s.zn;
     double theta = kPi / 6;
-    for (int i = 0; i < 50; ++i) {
-        const double next = 2 * G / zn * std::tan(theta) - H;
+    for (int i = 0; i < 30; ++i) {
+        const double cs = std::cos(theta);
+        const double next = theta - (theta - q * std::sin(theta) / cs + H) / (1 - q / (cs * cs));
         const bool done = std::fabs(next - theta) < 1e-12;
         theta = next;
         if (done) break;
     }
-    const double cosTh = std::cos(theta);
+    s.theta = theta;
+    s.cosTh = std::cos(theta);
+    const double sinTh = std::sin(theta);
+    // sin and cos of π/3 − ϑ from those of ϑ.
+    const double half3 = std::sqrt(3.0) / 2;
+    const double sin60 = half3 * s.cosTh - 0.5 * sinTh;
+    s.cos60 = 0.5 * s.cosTh + half3 * sinTh;
+    s.sFn = s.zn * sin60 + std::sqrt(3.0) * (s.G / s.cosTh - rho);
+    s.rhoF = rho + 2 * s.G * s.G / (s.cosTh * (s.zn * s.cosTh * s.cosTh - 2 * s.G));
+    return s;
+}
 
-    RootFactors f;
-    const double sFn = zn * std::sin(kPi / 3 - theta) + std::sqrt(3.0) * (G / cosTh - rho);
-    const double rhoF = rho + 2 * G * G / (cosTh * (zn * cosTh * cosTh - 2 * G));
+RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, double d, double da, double epsAlpha,
+                             bool loadAtTip)
+{
+    const double mn = c.mn;
+    const double dn = mn * s.zn;  // = d / cos²βb
+    const double dbn = dn * c.cosN;
+    const double dan = dn + da - d;
+    double den = dan;
+    if (!loadAtTip) {
+        const double epsAlphaN = epsAlpha / c.cb2;
+        const double e = Curvature(dan / 2, dbn / 2) - kPi * mn * c.cosN * (epsAlphaN - 1);
+        den = 2 * std::sqrt(e * e + dbn * dbn / 4);
+    }
     const double alphaEn = std::acos(dbn / den);
-    const double gammaE = (kPi / 2 + 2 * x * tanN) / zn + Involute(alphaN) - Involute(alphaEn);
+    const double gammaE = (kPi / 2 + 2 * s.x * c.tanN) / s.zn + c.invN - Involute(alphaEn);
     const double alphaFen = alphaEn - gammaE;
-    const double hFe =
-        0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(alphaFen)) * den / mn - zn * std::cos(kPi / 3 - theta) -
-               G / cosTh + rho);
-    f.YF = 6 * hFe * std::cos(alphaFen) / (sFn * sFn * cosN);
-    f.YS = StressCorrection(sFn, hFe, rhoF);
-    f.sFn = sFn * mn;
-    f.rhoF = rhoF * mn;
+    const double hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(alphaFen)) * den / mn -
+                              s.zn * s.cos60 - s.G / s.cosTh + c.rack.rhoFP);
+    RootFactors f;
+    f.YF = 6 * hFe * std::cos(alphaFen) / (s.sFn * s.sFn * c.cosN);
+    f.YS = StressCorrection(s.sFn, hFe, s.rhoF);
+    f.sFn = s.sFn * mn;
+    f.rhoF = s.rhoF * mn;
     f.hFe = hFe * mn;
     f.alphaFen = alphaFen;
     return f;
+}
+
+RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double da,
+                                double epsAlpha, const RackProfile& rack, bool loadAtTip)
+{
+    const RootConstants c = PrepareRoots(mn, alphaN, beta, rack);
+    return ExternalRootLoad(c, ExternalRootSection(c, z, x), d, da, epsAlpha, loadAtTip);
 }
 
 RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, double rLoad, const RackProfile& rack)
@@ -245,6 +299,18 @@ RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, doub
     return f;
 }
 
+RatingSummary Summarize(const SetRating& s)
+{
+    RatingSummary r;
+    r.SH = static_cast<float>(s.SH);
+    r.SF = static_cast<float>(s.SF);
+    r.bMin = static_cast<float>(s.bMin);
+    r.valid = s.valid;
+    r.SHFails = s.SHFails;
+    r.SFFails = s.SFFails;
+    return r;
+}
+
 RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const RatingInputs& in)
 {
     RatingBasis b;
@@ -254,6 +320,7 @@ RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const Rati
     b.alphaT = t.alphaT;
     b.betaB = std::asin(std::sin(p.beta) * std::cos(p.alphaN));
     b.k = p.k;
+    b.roots = PrepareRoots(p.mn, p.alphaN, p.beta, RackProfile{});
     b.m1 = MaterialAt(in.material1);
     b.mS = MaterialAt(in.materialS);
     b.m2 = MaterialAt(in.material2);
@@ -266,17 +333,17 @@ RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const Rati
 
 namespace {
 
-void RateFlank(FlankRating& f, const Material& m, double NL, double sigmaH, double SHmin)
+void RateFlank(FlankRating& f, const Material& m, double NL, double lnNL, double sigmaH, double SHmin)
 {
     f.NL = NL;
-    f.ZNT = PittingLifeFactor(m.treatment, NL);
+    f.ZNT = PittingLifeFactorLn(m.treatment, lnNL);
     f.sigmaH = sigmaH;
     f.sigmaHP = m.sigmaHlim * f.ZNT / SHmin;
     f.SH = m.sigmaHlim * f.ZNT / sigmaH;
 }
 
 void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double Yeps, double YM, const Material& m,
-              double NL, double nominal, double SFmin)
+              double NL, double lnNL, double nominal, double SFmin)
 {
     constexpr double kYST = 2;
     g.YF = rf.YF;
@@ -285,7 +352,7 @@ void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double Yep
     g.Yeps = Yeps;
     g.YM = YM;
     g.NL = NL;
-    g.YNT = BendingLifeFactor(m.treatment, NL);
+    g.YNT = BendingLifeFactorLn(m.treatment, lnNL);
     g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta, Yeps);
     const double limit = m.sigmaFlim * kYST * g.YNT * YM;
     g.sigmaFP = limit / SFmin;
@@ -322,6 +389,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double NL1 = turns * k;
     const double NLS = turns * r.z1 / r.zS;
     const double NL2 = turns * r.z1 / r.z2 * k;
+    const double lnNL1 = std::log(NL1), lnNLS = std::log(NLS), lnNL2 = std::log(NL2);
 
     // ---- mesh 1–S: the pinion is the smaller gear.
     {
@@ -344,8 +412,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * std::sqrt(load);
-        RateFlank(m.flank[0], basis.m1, NL1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
-        RateFlank(m.flank[1], basis.mS, NLS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
+        RateFlank(m.flank[0], basis.m1, NL1, lnNL1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
+        RateFlank(m.flank[1], basis.mS, NLS, lnNLS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
     }
     // ---- mesh S–2: the satellite in the ring.
     {
@@ -365,8 +433,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * std::sqrt(load);
-        RateFlank(m.flank[0], basis.mS, NLS, sp.ZB * base, in.SHmin);
-        RateFlank(m.flank[1], basis.m2, NL2, sp.ZD * base, in.SHmin);
+        RateFlank(m.flank[0], basis.mS, NLS, lnNLS, sp.ZB * base, in.SHmin);
+        RateFlank(m.flank[1], basis.m2, NL2, lnNL2, sp.ZD * base, in.SHmin);
     }
 
     // ---- the roots
@@ -375,25 +443,26 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double YepsS2 = ContactRatioFactorBending(out.meshS2.epsAlpha / cb2);
     const auto nominal = [&](const GearDetails& g) {
         const double h = std::fabs(g.da - g.df) / 2;
-        const double KFbeta = FaceLoadFactorBending(in.KHbeta, b, h);
+        const double KFbeta = in.KHbeta == 1 ? 1.0 : FaceLoadFactorBending(in.KHbeta, b, h);
         return Ft / (b * mn) * in.KA * basis.Kgamma * in.KV * KFbeta * in.KHalpha;
     };
-    const RackProfile& rack = basis.rack;
+    const RootConstants& rc = basis.roots;
     {
-        const RootFactors rf = ExternalRootFactors(r.z1, r.x1, mn, basis.alphaN, basis.beta, d1, s.gear1.db,
-                                                   s.gear1.da, out.mesh1S.epsAlpha, rack);
-        RateRoot(out.root1, rf, Ybeta, Yeps1S, 1.0, basis.m1, NL1, nominal(s.gear1), in.SFmin);
+        const RootFactors rf =
+            ExternalRootLoad(rc, ExternalRootSection(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
+        RateRoot(out.root1, rf, Ybeta, Yeps1S, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
     }
     {
         constexpr double kAlternating = 0.7;
         const double nom = nominal(s.satellite);
+        const RootSection section = ExternalRootSection(rc, r.zS, r.xS);
         GearRootRating a, c;
-        const RootFactors rfA = ExternalRootFactors(r.zS, r.xS, mn, basis.alphaN, basis.beta, s.satellite.d,
-                                                    s.satellite.db, s.satellite.da, out.mesh1S.epsAlpha, rack);
-        const RootFactors rfC = ExternalRootFactors(r.zS, r.xS, mn, basis.alphaN, basis.beta, s.satellite.d,
-                                                    s.satellite.db, s.satellite.da, out.meshS2.epsAlpha, rack);
-        RateRoot(a, rfA, Ybeta, Yeps1S, kAlternating, basis.mS, NLS, nom, in.SFmin);
-        RateRoot(c, rfC, Ybeta, YepsS2, kAlternating, basis.mS, NLS, nom, in.SFmin);
+        const RootFactors rfA =
+            ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.mesh1S.epsAlpha, false);
+        const RootFactors rfC =
+            ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.meshS2.epsAlpha, false);
+        RateRoot(a, rfA, Ybeta, Yeps1S, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(c, rfC, Ybeta, YepsS2, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
         out.rootS = (a.sigmaF >= c.sigmaF || !Finite(c.sigmaF)) ? a : c;
     }
     {
@@ -402,8 +471,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double g = r.aw * std::sin(out.meshS2.epsAlpha > 0 ? s.meshS2.alphaTw : 0);
         const double rho2 = Curvature(raS, rbS) - cb.basePitch + g;
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
-        const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rack);
-        RateRoot(out.root2, rf, Ybeta, YepsS2, 1.0, basis.m2, NL2, nominal(s.ring), in.SFmin);
+        const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rc.rack);
+        RateRoot(out.root2, rf, Ybeta, YepsS2, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
     }
 
     out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH,

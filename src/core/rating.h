@@ -97,6 +97,9 @@ double SpeedAgainstCarrier(int mode, double n1, double nU);
 // Life factors for contact (ISO 6336-2) and bending (ISO 6336-3) at NL cycles.
 double PittingLifeFactor(Treatment t, double NL);
 double BendingLifeFactor(Treatment t, double NL);
+// The same at ln NL.
+double PittingLifeFactorLn(Treatment t, double lnNL);
+double BendingLifeFactorLn(Treatment t, double lnNL);
 
 double ElasticityFactor(const Material& a, const Material& b);
 double ZoneFactor(double betaB, double alphaT, double alphaWt);
@@ -134,12 +137,28 @@ struct RackProfile {
     double hfP = 1.25;
     double rhoFP = 0.38;
 };
-// An external gear by method B: z, x, its reference, base and tip diameters
-// (transverse), the mesh's εα; den is the virtual diameter of the load point.
-// loadAtTip puts the load at the virtual tip (the form factor YFa of method C)
-// instead of the outer point of single contact.
-RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double db,
-                                double da, double epsAlpha, const RackProfile& rack, bool loadAtTip = false);
+// What the root factors of one search's gears share.
+struct RootConstants {
+    double mn = 1, cosN = 1, sinN = 0, tanN = 0, invN = 0, cb2 = 1, cosBeta = 1;
+    double E = 0;  // ISO 6336-3's E/mn of the rack
+    RackProfile rack;
+};
+RootConstants PrepareRoots(double mn, double alphaN, double beta, const RackProfile& rack);
+// The critical section of an external gear (the 30° tangent), in mn.
+struct RootSection {
+    double x = 0, zn = 0, G = 0, theta = 0, cosTh = 1, cos60 = 0;  // cos60: cos(π/3 − ϑ)
+    double sFn = 0, rhoF = 0;
+};
+RootSection ExternalRootSection(const RootConstants& c, double z, double x);
+// The load on that section: at the outer point of single pair contact of the
+// virtual gear (method B), from the transverse reference and tip diameters
+// and the mesh's εα; or, with loadAtTip, at the virtual tip (the form factor
+// YFa of method C).
+RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, double d, double da, double epsAlpha,
+                             bool loadAtTip);
+// Both in one.
+RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double da,
+                                double epsAlpha, const RackProfile& rack, bool loadAtTip = false);
 // A ring: its shift (the program's sign), the reference and the load point's
 // radius (both magnitudes).
 RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, double rLoad, const RackProfile& rack);
@@ -178,12 +197,19 @@ struct SetRating {
     bool SHFails = false, SFFails = false;
 };
 
+// What a list keeps of a set's rating: 16 bytes.
+struct RatingSummary {
+    float SH = 0, SF = 0, bMin = 0;
+    bool valid = false, SHFails = true, SFFails = true;
+};
+RatingSummary Summarize(const SetRating& s);
+
 // What every set of one search shares, prepared once.
 struct RatingBasis {
     CheckBasis checks;
     double alphaN = 0, beta = 0, alphaT = 0, betaB = 0;
     int k = 3;
-    RackProfile rack;
+    RootConstants roots;
     Material m1, mS, m2;
     double ZE1S = 0, ZES2 = 0;
     double Kgamma = 1;
@@ -194,6 +220,10 @@ RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const Rati
 // Rates one listed set.  No allocation, no shared writes: callable from many
 // threads with one basis.
 SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r);
+inline RatingSummary RateSummary(const RatingBasis& basis, const SolutionRecord& r)
+{
+    return Summarize(RateSolution(basis, r));
+}
 
 inline double HelixFactorContact(double cosBeta) { return 1 / std::sqrt(cosBeta); }
 

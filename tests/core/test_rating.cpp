@@ -95,7 +95,7 @@ TEST(RatingExternalExample, RootFactorsWithTheLoadAtTheTip)
     // far than the code, which moves sFn and YFa by about 1e-4 relative.
     for (const PairExample* g : {&kPinionE, &kWheelE}) {
         SCOPED_TRACE(g->z);
-        const RootFactors f = ExternalRootFactors(g->z, g->x, 4, 20 * kDeg, 0, g->d, g->db, g->da, kEpsAlphaE,
+        const RootFactors f = ExternalRootFactors(g->z, g->x, 4, 20 * kDeg, 0, g->d, g->da, kEpsAlphaE,
                                                   kRackE, /*loadAtTip=*/true);
         EXPECT_NEAR(f.sFn, g->sFn, 1e-3);
         EXPECT_NEAR(f.rhoF, g->rhoF, 1e-4);
@@ -124,8 +124,8 @@ TEST(RatingExternalExample, RootStressAndSafety)
 // below the tip's YFa·YSa·Yε (the reason method B is the less conservative).
 TEST(RatingExternalExample, MethodBLoadsBelowTheTip)
 {
-    const RootFactors tip = ExternalRootFactors(19, 0.5, 4, 20 * kDeg, 0, 76, kPinionE.db, 88, kEpsAlphaE, kRackE, true);
-    const RootFactors b = ExternalRootFactors(19, 0.5, 4, 20 * kDeg, 0, 76, kPinionE.db, 88, kEpsAlphaE, kRackE);
+    const RootFactors tip = ExternalRootFactors(19, 0.5, 4, 20 * kDeg, 0, 76, 88, kEpsAlphaE, kRackE, true);
+    const RootFactors b = ExternalRootFactors(19, 0.5, 4, 20 * kDeg, 0, 76, 88, kEpsAlphaE, kRackE);
     EXPECT_LT(b.YF, tip.YF);
     EXPECT_GT(b.YS, tip.YS);
     EXPECT_LT(b.YF * b.YS, tip.YF * tip.YS * 0.7381784);
