@@ -45,6 +45,7 @@ class DetailsDialog;
 class EntryController;
 class ExportTask;
 class LimitsDialog;
+class LoadDialog;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
@@ -150,6 +151,7 @@ public:
     // Beside the list's caption: "Jen vyhovující".
     QCheckBox* PassingOnly{};
     LimitsDialog* Limits{};
+    LoadDialog* Load{};  // "Zatížení…": the rating's inputs, kept for the run
     // Beside "Vybrané řešení": the details of the chosen set.
     QPushButton* DetailsButton{};
     QAction* DetailsAction{};  // Ctrl+D
