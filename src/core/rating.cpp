@@ -215,14 +215,15 @@ RootSection ExternalRootSection(const RootConstants& c, double z, double x)
     s.G = rho - c.rack.hfP + x;
     const double H = 2 / s.zn * (kPi / 2 - c.E) - kPi / 3;
     // ϑ = 2G/zn·tan ϑ − H, from π/6 by Newton's steps on
-    // f(ϑ) = ϑ − 2G/zn·tan ϑ + H (four or five steps where the plain
+    // f(ϑ) = ϑ − 2G/zn·tan ϑ + H (three or four steps where the plain
     // iteration takes fifteen).
     const double q = 2 * s.G / s.zn;
     double theta = kPi / 6;
     for (int i = 0; i < 30; ++i) {
         const double cs = std::cos(theta);
         const double next = theta - (theta - q * std::sin(theta) / cs + H) / (1 - q / (cs * cs));
-        const bool done = std::fabs(next - theta) < 1e-12;
+        // A step below 1e-9 leaves an error of its square.
+        const bool done = std::fabs(next - theta) < 1e-9;
         theta = next;
         if (done) break;
     }

@@ -133,6 +133,33 @@ TEST(RatingExternalExample, MethodBLoadsBelowTheTip)
     EXPECT_NEAR(b.sFn, tip.sFn, 1e-12);  // the critical section does not move
 }
 
+// ---- [H] the ring's root as a rack tooth ---------------------------------------------
+
+// mn 1, αn 20°, ρfP 0.38, hfP 1.25, the load 0.5 mm inside the reference
+// circle (r2 45, load at 44.5).  By hand:
+//   sFn = 2·(π/4 + 0.87·tan 20° + 0.38/cos 20° − 0.38·cos 30°) = 2.354700
+//   hFe = (1.25 − x2 − 0.19) + 0.5 − (π/4 + x2·tan 20° − 0.5·tan 20°)·tan 20°
+//       = 1.340376 (x2 = 0), 1.906613 (x2 = −0.5: the root moves out by
+//         0.5, the tooth thickens by 0.5·tan 20° at the load)
+//   YF = 6·hFe/sFn² = 1.450462, 2.063205
+//   YS = (1.2 + 0.13·L)·qs^(1/(1.21 + 2.3/L)), L = sFn/hFe, qs = sFn/0.76:
+//        2.237647, 1.965934
+TEST(RatingRing, RootAsARackTooth)
+{
+    const struct {
+        double x2, hFe, YF, YS;
+    } cases[] = {{0, 1.340376, 1.450462, 2.237647}, {-0.5, 1.906613, 2.063205, 1.965934}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x2);
+        const RootFactors f = RingRootFactors(c.x2, 1, 20 * kDeg, 45, 44.5, RackProfile{});
+        EXPECT_NEAR(f.sFn, 2.354700, 1e-6);
+        EXPECT_NEAR(f.rhoF, 0.38, 1e-12);
+        EXPECT_NEAR(f.hFe, c.hFe, 1e-6);
+        EXPECT_NEAR(f.YF, c.YF, 1e-6);
+        EXPECT_NEAR(f.YS, c.YS, 1e-6);
+    }
+}
+
 // ---- [T] the tables -----------------------------------------------------------------
 
 TEST(RatingTables, LifeFactors)
@@ -248,6 +275,21 @@ TEST_F(RatingPlanetary, MeshesByHand)
     // KA = Kγ = 1: the flank's stress is Z_B|D·σH0.
     EXPECT_NEAR(s.mesh1S.flank[0].sigmaH, 1.005006 * 882.8285, 2e-3);
     EXPECT_NEAR(s.meshS2.flank[1].sigmaH, 479.7723, 1e-3);
+}
+
+// The ring's root: its outer point of single contact lies where the
+// satellite's tip is one base pitch beyond, ρ2 = 7.57100 − 2.95213 + 10.26060
+// = 14.87947 on the ring's base circle (rb2 42.28618): radius 44.82765, 0.17235
+// inside the reference circle.  As a rack tooth (above): hFe 0.969315,
+// YF 1.048926, YS 2.560656; Yε = 0.25 + 0.75/1.920988 = 0.640424;
+// σF = 666.667/(10·1)·YF·YS·Yε = 114.676 (KA = Kγ = 1).
+TEST_F(RatingPlanetary, RingRootByHand)
+{
+    const SetRating s = Rate();
+    EXPECT_NEAR(s.root2.YF, 1.048926, 1e-6);
+    EXPECT_NEAR(s.root2.YS, 2.560656, 1e-6);
+    EXPECT_NEAR(s.root2.Yeps, 0.640424, 1e-6);
+    EXPECT_NEAR(s.root2.sigmaF, 114.676, 1e-3);
 }
 
 // Gear 1 meets k = 3 satellites a turn, each satellite flank meets one
