@@ -20,6 +20,12 @@
 //  [H] Hand calculations for this file, independent of the code under test
 //      (written out below): the set z 30/30/90, x 0, mn 1, αn 20°, β 0,
 //      haS 1 (aw 30, da 32/32/88), k 3, T1 30 N·m, b 10 mm.
+//  [X] ISO/TR 6336-30 example 1 (mn 8, z 17/103, αn 20°, β 15.8°, b 100,
+//      aw 500, x 0.145/0, T1 9000 N·m, n1 360 min⁻¹, KA 1, 50 000 h, both
+//      gears case hardened): a published open implementation of ISO 6336-2
+//      method B reports SH 1.080 (pinion) and 1.086 (wheel).  The example's
+//      KV, KHβ, KHα and ZL·ZV·ZR were not at hand, so only what the geometry
+//      and the life decide is compared (below).
 //  [T] ISO 6336-2 Table 2 and ISO 6336-3 Table 3 (the life factors' points),
 //      AGMA 6123-B06 (Kγ by the number of planets, application level 1).
 #include <gtest/gtest.h>
@@ -158,6 +164,31 @@ TEST(RatingRing, RootAsARackTooth)
         EXPECT_NEAR(f.YF, c.YF, 1e-6);
         EXPECT_NEAR(f.YS, c.YS, 1e-6);
     }
+}
+
+// ---- [X] the cross-check, as far as its inputs reach -------------------------------------
+
+// εβ = 100·sin 15.8°/(π·8) = 1.083369 ≥ 1: ZB = ZD = 1, so pinion and wheel
+// see one σH and their SH differ by the life factors alone.  NL = 60·50000·360
+// = 1.08e9 (pinion), ·17/103 = 1.782524e8 (wheel); on ISO's curve that falls
+// to 0.85 at 1e10, ZNT = 0.910054 and 0.961759: SH1/SH2 = 0.946240.  The
+// published 1.080/1.086 = 0.99448 means that implementation holds ZNT near 1
+// beyond 5e7 cycles (ISO's choice for optimum conditions); this program
+// takes the falling curve, which rates the pinion 5 % lower.
+TEST(RatingCrossCheck, ExampleOnePinionAgainstWheel)
+{
+    const double epsBeta = 100 * std::sin(15.8 * kDeg) / (std::numbers::pi * 8);
+    EXPECT_NEAR(epsBeta, 1.083369, 1e-6);
+    // Any M: the helical overlap decides.
+    const SinglePairFactors sp =
+        SingleContactFactors(false, 60, 75, 350, 365, 500, 22 * kDeg, 23.6, 1.4, epsBeta);
+    EXPECT_DOUBLE_EQ(sp.ZB, 1.0);
+    EXPECT_DOUBLE_EQ(sp.ZD, 1.0);
+    const double z1 = PittingLifeFactor(Treatment::CaseHardened, 1.08e9);
+    const double z2 = PittingLifeFactor(Treatment::CaseHardened, 1.08e9 * 17 / 103);
+    EXPECT_NEAR(z1, 0.910054, 1e-6);
+    EXPECT_NEAR(z2, 0.961759, 1e-6);
+    EXPECT_NEAR(z1 / z2, 0.946240, 1e-6);
 }
 
 // ---- [T] the tables -----------------------------------------------------------------
