@@ -33,6 +33,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "geometry.h"
 #include "rating.h"
@@ -321,6 +323,60 @@ TEST_F(RatingPlanetary, RingRootByHand)
     EXPECT_NEAR(s.root2.YS, 2.560656, 1e-6);
     EXPECT_NEAR(s.root2.Yeps, 0.640424, 1e-6);
     EXPECT_NEAR(s.root2.sigmaF, 114.676, 1e-3);
+}
+
+// Gear 1 larger than the satellite (z 33/30/93, aw 31.5): the satellite is
+// the pinion of the mesh 1–S.  By hand: Ft = 2000·30/(33·3) = 606.0606 N,
+// εα = (√(16² − 14.09539²) + √(17.5² − 15.50493²) − 31.5·sin 20°)/2.95213
+// = 1.663880, u = 33/30, σH0 = ZH·ZE·√((4 − εα)/3)·√(Ft/(30·10)·(u + 1)/u)
+// = 820.5724 (the pinion's diameter 30); M1 of the satellite 1.009173, M2
+// of gear 1 0.999733 (so ZD = 1).
+TEST_F(RatingPlanetary, TheSmallerGearIsThePinion)
+{
+    record.z1 = 33;
+    record.z2 = 93;
+    record.aw = 31.5;
+    const SetRating s = Rate();
+    ASSERT_TRUE(s.valid);
+    EXPECT_NEAR(s.mesh1S.Ft, 606.0606, 1e-4);
+    EXPECT_NEAR(s.mesh1S.epsAlpha, 1.663880, 1e-6);
+    EXPECT_NEAR(s.mesh1S.u, 1.1, 1e-12);
+    EXPECT_NEAR(s.mesh1S.sigmaH0, 820.5724, 1e-3);
+    EXPECT_NEAR(s.mesh1S.ZB, 1.009173, 1e-6);
+    EXPECT_DOUBLE_EQ(s.mesh1S.ZD, 1.0);
+    EXPECT_NEAR(s.mesh1S.flank[0].sigmaH, 820.5724, 1e-3);             // gear 1: ZD
+    EXPECT_NEAR(s.mesh1S.flank[1].sigmaH, 1.009173 * 820.5724, 2e-3);  // satellite: ZB
+}
+
+// Many threads rating with one basis give the figures one thread gives.
+TEST_F(RatingPlanetary, ManyThreadsOneBasis)
+{
+    const Transverse t = PrepareTransverse(params.alphaN, params.beta);
+    const RatingBasis basis = PrepareRating(params, t, in);
+    std::vector<SolutionRecord> rows;
+    for (int z1 = 18; z1 <= 40; ++z1) {
+        SolutionRecord r = record;
+        r.z1 = z1;
+        r.z2 = z1 + 2 * r.zS;
+        r.aw = (z1 + r.zS) / 2.0;
+        rows.push_back(r);
+    }
+    std::vector<RatingSummary> alone;
+    for (const SolutionRecord& r : rows) alone.push_back(RateSummary(basis, r));
+    std::vector<std::vector<RatingSummary>> each(4, std::vector<RatingSummary>(rows.size()));
+    std::vector<std::thread> threads;
+    for (auto& out : each)
+        threads.emplace_back([&] {
+            for (int pass = 0; pass < 50; ++pass)
+                for (std::size_t i = 0; i < rows.size(); ++i) out[i] = RateSummary(basis, rows[i]);
+        });
+    for (auto& th : threads) th.join();
+    for (const auto& out : each)
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(out[i].SH, alone[i].SH);
+            EXPECT_EQ(out[i].SF, alone[i].SF);
+            EXPECT_EQ(out[i].bMin, alone[i].bMin);
+        }
 }
 
 // Gear 1 meets k = 3 satellites a turn, each satellite flank meets one
