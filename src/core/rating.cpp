@@ -169,9 +169,8 @@ double FaceLoadFactorBending(double KHbeta, double b, double h)
 }
 
 SinglePairFactors SingleContactFactors(bool internal, double rb1, double ra1, double rb2, double ra2, double aw,
-                                       double alphaWt, double basePitch, double epsAlpha, double epsBeta)
+                                       double alphaWt, double basePitch, double epsBeta)
 {
-    (void)epsAlpha;
     const double g = aw * std::sin(alphaWt);
     const double tanW = std::tan(alphaWt);
     const double c = rb1 * tanW * rb2 * tanW;  // ρ1·ρ2 at the pitch point
@@ -408,8 +407,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.u = gear1Pinion ? double(r.zS) / r.z1 : double(r.z1) / r.zS;
         m.sigmaH0 = NominalContactStress(m.ZH * m.ZE * m.Zeps * m.Zbeta, Ft, dP, b, m.u, false);
         const SinglePairFactors sp = gear1Pinion
-            ? SingleContactFactors(false, rb1, ra1, rbS, raS, r.aw, aWt, cb.basePitch, m.epsAlpha, epsBeta)
-            : SingleContactFactors(false, rbS, raS, rb1, ra1, r.aw, aWt, cb.basePitch, m.epsAlpha, epsBeta);
+            ? SingleContactFactors(false, rb1, ra1, rbS, raS, r.aw, aWt, cb.basePitch, epsBeta)
+            : SingleContactFactors(false, rbS, raS, rb1, ra1, r.aw, aWt, cb.basePitch, epsBeta);
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * std::sqrt(load);
@@ -430,7 +429,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.u = double(r.z2) / r.zS;
         m.sigmaH0 = NominalContactStress(m.ZH * m.ZE * m.Zeps * m.Zbeta, Ft, s.satellite.d, b, m.u, true);
         const SinglePairFactors sp =
-            SingleContactFactors(true, rbS, raS, rb2, s.ring.da / 2, r.aw, aWt, cb.basePitch, m.epsAlpha, epsBeta);
+            SingleContactFactors(true, rbS, raS, rb2, s.ring.da / 2, r.aw, aWt, cb.basePitch, epsBeta);
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * std::sqrt(load);
@@ -469,7 +468,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     {
         // The ring's outer point of single contact, where the satellite's
         // tip is one base pitch beyond: ρ2 = ρaS − pbt + aw·sin αwt.
-        const double g = r.aw * std::sin(out.meshS2.epsAlpha > 0 ? s.meshS2.alphaTw : 0);
+        const double g = r.aw * std::sin(s.meshS2.alphaTw);
         const double rho2 = Curvature(raS, rbS) - cb.basePitch + g;
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
         const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rc.rack);

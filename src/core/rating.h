@@ -124,7 +124,7 @@ struct SinglePairFactors {
 // External pair (rb, ra of pinion 1 and wheel 2) or a pinion 1 in a ring 2
 // (internal, radii as magnitudes; ZD = 1).
 SinglePairFactors SingleContactFactors(bool internal, double rb1, double ra1, double rb2, double ra2, double aw,
-                                       double alphaWt, double basePitch, double epsAlpha, double epsBeta);
+                                       double alphaWt, double basePitch, double epsBeta);
 
 // The tooth-root figures of one gear.
 struct RootFactors {

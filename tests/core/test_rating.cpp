@@ -72,7 +72,7 @@ TEST(RatingExternalExample, ContactFactors)
     EXPECT_NEAR(ElasticityFactor(kMaterials[0], kMaterials[0]), 189.8, 0.02);
     const double pbt = std::numbers::pi * 4 * std::cos(20 * kDeg);
     const SinglePairFactors sp = SingleContactFactors(false, kPinionE.db / 2, kPinionE.da / 2, kWheelE.db / 2,
-                                                      kWheelE.da / 2, kAwE, kAlphaWtE, pbt, kEpsAlphaE, 0);
+                                                      kWheelE.da / 2, kAwE, kAlphaWtE, pbt, 0);
     EXPECT_NEAR(sp.M1, 1.0055470, 1e-6);
     EXPECT_NEAR(sp.M2, 0.8835590, 1e-6);
     EXPECT_NEAR(sp.ZB, 1.0055470, 1e-6);
@@ -183,7 +183,7 @@ TEST(RatingCrossCheck, ExampleOnePinionAgainstWheel)
     EXPECT_NEAR(epsBeta, 1.083369, 1e-6);
     // Any M: the helical overlap decides.
     const SinglePairFactors sp =
-        SingleContactFactors(false, 60, 75, 350, 365, 500, 22 * kDeg, 23.6, 1.4, epsBeta);
+        SingleContactFactors(false, 60, 75, 350, 365, 500, 22 * kDeg, 23.6, epsBeta);
     EXPECT_DOUBLE_EQ(sp.ZB, 1.0);
     EXPECT_DOUBLE_EQ(sp.ZD, 1.0);
     const double z1 = PittingLifeFactor(Treatment::CaseHardened, 1.08e9);
@@ -218,8 +218,12 @@ TEST(RatingTables, LifeFactors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.NL);
-        if (c.ZNT > 0) EXPECT_NEAR(PittingLifeFactor(c.t, c.NL), c.ZNT, 1e-6);
-        if (c.YNT > 0) EXPECT_NEAR(BendingLifeFactor(c.t, c.NL), c.YNT, 1e-6);
+        if (c.ZNT > 0) {
+            EXPECT_NEAR(PittingLifeFactor(c.t, c.NL), c.ZNT, 1e-6);
+        }
+        if (c.YNT > 0) {
+            EXPECT_NEAR(BendingLifeFactor(c.t, c.NL), c.YNT, 1e-6);
+        }
     }
 }
 
