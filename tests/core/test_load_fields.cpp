@@ -45,7 +45,9 @@ TEST(LoadFields, EntriesAcceptedAndRefused)
         RatingInputs in;
         const Verdict v = RunFieldRule(LoadRule(f, in), c.text);
         EXPECT_EQ(v.accepted, c.accepted);
-        if (!c.accepted) EXPECT_EQ(v.message, f.message);
+        if (!c.accepted) {
+            EXPECT_EQ(v.message, f.message);
+        }
         // The entry is stored all the same, as every field of the program does.
         EXPECT_DOUBLE_EQ(in.*f.value, std::stod(c.text));
     }
