@@ -18,6 +18,7 @@
 #include "designer_window.h"
 #include "details_dialog.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
@@ -328,6 +329,7 @@ void TForm2::CreateControls()
     ListMenu->addSeparator();
     ListMenu->addActions({CancelExportAction, CancelChecksAction});
     Limits = new LimitsDialog(this);
+    Load = InstallLoadDialog(this, ListMenu);
 
     PassingOnly = new QCheckBox(QStringLiteral("Jen vyhovující"), this);
     PassingOnly->setObjectName(QStringLiteral("PassingOnly"));

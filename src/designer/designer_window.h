@@ -46,6 +46,7 @@ class DetailsDialog;
 class EntryController;
 class ExportTask;
 class LimitsDialog;
+class LoadDialog;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
@@ -161,6 +162,7 @@ public:
     // Beside the list's caption: "Jen vyhovující".
     QCheckBox* PassingOnly{};
     LimitsDialog* Limits{};
+    LoadDialog* Load{};  // "Zatížení…": the rating's inputs, kept for the run
     // Beside "Vybrané řešení": the details of the chosen set.
     QPushButton* DetailsButton{};
     QAction* DetailsAction{};  // Ctrl+D

@@ -104,7 +104,7 @@ private slots:
         QStringList offered;
         for (const QAction* a : menu->actions())
             if (a->isVisible() && !a->isSeparator()) offered << a->text();
-        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…"}));
+        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…", "Zatížení…"}));
         QCOMPARE(menu->actions().first(), MenuAction());
         menu->close();
     }

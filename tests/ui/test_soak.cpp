@@ -317,7 +317,9 @@ private:
             }
         } else if (action < 75) {
             std::vector<QAbstractButton*> items;
-            for (auto* r : calc_.findChildren<QRadioButton*>()) items.push_back(r);
+            // The calculator's own: the designer's dialogs are its children too.
+            for (auto* r : calc_.findChildren<QRadioButton*>())
+                if (r->window() == &calc_) items.push_back(r);
             if (QAbstractButton* b = Visible(items)) {
                 Trace("click " + b->parentWidget()->objectName() + " " + b->text());
                 uitest::Click(b);
