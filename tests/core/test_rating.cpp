@@ -297,7 +297,8 @@ protected:
 // 0.999968/sin 20° = 2.20659), so the mesh carries (7.57100 − 2.20659)/
 // 2.95213 = 1.817129.  ZH = √(2/(cos 20°·sin 20°)) = 2.494573,
 // ZE = 189.8117.  σH0 1–S = ZH·ZE·√((4 − εα)/3)·√(Ft/(30·10)·2) = 882.8285;
-// σH0 S–2 with (u − 1)/u = 2/3 and that εα: 491.6100 (479.7723 with 1.920988).  M1 of gear 1 (ρ at one base
+// σH0 S–2 with (u − 1)/u = 2/3 and that εα: 491.6100 (479.7723 with
+// 1.920988).  M1 of gear 1 (ρ at one base
 // pitch inside its tip): 1.005006; of the satellite in the ring: 1.071870.
 TEST_F(RatingPlanetary, MeshesByHand)
 {
