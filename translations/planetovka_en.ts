@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se zS = (z2 − z1)/2, z2/z1 z otáček.</source>
-        <translation>Speed of the planet relative to the carrier from the members' speeds as for a gear set with zS = (z2 − z1)/2, z2/z1 from the speeds.</translation>
+        <translation>Speed of the planet relative to the carrier from the members&apos; speeds as for a gear set with zS = (z2 − z1)/2, z2/z1 from the speeds.</translation>
     </message>
     <message>
         <source> Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.</source>
