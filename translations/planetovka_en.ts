@@ -343,18 +343,18 @@
         <translation> With a set taken over from the design, |n1 − nU|·z1/zS holds with its zS.</translation>
     </message>
     <message>
+        <source>%1 se otáčejí stejným směrem</source>
+        <translation>%1 turn in the same direction</translation>
+    </message>
+    <message>
         <source>%1 se otáčí proti %2</source>
-        <comment>one member turns against the others</comment>
+        <comment>one member against the others</comment>
         <translation>%1 turns against %2</translation>
     </message>
     <message>
         <source>%1 se otáčí proti %2</source>
-        <comment>several members turn against one</comment>
+        <comment>several members against one</comment>
         <translation>%1 turn against %2</translation>
-    </message>
-    <message>
-        <source>%1 se otáčejí stejným směrem</source>
-        <translation>%1 turn in the same direction</translation>
     </message>
 </context>
 </TS>

@@ -57,7 +57,8 @@ const char* ZeroMessage(Quantity q)
     }
 }
 
-constexpr const char* kRatioRangeMessage = QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaný převodový poměr je mimo možný rozsah");
+constexpr const char* kRatioRangeMessage =
+    QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaný převodový poměr je mimo možný rozsah");
 constexpr double kTorqueResetMargin = 0.005;   // N·m below the bound
 constexpr double kRatioChanged = 1e-7;
 

@@ -125,8 +125,8 @@ void TForm1::CreateControls()
     Image9->setGeometry(Image8->x() - 10 - logo9.width(), 10, logo9.width(), logo9.height());
 
     // Left, bottom: the blocked member, the torque input and the mode caption.
-    RadioGroup1 = new RadioGroup(tr("Blokováno"), {tr("Centrální kolo 1"), tr("Věnec 2"), tr("Unášeč U"), tr("Diferenciál")},
-                                 this);
+    RadioGroup1 = new RadioGroup(tr("Blokováno"),
+                                 {tr("Centrální kolo 1"), tr("Věnec 2"), tr("Unášeč U"), tr("Diferenciál")}, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 346, 180, 150);
 

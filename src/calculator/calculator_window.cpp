@@ -39,7 +39,9 @@ QString Listed(const std::vector<Member>& members)
 {
     QString text;
     for (std::size_t k = 0; k < members.size(); ++k) {
-        if (k > 0) text += k + 1 == members.size() ? QCoreApplication::translate("planetovka::TForm1", " a ") : QStringLiteral(", ");
+        if (k > 0)
+            text += k + 1 == members.size() ? QCoreApplication::translate("planetovka::TForm1", " a ")
+                                            : QStringLiteral(", ");
         text += QLatin1String(NameOf(members[k]));
     }
     return text;
@@ -49,23 +51,37 @@ QString Listed(const std::vector<Member>& members)
 
 QString Tr(const char* czech) { return QCoreApplication::translate(kContext, czech); }
 
+// The texts below are pieces with arguments: lupdate reads the context from
+// each call, so it is written out (these functions belong to no class).
 std::string SatelliteSpeedNote(const GlobalState& g)
 {
     const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
-    const QString formula = QCoreApplication::translate("planetovka::TForm1", "Otáčky satelitu vůči unášeči %1")
-                                .arg(againstCarrier ? QCoreApplication::translate("planetovka::TForm1", "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)")
-                                                    : QStringLiteral("|n1 − nU|·z1/zS"));
-    if (SatelliteTeethKnown(g))
-        return QCoreApplication::translate("planetovka::TForm1", "%1, zS = %2 převzaté sady zubů.").arg(formula, Text(FormatInt(g.zS))).toStdString();
-    const QString none = QCoreApplication::translate("planetovka::TForm1", " Sada zubů nebyla převzata z návrhu počtů zubů.");
-    if (g.Differential)
-        return (QCoreApplication::translate("planetovka::TForm1", "%1 se zS/z1 = (i − 1)/2, i = z2/z1 = %2.").arg(formula, Text(FormatFixed(TorqueRatio(g), 3))) +
-                none)
-            .toStdString();
-    return (QCoreApplication::translate("planetovka::TForm1", "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se zS = (z2 − z1)/2, z2/z1 z "
-                       "otáček.") +
-            none + QCoreApplication::translate("planetovka::TForm1", " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS."))
-        .toStdString();
+    const QString relative =
+        againstCarrier
+            ? QCoreApplication::translate("planetovka::TForm1", "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)")
+            : QStringLiteral("|n1 − nU|·z1/zS");
+    const QString formula =
+        QCoreApplication::translate("planetovka::TForm1", "Otáčky satelitu vůči unášeči %1").arg(relative);
+    QString note;
+    if (SatelliteTeethKnown(g)) {
+        note = QCoreApplication::translate("planetovka::TForm1", "%1, zS = %2 převzaté sady zubů.")
+                   .arg(formula, Text(FormatInt(g.zS)));
+        return note.toStdString();
+    }
+    const QString none =
+        QCoreApplication::translate("planetovka::TForm1", " Sada zubů nebyla převzata z návrhu počtů zubů.");
+    if (g.Differential) {
+        note = QCoreApplication::translate("planetovka::TForm1", "%1 se zS/z1 = (i − 1)/2, i = z2/z1 = %2.")
+                   .arg(formula, Text(FormatFixed(TorqueRatio(g), 3)));
+        return (note + none).toStdString();
+    }
+    note = QCoreApplication::translate("planetovka::TForm1",
+                                       "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se "
+                                       "zS = (z2 − z1)/2, z2/z1 z otáček.");
+    note += none;
+    note += QCoreApplication::translate("planetovka::TForm1",
+                                        " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.");
+    return note.toStdString();
 }
 
 std::string TurningText(int mode)
@@ -76,12 +92,16 @@ std::string TurningText(int mode)
         if (sense > 0) with.push_back(m);
         if (sense < 0) against.push_back(m);
     }
-    if (!against.empty())
-        return (against.size() == 1 ? QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "one member turns against the others")
-                                    : QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "several members turn against one"))
-            .arg(Listed(against), Listed(with))
+    if (against.empty())
+        return QCoreApplication::translate("planetovka::TForm1", "%1 se otáčejí stejným směrem")
+            .arg(Listed(with))
             .toStdString();
-    return QCoreApplication::translate("planetovka::TForm1", "%1 se otáčejí stejným směrem").arg(Listed(with)).toStdString();
+    // One form in Czech, two in English ("turns", "turn").
+    const QString line =
+        against.size() == 1
+            ? QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "one member against the others")
+            : QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "several members against one");
+    return line.arg(Listed(against), Listed(with)).toStdString();
 }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)

@@ -32,7 +32,8 @@ class RadioGroup;
 // shown translated (Tr).
 //
 // Shown when an entry would drive a member quantity out of the finite numbers.
-inline constexpr const char* kNonsenseMessage = QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání");
+inline constexpr const char* kNonsenseMessage =
+    QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání");
 
 // What the differential keeps, in the tooltip of its torques.
 inline constexpr const char* kDifferentialTorqueNote = QT_TRANSLATE_NOOP(

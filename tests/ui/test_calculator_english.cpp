@@ -135,8 +135,8 @@ private slots:
         if (blocked == 3) {
             QVERIFY(form->GroupBox1->isVisible());
             QVERIFY(Edit(7)->toolTip().contains(QStringLiteral("In the differential the relations of the gear set hold")));
-            QVERIFY(Label("Label49")->toolTip().startsWith(
-                QStringLiteral("Speed of the planet relative to the carrier |n1 − nU|·z1/zS with zS/z1 = (i − 1)/2, i = z2/z1 = 3.000.")));
+            QVERIFY(Label("Label49")->toolTip().startsWith(QStringLiteral(
+                "Speed of the planet relative to the carrier |n1 − nU|·z1/zS with zS/z1 = (i − 1)/2, i = z2/z1 = 3.000.")));
         }
     }
 

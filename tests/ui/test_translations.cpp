@@ -107,7 +107,8 @@ int TrailingBlanks(const QString& s) { return int(s.size() - QString(s).remove(Q
 // the table must translate; symbols and figures read the same in English.
 bool InWords(const QString& text)
 {
-    static const QRegularExpression word(QStringLiteral("[a-zA-Záčďéěíňóřšťúůýž]{3,}")), comma(QStringLiteral("\\d,\\d"));
+    static const QRegularExpression word(QStringLiteral("[a-zA-Záčďéěíňóřšťúůýž]{3,}"));
+    static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
     return text.contains(word) || text.contains(comma);
 }
 
