@@ -105,7 +105,9 @@ public:
         ListChecks& checks_;
     };
 
-    // The limits the rows are marked with, kept until changed.
+    // The limits the rows are marked with, kept until changed.  Limits with
+    // another tool or ring tip (ToolOf) forget every figure, as Clear: the
+    // owner computes them again where it needs them all.
     void SetLimits(const CheckLimits& limits);
     const CheckLimits& Limits() const { return limits_; }
     CheckFailures Mark(const RowFigures& f) const;
@@ -199,6 +201,8 @@ private:
     Transverse transverse_;
     CheckLimits limits_;
     std::array<double, kCheckCount> limitOf_{};
+    std::array<double, kCheckCount> upperOf_{};
+    CheckTool tool_;  // changed only with every figure forgotten and no worker busy
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};

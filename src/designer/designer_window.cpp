@@ -527,6 +527,8 @@ void TForm2::ChooseSolution()
     measured.x2 = mesh_.x2;
     measured.aw = mesh_.aw;
     Details->ShowSet(PrepareChecks(params_, t), measured);
+    // The sketch draws the ring's tip in force.
+    if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
     Global.SketchValid = true;
     PaintBox1->repaint();
@@ -988,9 +990,27 @@ void TForm2::LimitsActionTriggered()
 void TForm2::ApplyLimits(const CheckLimits& limits)
 {
     // Marked again, the rows keep their figures; the filter takes the rows
-    // that pass now, with the selected one where it still shows.
+    // that pass now, with the selected one where it still shows.  Another
+    // tool or ring tip changes the figures: the list forgets them, and what
+    // goes by all of them waits for them again.
+    const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
+    if (refigured) {
+        checksTarget_ = -1;
+        if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
+            diameters_.da2 = Details->RingTipDiameter();
+            PaintBox1->repaint();
+        }
+        const SortOrder order = solutions_->Order();
+        if (IsCheckColumn(order.column)) {
+            orderAfterChecks_ = order;
+            WithAllChecks(AfterChecks::Order);
+        }
+        if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
+        else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+            StartChecks();
+    }
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();
 }
