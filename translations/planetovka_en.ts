@@ -160,14 +160,6 @@
         <translation>tip circle 2</translation>
     </message>
     <message>
-        <source>součinitel záběru profilu v záběru 1–S</source>
-        <translation>transverse contact ratio of the mesh 1–S</translation>
-    </message>
-    <message>
-        <source>součinitel záběru profilu v záběru S–2</source>
-        <translation>transverse contact ratio of the mesh S–2</translation>
-    </message>
-    <message>
         <source>tloušťka zubu kola 1 na hlavové kružnici v násobcích mn</source>
         <translation>tooth thickness of gear 1 at the tip circle in units of mn</translation>
     </message>
@@ -202,6 +194,118 @@
     <message>
         <source> mezera</source>
         <translation> gap</translation>
+    </message>
+    <message>
+        <source>Provozní úhel záběru αtw [°] ≥</source>
+        <translation>Working pressure angle αtw [°] ≥</translation>
+    </message>
+    <message>
+        <source>Dolní mez provozního úhlu záběru musí být v rozmezí od 0 do 45°</source>
+        <translation>The lower limit of the working pressure angle must lie between 0 and 45°</translation>
+    </message>
+    <message>
+        <source>Provozní úhel záběru αtw [°] ≤ (90: bez meze)</source>
+        <translation>Working pressure angle αtw [°] ≤ (90: no limit)</translation>
+    </message>
+    <message>
+        <source>Horní mez provozního úhlu záběru musí být v rozmezí od 0 do 90°</source>
+        <translation>The upper limit of the working pressure angle must lie between 0 and 90°</translation>
+    </message>
+    <message>
+        <source>Hlavová vůle c/mn ≥</source>
+        <translation>Tip clearance c/mn ≥</translation>
+    </message>
+    <message>
+        <source>Mez hlavové vůle musí být v rozmezí od -1 do 1 (v násobcích mn)</source>
+        <translation>The limit of the tip clearance must lie between -1 and 1 (in units of mn)</translation>
+    </message>
+    <message>
+        <source>Začátek záběru nad tvarovou kružnicí (gNf − gFf)/mn ≥</source>
+        <translation>Start of the active profile above the form circle (gNf − gFf)/mn ≥</translation>
+    </message>
+    <message>
+        <source>Mez začátku záběru nad tvarovou kružnicí musí být v rozmezí od -1 do 1 (v násobcích mn)</source>
+        <translation>The limit of the start of the active profile above the form circle must lie between -1 and 1 (in units of mn)</translation>
+    </message>
+    <message>
+        <source>Výška hlavy nástroje haP0/mn =</source>
+        <translation>Tool addendum haP0/mn =</translation>
+    </message>
+    <message>
+        <source>Výška hlavy nástroje musí být v rozmezí od 0.5 do 2 (v násobcích mn)</source>
+        <translation>The tool addendum must lie between 0.5 and 2 (in units of mn)</translation>
+    </message>
+    <message>
+        <source>Poloměr zaoblení hlavy nástroje ρaP0/mn =</source>
+        <translation>Tool tip radius ρaP0/mn =</translation>
+    </message>
+    <message>
+        <source>Poloměr zaoblení hlavy nástroje musí být v rozmezí od 0 do 0.5 (v násobcích mn)</source>
+        <translation>The tool tip radius must lie between 0 and 0.5 (in units of mn)</translation>
+    </message>
+    <message>
+        <source>Výška hlavy věnce ha2* (0: zkrácení hlavy) =</source>
+        <translation>Addendum of the ring gear ha2* (0: by the tip shortening) =</translation>
+    </message>
+    <message>
+        <source>Výška hlavy věnce musí být v rozmezí od 0 do 1.5 (0: hlava podle zkrácení hlavy)</source>
+        <translation>The addendum of the ring gear must lie between 0 and 1.5 (0: its tip by the tip shortening)</translation>
+    </message>
+    <message>
+        <source>vůle 1S</source>
+        <translation>clearance 1S</translation>
+    </message>
+    <message>
+        <source>vůle S2</source>
+        <translation>clearance S2</translation>
+    </message>
+    <message>
+        <source>tvar 1</source>
+        <translation>form 1</translation>
+    </message>
+    <message>
+        <source>tvar S1</source>
+        <translation>form S1</translation>
+    </message>
+    <message>
+        <source>tvar S2</source>
+        <translation>form S2</translation>
+    </message>
+    <message>
+        <source>součinitel záběru profilu v záběru 1–S na použitelné evolventě</source>
+        <translation>transverse contact ratio of the mesh 1–S on the usable involute</translation>
+    </message>
+    <message>
+        <source>součinitel záběru profilu v záběru S–2 na použitelné evolventě</source>
+        <translation>transverse contact ratio of the mesh S–2 on the usable involute</translation>
+    </message>
+    <message>
+        <source>provozní úhel záběru αtw v záběru 1–S [°]</source>
+        <translation>working pressure angle αtw of the mesh 1–S [°]</translation>
+    </message>
+    <message>
+        <source>provozní úhel záběru αtw v záběru S–2 [°]</source>
+        <translation>working pressure angle αtw of the mesh S–2 [°]</translation>
+    </message>
+    <message>
+        <source>hlavová vůle v záběru 1–S (menší z obou kol) v násobcích mn</source>
+        <translation>tip clearance in the mesh 1–S (the lesser of the two gears) in units of mn</translation>
+    </message>
+    <message>
+        <source>hlavová vůle v záběru S–2 (menší z obou kol) v násobcích mn</source>
+        <translation>tip clearance in the mesh S–2 (the lesser of the two gears) in units of mn</translation>
+    </message>
+    <message>
+        <source>začátek záběru kola 1 nad tvarovou kružnicí, (gNf − gFf)/mn</source>
+        <translation>start of the active profile of gear 1 above its form circle, (gNf − gFf)/mn</translation>
+    </message>
+    <message>
+        <source>začátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn</source>
+        <translation>start of the active profile of a planet meshing with gear 1 above its form circle, (gNf − gFf)/mn</translation>
+    </message>
+    <message>
+        <source>začátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn</source>
+        <translation>start of the active profile of a planet meshing with the ring gear above its form circle, (gNf − gFf)/mn</translation>
     </message>
 </context>
 <context>
