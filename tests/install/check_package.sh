@@ -59,4 +59,7 @@ grep -q '^Inst planetovka ' "$tmp/apt.log" || { cat "$tmp/apt.log"; fail "apt wo
 echo "apt: $(grep -c '^Inst ' "$tmp/apt.log") package(s) to install, planetovka's dependencies resolved"
 
 "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka"
+# The English catalogue travels inside the executable.
+WINDOW_TITLE="Transformation and division of power and torque - simple planetary gear set (differential)" \
+  "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" --lang en
 echo "package: $(basename "$deb") ships the program, its desktop entry, icon and metainfo"

@@ -24,6 +24,7 @@ apt-get install -y -qq --no-install-recommends "$deb"
 dpkg-query -W -f='${Status}\n' planetovka | grep -q 'install ok installed'
 desktop-file-validate /usr/share/applications/cz.planetovka.Planetovka.desktop
 "$here/start_under_xvfb.sh" /usr/bin/planetovka
+WINDOW_TITLE="Transformation and division of power and torque - simple planetary gear set (differential)" "$here/start_under_xvfb.sh" /usr/bin/planetovka --lang en
 
 apt-get purge -y -qq planetovka > /dev/null
 trap - EXIT

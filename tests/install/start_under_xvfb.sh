@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Starts EXECUTABLE on a private Xvfb display, waits until the calculator's
+# Starts EXECUTABLE [ARGUMENT...] on a private Xvfb display, waits until the calculator's
 # main window is mapped there, then ends the program.  Fails when the program
 # exits first or when the window has not appeared within START_BOUND_SECONDS:
 # the bound only catches a hang, the wait ends as soon as the window is up.
+# WINDOW_TITLE names the window in another language than Czech.
 set -euo pipefail
 exe=$1
+shift
 bound=${START_BOUND_SECONDS:-120}
-title="Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"
+title=${WINDOW_TITLE:-"Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"}
 
 tmp=$(mktemp -d)
 xvfb_pid=""
@@ -36,7 +38,7 @@ display=:$(cat "$tmp/display")
 mkdir -p "$tmp/home" && mkdir -m 700 "$tmp/runtime"
 start=$EPOCHREALTIME
 env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$tmp/home" \
-  XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/home/.config" "$exe" > "$tmp/program.log" 2>&1 &
+  XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/home/.config" "$exe" "$@" > "$tmp/program.log" 2>&1 &
 app_pid=$!
 
 while :; do
