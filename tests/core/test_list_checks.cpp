@@ -361,14 +361,15 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     for (int c = kRecordColumnCount; c < kSolutionColumnCount; ++c)
         EXPECT_EQ(cell(c), CheckCellText(kept, static_cast<CheckColumn>(c - kRecordColumnCount), ","));
     EXPECT_EQ(ColumnValue(row, kRecordColumnCount), static_cast<double>(kept.figures.Of(Check::ContactRatio1S)));
-    EXPECT_EQ(ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    constexpr int kVerdict = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+    EXPECT_EQ(ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     EXPECT_EQ(PassesChecks(row), !kept.failures.Any());
 
     // Every check failed: the longest "kontrola" cell fits its room.
     CheckLimits impossible{3, 3, 1, 1, 1};
     l.checks.SetLimits(impossible);
     EXPECT_FALSE(PassesChecks(row));
-    EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    EXPECT_GT(*ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
     const char* const end = WriteFailures(all, CheckFailures::FromBits(0xFFFF));
     const std::string_view text(all, static_cast<std::size_t>(end - all));
