@@ -291,9 +291,14 @@ protected:
 
 // Ft = 2000·30/(30·3) = 666.667 N.  εα 1–S = (2·√(16² − 14.09539²) −
 // 30·sin 20°)/(π·cos 20°) = 1.653514; εα S–2 = (7.57100 − √(44² − 42.28618²)
-// + 10.26060)/2.95213 = 1.920988.  ZH = √(2/(cos 20°·sin 20°)) = 2.494573,
+// + 10.26060)/2.95213 = 1.920988 from tip to tip, but the ring's tip meets
+// the satellite at the roll length 1.89999, below its form circle (the
+// tool's hFfP0 = 1.25 − 0.38·(1 − sin 20°) = 0.999968: ρFf = 15·sin 20° −
+// 0.999968/sin 20° = 2.20659), so the mesh carries (7.57100 − 2.20659)/
+// 2.95213 = 1.817129.  ZH = √(2/(cos 20°·sin 20°)) = 2.494573,
 // ZE = 189.8117.  σH0 1–S = ZH·ZE·√((4 − εα)/3)·√(Ft/(30·10)·2) = 882.8285;
-// σH0 S–2 with (u − 1)/u = 2/3: 479.7723.  M1 of gear 1 (ρ at one base
+// σH0 S–2 with (u − 1)/u = 2/3 and that εα: 491.6100 (479.7723 with
+// 1.920988).  M1 of gear 1 (ρ at one base
 // pitch inside its tip): 1.005006; of the satellite in the ring: 1.071870.
 TEST_F(RatingPlanetary, MeshesByHand)
 {
@@ -301,32 +306,33 @@ TEST_F(RatingPlanetary, MeshesByHand)
     ASSERT_TRUE(s.valid);
     EXPECT_NEAR(s.mesh1S.Ft, 666.6667, 1e-3);
     EXPECT_NEAR(s.mesh1S.epsAlpha, 1.653514, 1e-6);
-    EXPECT_NEAR(s.meshS2.epsAlpha, 1.920988, 1e-6);
+    EXPECT_NEAR(s.meshS2.epsAlpha, 1.817129, 1e-6);
     EXPECT_NEAR(s.mesh1S.ZH, 2.494573, 1e-6);
     EXPECT_NEAR(s.meshS2.ZH, 2.494573, 1e-6);
     EXPECT_NEAR(s.mesh1S.sigmaH0, 882.8285, 1e-3);
-    EXPECT_NEAR(s.meshS2.sigmaH0, 479.7723, 1e-3);
+    EXPECT_NEAR(s.meshS2.sigmaH0, 491.6100, 1e-3);
     EXPECT_NEAR(s.mesh1S.ZB, 1.005006, 1e-6);
     EXPECT_NEAR(s.meshS2.ZB, 1.071870, 1e-6);
     EXPECT_DOUBLE_EQ(s.meshS2.ZD, 1.0);
     // KA = Kγ = 1: the flank's stress is Z_B|D·σH0.
     EXPECT_NEAR(s.mesh1S.flank[0].sigmaH, 1.005006 * 882.8285, 2e-3);
-    EXPECT_NEAR(s.meshS2.flank[1].sigmaH, 479.7723, 1e-3);
+    EXPECT_NEAR(s.meshS2.flank[1].sigmaH, 491.6100, 1e-3);
 }
 
 // The ring's root: its outer point of single contact lies where the
 // satellite's tip is one base pitch beyond, ρ2 = 7.57100 − 2.95213 + 10.26060
 // = 14.87947 on the ring's base circle (rb2 42.28618): radius 44.82765, 0.17235
 // inside the reference circle.  As a rack tooth (above): hFe 0.969315,
-// YF 1.048926, YS 2.560656; Yε = 0.25 + 0.75/1.920988 = 0.640424;
-// σF = 666.667/(10·1)·YF·YS·Yε = 114.676 (KA = Kγ = 1).
+// YF 1.048926, YS 2.560656; Yε = 0.25 + 0.75/1.817129 = 0.662739 (the
+// contact ratio the mesh carries, above); σF = 666.667/(10·1)·YF·YS·Yε =
+// 118.672 (KA = Kγ = 1).
 TEST_F(RatingPlanetary, RingRootByHand)
 {
     const SetRating s = Rate();
     EXPECT_NEAR(s.root2.YF, 1.048926, 1e-6);
     EXPECT_NEAR(s.root2.YS, 2.560656, 1e-6);
-    EXPECT_NEAR(s.root2.Yeps, 0.640424, 1e-6);
-    EXPECT_NEAR(s.root2.sigmaF, 114.676, 1e-3);
+    EXPECT_NEAR(s.root2.Yeps, 0.662739, 1e-6);
+    EXPECT_NEAR(s.root2.sigmaF, 118.672, 1e-3);
 }
 
 // Gear 1 larger than the satellite (z 33/30/93, aw 31.5): the satellite is
