@@ -122,8 +122,8 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
 
     // Two chunks of figures and the segment that holds them.
     const std::int64_t bytes = l.checks.Bytes() - empty;
-    EXPECT_GE(bytes, 2 * 1024 * 64);
-    EXPECT_LT(bytes, 2 * 1024 * 64 + 20000);
+    EXPECT_GE(bytes, 2 * 1024 * 80);
+    EXPECT_LT(bytes, 2 * 1024 * 80 + 20000);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
@@ -157,8 +157,9 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     const CheckBasis basis = PrepareChecks(p, t);
     for (std::int64_t r = 0; r < listed.Count(); ++r)
         ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
-    // 64 bytes a row, and the chunks' bookkeeping.
-    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 64.5);
+    // 80 bytes a row (the checks' 64, the rating's 16), and the chunks'
+    // bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 80.5);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
