@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "check_texts.h"
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "parallel_search.h"
@@ -116,7 +117,7 @@ void BM_MarkAgain(benchmark::State& state)
         limits.contactRatioS2 = limits.contactRatioS2 == 1.1 ? 1.2 : 1.1;
         checks.SetLimits(limits);
         passing = 0;
-        for (std::int64_t r = 0; r < rows.Count(); ++r) passing += !checks.Row(r).failures.Any();
+        for (std::int64_t r = 0; r < rows.Count(); ++r) passing += !checks.Row(r).Any();
         benchmark::DoNotOptimize(passing);
     }
     const double n = static_cast<double>(rows.Count());
@@ -145,7 +146,7 @@ void BM_ViewByTheChecks(benchmark::State& state)
         if (state.range(0) == 0)
             view.SetFilter(huge.rows, PassesChecks);
         else
-            view.SetOrder(huge.rows, SortOrder{kSolutionColumnCount - 1, false});
+            view.SetOrder(huge.rows, SortOrder{kRecordColumnCount + static_cast<int>(CheckColumn::Verdict), false});
         shown = view.Size();
         benchmark::DoNotOptimize(shown);
     }

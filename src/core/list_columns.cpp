@@ -33,6 +33,9 @@ const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
     CheckEntry(CheckColumn::ContactRatioS2, 56),
     CheckEntry(CheckColumn::TipThickness, 56),
     CheckEntry(CheckColumn::Verdict, 260),
+    CheckEntry(CheckColumn::SafetyContact, 56),
+    CheckEntry(CheckColumn::SafetyBending, 56),
+    CheckEntry(CheckColumn::LeastWidth, 64),
 };
 
 static_assert(kCheckColumns == kSolutionColumnCount - kRecordColumnCount);
@@ -49,7 +52,7 @@ std::optional<RowChecks> KeptChecks(const ListedRow& row)
 bool PassesChecks(const ListedRow& row)
 {
     const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
-    return figures && !row.checks->Mark(*figures).Any();
+    return figures && !row.checks->Marked(*figures).Any();
 }
 
 std::optional<double> CheckColumnValue(const ListedRow& row, int check)

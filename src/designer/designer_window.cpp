@@ -34,6 +34,8 @@
 #include "export_task.h"
 #include "field_rule.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
+#include "load_fields.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -191,6 +193,10 @@ void TForm2::ConnectEvents()
     connect(PassingOnly, &QCheckBox::clicked, this, &TForm2::PassingOnlyClicked);
     connect(LimitsAction, &QAction::triggered, this, &TForm2::LimitsActionTriggered);
     connect(Limits, &LimitsDialog::LimitsAccepted, this, &TForm2::ApplyLimits);
+    connect(Load, &LoadDialog::InputsAccepted, this, [this] { ApplyLoad(); });
+    connect(Details, &DetailsDialog::LoadRequested, this, [this] {
+        if (auto* action = findChild<QAction*>(QStringLiteral("LoadAction"))) action->trigger();
+    });
     connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
     checksTick_.setInterval(kChecksTickMs);
     connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
@@ -235,7 +241,20 @@ QLineEdit* TForm2::ParameterField(const std::string& name) const
 void TForm2::FormShow()
 {
     if (Global.ResultsStale) ClearResults(false);
-    ShowLabelText(TargetLine, TargetText(Global.ModeCode, Global.uTarget));
+    // The calculator's load may have changed while the designer was closed.
+    ApplyLoad();
+}
+
+void TForm2::ShowTargetLine()
+{
+    // Without a load the line is the target alone, and its tooltip says why
+    // the sets are not rated.
+    const RatingInputs load = LoadInForce();
+    QString line = TargetText(Global.ModeCode, Global.uTarget);
+    if (load.T1 > 0 && !line.isEmpty())
+        line += QStringLiteral(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
+    ShowLabelText(TargetLine, line);
+    TargetLine->setToolTip(Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
 }
 
 void TForm2::FormDestroy()
@@ -532,6 +551,7 @@ void TForm2::ShowChosen(double u)
     measured.x2 = mesh_.x2;
     measured.aw = mesh_.aw;
     Details->ShowSet(PrepareChecks(params_, t), measured);
+    RateDetails();
     // The sketch draws the ring's tip in force.
     if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
@@ -1006,15 +1026,53 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
             diameters_.da2 = Details->RingTipDiameter();
             PaintBox1->repaint();
         }
-        const SortOrder order = solutions_->Order();
-        if (IsCheckColumn(order.column)) {
-            orderAfterChecks_ = order;
-            WithAllChecks(AfterChecks::Order);
-        }
-        if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
-        else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
-            StartChecks();
+        FiguresForgotten();
     }
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
+}
+
+void TForm2::FiguresForgotten()
+{
+    checksTarget_ = -1;
+    const SortOrder order = solutions_->Order();
+    if (IsCheckColumn(order.column)) {
+        orderAfterChecks_ = order;
+        WithAllChecks(AfterChecks::Order);
+    }
+    if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
+    else if (WaitsForChecks()) StartChecks();  // a copy or save waited for the figures forgotten
+    else if (!search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+        StartChecks();
+}
+
+RatingInputs TForm2::LoadInForce() const
+{
+    RatingInputs in = Load->Inputs();
+    const bool blocked = Global.ModeCode >= 1 && Global.ModeCode <= 6;
+    in.T1 = blocked ? std::abs(Global.T1) : 0;
+    in.n1U = SpeedAgainstCarrier(Global.ModeCode, std::abs(Global.n1), std::abs(Global.nU));
+    return in;
+}
+
+void TForm2::RateDetails()
+{
+    const RatingInputs load = LoadInForce();
+    const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
+    Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
+                       Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
+}
+
+void TForm2::ApplyLoad()
+{
+    // The rows are rated again, their checks with them; the filter and a
+    // sort by a figure wait for them as after another tool.
+    ShowTargetLine();
+    RateDetails();
+    const RatingInputs load = LoadInForce();
+    if (load == solutions_->Checks().Load()) return;
+    solutions_->SetLoad(load);
+    FiguresForgotten();
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();
 }

@@ -47,6 +47,7 @@ class EntryController;
 class ExportTask;
 class LimitsDialog;
 class LoadDialog;
+struct RatingInputs;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
@@ -101,6 +102,12 @@ public:
     // kept for the run, the rows marked again at once.
     void LimitsActionTriggered();
     void ApplyLimits(const CheckLimits& limits);
+    // The load rating's inputs: the load dialog's (its OK's) with the torque
+    // and speeds the calculator holds now (no torque in a differential
+    // mode).  A change rates the list again without a new search, as another
+    // tool measures it again; the target line and the details follow.
+    RatingInputs LoadInForce() const;
+    void ApplyLoad();
     // A bulk run of the checks is being waited for.
     bool WaitsForChecks() const { return afterChecks_ != 0; }
 
@@ -305,6 +312,11 @@ private:
     SortOrder orderAfterChecks_;
     QString fileAfterChecks_;
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
+    // The rows' figures were forgotten (another tool, another load): what
+    // goes by all of them waits for them again.
+    void FiguresForgotten();
+    void ShowTargetLine();
+    void RateDetails();
     QTimer checksTick_;               // its progress
     bool passingDue_ = false;         // Label39's tooltip is being counted
 };

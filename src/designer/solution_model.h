@@ -68,6 +68,10 @@ public:
     // and tooltips, the filter and a sort by "kontrola" with them), their
     // figures kept.
     void SetLimits(const CheckLimits& limits);
+    // New inputs of the load rating: the rows' figures are forgotten and
+    // computed again as they are painted (the owner computes all of them
+    // again where it needs them all, as after another tool).
+    void SetLoad(const RatingInputs& inputs);
     // How many listed rows pass every check, once each has its figures kept;
     // none before.  Counted as the rows gain their figures, each once, at
     // most `most` rows a call: more then says that the count goes on at the

@@ -122,8 +122,8 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
 
     // Two chunks of figures and the segment that holds them.
     const std::int64_t bytes = l.checks.Bytes() - empty;
-    EXPECT_GE(bytes, 2 * 1024 * 64);
-    EXPECT_LT(bytes, 2 * 1024 * 64 + 20000);
+    EXPECT_GE(bytes, 2 * 1024 * 80);
+    EXPECT_LT(bytes, 2 * 1024 * 80 + 20000);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
@@ -157,8 +157,9 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     const CheckBasis basis = PrepareChecks(p, t);
     for (std::int64_t r = 0; r < listed.Count(); ++r)
         ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
-    // 64 bytes a row, and the chunks' bookkeeping.
-    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 64.5);
+    // 80 bytes a row (the checks' 64, the rating's 16), and the chunks'
+    // bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 80.5);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
@@ -361,14 +362,15 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     for (int c = kRecordColumnCount; c < kSolutionColumnCount; ++c)
         EXPECT_EQ(cell(c), CheckCellText(kept, static_cast<CheckColumn>(c - kRecordColumnCount), ","));
     EXPECT_EQ(ColumnValue(row, kRecordColumnCount), static_cast<double>(kept.figures.Of(Check::ContactRatio1S)));
-    EXPECT_EQ(ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    constexpr int kVerdict = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+    EXPECT_EQ(ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     EXPECT_EQ(PassesChecks(row), !kept.failures.Any());
 
     // Every check failed: the longest "kontrola" cell fits its room.
     CheckLimits impossible{3, 3, 1, 1, 1};
     l.checks.SetLimits(impossible);
     EXPECT_FALSE(PassesChecks(row));
-    EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    EXPECT_GT(*ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
     const char* const end = WriteFailures(all, CheckFailures::FromBits(0xFFFF));
     const std::string_view text(all, static_cast<std::size_t>(end - all));
