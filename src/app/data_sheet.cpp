@@ -1,5 +1,6 @@
 #include "data_sheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 #include <numbers>
 
 #include "calculator_window.h"
+#include "core_texts.h"
 #include "design_files.h"
 #include "designer_window.h"
 #include "details_dialog.h"
@@ -40,14 +42,16 @@ QString Fixed(double v, int decimals) { return QString::fromStdString(FormatFixe
 QString ModeText(int mode)
 {
     if (IsSingleBlocked(mode)) {
-        static const char* const kHeld[] = {"centrální kolo 1 blokováno", "věnec 2 blokován", "unášeč U blokován"};
+        static const char* const kHeld[] = {QT_TRANSLATE_NOOP("planetovka::DataSheet", "centrální kolo 1 blokováno"),
+                                            QT_TRANSLATE_NOOP("planetovka::DataSheet", "věnec 2 blokován"),
+                                            QT_TRANSLATE_NOOP("planetovka::DataSheet", "unášeč U blokován")};
         const SingleBlockedMode& m = SingleBlocked(mode);
-        return QStringLiteral("verze %1: %2, vstup momentu %3, výstup %4")
+        return QCoreApplication::translate("planetovka::DataSheet", "verze %1: %2, vstup momentu %3, výstup %4")
             .arg(mode)
-            .arg(QString::fromUtf8(kHeld[IndexOf(m.blocked)]), QLatin1String(NameOf(m.input)),
+            .arg(QCoreApplication::translate("planetovka::DataSheet", kHeld[IndexOf(m.blocked)]), QLatin1String(NameOf(m.input)),
                  QLatin1String(NameOf(m.output)));
     }
-    return QStringLiteral("verze %1: diferenciál").arg(mode);
+    return QCoreApplication::translate("planetovka::DataSheet", "verze %1: diferenciál").arg(mode);
 }
 
 // Scales of a drawing, paper millimetres per millimetre of the set.
@@ -159,19 +163,19 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     Page page(device);
     double y = kMargin + 4;
     const double x = kMargin;
-    page.Text(x, y, QStringLiteral("Jednoduchá planetovka – list vybraného řešení"), page.Title());
+    page.Text(x, y, tr("Jednoduchá planetovka – list vybraného řešení"), page.Title());
     y += 2 * kLine;
 
-    page.Text(x, y, QStringLiteral("Cíl"), page.Bold());
+    page.Text(x, y, tr("Cíl"), page.Bold());
     y += kLine;
     page.Text(x, y,
-              QStringLiteral("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
+              tr("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
               page.Body());
     y += 1.5 * kLine;
 
     // The calculator's values, member by member.
-    DetailsTable members{QStringLiteral("Výkon, otáčky a moment členů"),
-                         {{QStringLiteral("člen"), QStringLiteral("P [kW]"), QStringLiteral("n [ot/min]"),
+    DetailsTable members{tr("Výkon, otáčky a moment členů"),
+                         {{tr("člen"), QStringLiteral("P [kW]"), tr("n [ot/min]"),
                            QStringLiteral("T [Nm]")}}};
     for (Member m : kMembers)
         members.rows.push_back({QLatin1String(NameOf(m)), Fixed(PowerOf(g, m), 3), Fixed(SpeedOf(g, m), 3),
@@ -182,13 +186,13 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     const DesignParams& p = designer_.Params();
     DesignParams shown = p;
     static const char* const kNames[] = {"k", "z1min", "z1max", "zSmin", "zSmax", "z2max", "Δ [%]", "mn [mm]",
-                                         "αn [°]", "β [°]", "haS*", "krok x", "x1min", "x1max", "xSmin",
+                                         "αn [°]", "β [°]", "haS*", QT_TR_NOOP("krok x"), "x1min", "x1max", "xSmin",
                                          "xSmax", "x2min", "x2max"};
-    DetailsTable params{QStringLiteral("Parametry návrhu"), {{}}};
+    DetailsTable params{tr("Parametry návrhu"), {{}}};
     QStringList line;
     int i = 0;
     for (const DesignField& f : DesignFields(shown, g.uTarget)) {
-        line << QStringLiteral("%1 = %2").arg(QString::fromUtf8(kNames[i++]),
+        line << QStringLiteral("%1 = %2").arg(tr(kNames[i++]),
                                               QString::fromStdString(ParameterText(f)));
         if (line.size() == 6) {
             params.rows.push_back(line);
@@ -199,7 +203,7 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
 
     const std::optional<SolutionRecord> chosen = designer_.ChosenSet();
     if (!chosen) {
-        page.Text(x, y, QStringLiteral("Není vybráno žádné řešení."), page.Body());
+        page.Text(x, y, tr("Není vybráno žádné řešení."), page.Body());
         return;
     }
     // The chosen set's tables, as the details window shows them (a load
@@ -222,7 +226,7 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     const Diameters d = SolutionDiameters(c, p, PrepareTransverse(p.alphaN, p.beta), mesh);
     QString scale;
     DrawSketchTo(page, x, y + kLine, kSketchMost, d, p.k, scale);
-    page.Text(x + kSketchMost + 6, y + 2 * kLine, QStringLiteral("Náčrt v měřítku %1").arg(scale), page.Body());
+    page.Text(x + kSketchMost + 6, y + 2 * kLine, tr("Náčrt v měřítku %1").arg(scale), page.Body());
     page.Text(x + kSketchMost + 6, y + 3 * kLine,
               QStringLiteral("da1 = %1 mm, da2 = %2 mm, daS = %3 mm").arg(Fixed(d.da1, 3), Fixed(d.da2, 3), Fixed(d.daS, 3)),
               page.Body());
@@ -233,16 +237,16 @@ QString DataSheet::WritePdf(const QString& path) const
     // Written beside the file and renamed when complete, as the other files.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
+        return tr("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
     {
         QPdfWriter pdf(&file);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Planetovka – list vybraného řešení"));
+        pdf.setTitle(tr("Planetovka – list vybraného řešení"));
         pdf.setCreator(QStringLiteral("planetovka"));
         Paint(pdf);
     }
-    if (!file.commit()) return QStringLiteral("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
+    if (!file.commit()) return tr("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
     return {};
 }
 
@@ -262,10 +266,10 @@ void DataSheet::ExportPdf(QWidget* from)
     if (ask_) {
         path = ask_(from);
     } else {
-        QFileDialog dialog(from, QStringLiteral("Exportovat PDF"));
+        QFileDialog dialog(from, tr("Exportovat PDF"));
         dialog.setObjectName(QStringLiteral("PdfDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({QStringLiteral("Dokumenty PDF (*.pdf)"), QStringLiteral("Všechny soubory (*)")});
+        dialog.setNameFilters({tr("Dokumenty PDF (*.pdf)"), tr("Všechny soubory (*)")});
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setDirectory(QDir::homePath());
         dialog.selectFile(QStringLiteral("planetovka.pdf"));
@@ -273,7 +277,7 @@ void DataSheet::ExportPdf(QWidget* from)
     }
     if (path.isEmpty()) return;
     if (const QString problem = WritePdf(path); !problem.isEmpty())
-        ShowMessage(from, QString::fromUtf8(kErrorCaption), problem);
+        ShowMessage(from, CoreText(kErrorCaption), problem);
 }
 
 }  // namespace planetovka

@@ -15,6 +15,7 @@
 
 #include "check_cells.h"
 #include "check_texts.h"
+#include "core_texts.h"
 #include "parallel_search.h"
 
 namespace planetovka {
@@ -257,7 +258,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
 QVariant SolutionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
-    if (role == Qt::DisplayRole) return QString::fromUtf8(kSolutionColumns[section].caption);
+    if (role == Qt::DisplayRole) return CoreText(kSolutionColumns[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return QVariant();
 }

@@ -82,6 +82,10 @@ constexpr ContextRow kContexts[] = {
     {"planetovka::DetailsDialog", false},
     {"planetovka::LimitsDialog", false},
     {"planetovka::SolutionModel", false},
+    {"planetovka::CheckCells", false},
+    {"planetovka::LoadDialog", false},
+    {"planetovka::DesignFiles", false},
+    {"planetovka::DataSheet", false},
 };
 
 const ContextRow* FindContext(const QString& name)
