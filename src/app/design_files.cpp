@@ -163,7 +163,7 @@ bool DesignFiles::SaveFile(const QString& path, QWidget* from)
     // changed is not a set of the new ones.
     Design design = Current();
     Design checked = design;
-    std::string broken = CheckDesign(checked);
+    std::string broken = CheckDesign(checked, CoreTextUtf8);
     if (!broken.empty() && design.chosen) {
         Design without = design;
         without.chosen.reset();
@@ -176,7 +176,7 @@ bool DesignFiles::SaveFile(const QString& path, QWidget* from)
         }
     }
     if (!broken.empty()) {
-        Refuse(from, tr("Návrh nelze uložit: %1.").arg(CoreText(broken)));
+        Refuse(from, tr("Návrh nelze uložit: %1.").arg(QString::fromStdString(broken)));
         return false;
     }
     if (const QString problem = WriteDesignFile(path, design); !problem.isEmpty()) {

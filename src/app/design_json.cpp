@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core_texts.h"
 #include "list_export.h"
 
 namespace planetovka {
@@ -249,7 +250,7 @@ DesignRead DesignFromJson(const QByteArray& bytes)
     // are read here, each by its own table.
     if (!problem.isEmpty()) return {{}, Refused(problem)};
 
-    const std::string broken = CheckDesign(d);
+    const std::string broken = CheckDesign(d, CoreTextUtf8);
     if (!broken.empty()) return {{}, Refused(QString::fromStdString(broken) + QLatin1Char('.'))};
     return {d, {}};
 }

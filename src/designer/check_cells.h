@@ -1,9 +1,8 @@
 // The checks' cells, captions and row tooltips of the designer's list, as
 // Qt texts with the user's decimal separator (the list alone writes its reals
 // in the locale's; every label and field of the program uses a point), in the
-// language in force.  The core writes the same texts in Czech from pieces;
-// here each is a whole sentence of the catalogue, whose Czech reads character
-// for character as the core's.
+// language in force: the core's names, meanings and sentences through the
+// table of its texts.
 #pragma once
 
 #include <QString>
@@ -19,12 +18,9 @@ QString CheckCaption(CheckColumn column);
 QString CheckCell(ListChecks& checks, std::int64_t row, CheckColumn column);
 // A row's tooltip: which checks failed and by how much; empty when it passes.
 QString CheckRowToolTip(ListChecks& checks, std::int64_t row);
-// The same for a row's marks and figures (CheckToolTip's text in Czech).
-QString CheckToolTipText(const RowChecks& row, const CheckLimits& limits, const QString& decimalPoint,
-                         const RatingInputs& rating);
 // "kontrola": "OK", or the failed checks' short names, in the language in force.
-QString VerdictText(const std::string& coreText);
-// What the rating takes from the calculator (OperatingPointText's text in Czech).
+QString VerdictText(const QString& coreText);
+// What the rating takes from the calculator (OperatingPointText).
 QString OperatingPointToolTip(int mode, double T1, double n1U);
 
 }  // namespace planetovka

@@ -91,6 +91,58 @@ constexpr const char* kTable[] = {
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "začátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn"),
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "začátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn"),
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "kontrola"),
+    // load_fields.cpp: the load inputs, captions and messages.
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Šířka ozubení b [mm]"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Šířka ozubení musí být větší než nula a nejvýše 10000 mm"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Poměrná šířka ozubení b/d1"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Poměrná šířka ozubení b/d1 musí být větší než nula a nejvýše 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel vnějších dynamických sil KA"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel vnějších dynamických sil KA musí být v rozmezí od 1 do 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel rozdělení zatížení mezi satelity Kγ (0: podle k)"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel Kγ musí být 0 (podle počtu satelitů) nebo v rozmezí od 1 do 3"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Dynamický součinitel KV"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Dynamický součinitel KV musí být v rozmezí od 1 do 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel nerovnoměrnosti po šířce KHβ"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel KHβ musí být v rozmezí od 1 do 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel podílu zatížení zubů KHα = KFα"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Součinitel KHα musí být v rozmezí od 1 do 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Požadovaná životnost [h]"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Požadovaná životnost musí být větší než nula a nejvýše 1000000 h"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Minimální bezpečnost v dotyku SHmin"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Minimální bezpečnost v dotyku SHmin musí být v rozmezí od 0.5 do 5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Minimální bezpečnost v ohybu SFmin"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Minimální bezpečnost v ohybu SFmin musí být v rozmezí od 0.5 do 5"),
+    // load_fields.h: what the rating takes from the calculator.
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Moment centrálního kola T1 je nulový: zadej v kalkulátoru výkon nebo moment, jinak sady nelze hodnotit"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Zatížení se hodnotí jen pro převod s jedním blokovaným členem (režim 1 až 6)"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Hodnotí se T1 = %1 N·m (%2), n1 − nU = %3 ot/min"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "reakční moment drženého kola 1"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "moment centrálního kola 1"),
+    // materials.cpp: the materials of the gears.
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "16MnCr5 cementovaná a kalená"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "18CrNiMo7-6 cementovaná a kalená"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "31CrMoV9 nitridovaná"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "42CrMo4 zušlechtěná a nitridovaná"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "42CrMo4 zušlechtěná 300 HV"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "34CrNiMo6 zušlechtěná 330 HV"),
+    // check_texts.h: the sentences of a row's tooltip.
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Nevyhovuje:"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "%1: %2, mez ≤ %3, přebývá %4 – %5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "%1: %2, mez %3, chybí %4 – %5"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "%1: %2, mez %3 – %4"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "SH, SF: – – sadu nelze hodnotit (nekonečná nebo neurčená hodnota napětí)"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "nejmenší bezpečnost v dotyku (pitting) ze čtyř boků"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "nejmenší bezpečnost v ohybu paty zubu ze tří kol"),
+    // design_file.h: a design file's calculator part and chosen set.
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Neznámý režim výpočtu (verze %1)"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Údaje o režimu výpočtu si odporují"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Počty zubů kalkulátoru jsou mimo možný rozsah"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Zadaný převodový poměr je mimo možný rozsah"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Hodnoty výkonů, otáček a momentů musí být nezáporná čísla"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Blokovaný člen nemůže mít výkon ani otáčky"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Hodnoty výkonů, otáček a momentů nepopisují pracující soukolí"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Výkon, otáčky a moment členu %1 si neodpovídají (P = T·n·π/30000)"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Vybrané řešení v souboru není platnou sadou pro zadané parametry"),
     // list_columns.cpp
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", " mezera"),
 };
@@ -102,6 +154,8 @@ QString CoreText(std::string_view czech)
     const std::string text(czech);
     return QCoreApplication::translate(kCoreTextsContext, text.c_str());
 }
+
+std::string CoreTextUtf8(const char* czech) { return CoreText(czech).toStdString(); }
 
 std::span<const char* const> CoreTexts() { return kTable; }
 

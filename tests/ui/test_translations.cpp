@@ -18,11 +18,14 @@
 #include "check_texts.h"
 #include "checks.h"
 #include "core_texts.h"
+#include "design_file.h"
 #include "design_params.h"
 #include "field_rule.h"
 #include "language.h"
 #include "limit_fields.h"
 #include "list_columns.h"
+#include "load_fields.h"
+#include "materials.h"
 #include "modes.h"
 
 using namespace planetovka;
@@ -117,7 +120,7 @@ bool InWords(const QString& text)
 }
 
 // Core texts in words that read the same in English.
-const QSet<QString> kSameInEnglish = {QStringLiteral("interference S-2")};
+const QSet<QString> kSameInEnglish = {QStringLiteral("interference S-2"), QStringLiteral("b min")};
 
 // Every text the core hands to a window, from the core's own tables.
 QStringList CoreTextsOfTheCore()
@@ -136,6 +139,14 @@ QStringList CoreTextsOfTheCore()
     }
     for (int c = 0; c < kCheckColumns; ++c) texts << QString::fromUtf8(CheckColumnCaption(static_cast<CheckColumn>(c)));
     for (const SolutionColumn& c : kSolutionColumns) texts << QString::fromUtf8(c.caption);
+    for (const LoadField& f : kLoadFields) texts << QString::fromUtf8(f.caption) << QString::fromUtf8(f.message);
+    for (const Material& m : kMaterials) texts << QString::fromUtf8(m.name);
+    for (const char* t : {kNoTorqueMessage, kDifferentialMessage, kOperatingPoint, kHeldGearTorque, kSunGearTorque,
+                          kFailsHeading, kAboveUpperLimit, kBelowLimit, kNoFigure, kNotRated, kContactSafetyMeaning,
+                          kBendingSafetyMeaning, kUnknownModeMessage, kModesDisagreeMessage, kTeethOutOfRangeMessage,
+                          kRatioOutOfRangeMessage, kNegativeValuesMessage, kHeldMemberTurnsMessage,
+                          kNoWorkingSetMessage, kMemberDisagreesMessage, kNotASetMessage})
+        texts << QString::fromUtf8(t);
     texts.removeDuplicates();
     return texts;
 }
