@@ -128,7 +128,7 @@ QString DesignFiles::Ask(QWidget* from, bool save)
     dialog.setDefaultSuffix(QLatin1String(kDesignSuffix));
     const QString folder = settings_.DesignFolder();
     dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder);
-    if (save) dialog.selectFile(QStringLiteral("navrh.%1").arg(QLatin1String(kDesignSuffix)));
+    if (save) dialog.selectFile(tr("navrh.%1").arg(QLatin1String(kDesignSuffix)));
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();

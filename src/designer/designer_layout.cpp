@@ -185,6 +185,20 @@ const ButtonSpec kButtons[] = {
     {&TForm2::Button3, "Button3", QT_TRANSLATE_NOOP("planetovka::TForm2", "Konec"), QRect(798, 494, 87, 32)},
 };
 
+// The captions are placed for their Czech texts, a symbol or subscript often
+// right after one: a translation wider than its Czech text is condensed to
+// the Czech width.
+void KeepCzechWidth(QLabel* label, const char* czech)
+{
+    const QFontMetrics metrics(label->font());
+    const int wide = metrics.horizontalAdvance(label->text());
+    const int room = metrics.horizontalAdvance(QString::fromUtf8(czech));
+    if (wide <= room) return;
+    QFont condensed = label->font();
+    condensed.setStretch(std::max(50, 100 * room / wide));
+    label->setFont(condensed);
+}
+
 // Labels are transparent: where two overlap, both stay readable.
 template <std::size_t N>
 void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&labels)[N])
@@ -193,6 +207,7 @@ void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&labels)[N])
         auto* label = new QLabel(QCoreApplication::translate("planetovka::TForm2", s.text), parent);
         label->setObjectName(QString::fromLatin1(s.name));
         label->setFont(PixelFont(s.pixelSize));
+        KeepCzechWidth(label, s.text);
         label->adjustSize();
         label->move(s.x, s.y);
         form->*(s.member) = label;
