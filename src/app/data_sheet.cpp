@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -36,6 +37,7 @@ constexpr double kLine = 5.2;       // mm between lines of the body
 constexpr double kBodyPoints = 9.5;
 constexpr double kTitlePoints = 14;
 constexpr double kSketchMost = 70;  // mm, the sketch's side at most
+constexpr double kTop = kMargin + 4;  // mm, the first line of a page
 
 QString Fixed(double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals)); }
 
@@ -71,12 +73,15 @@ double DrawingScale(double setMm, double paperMm, QString& text)
     return 1 / std::ceil(setMm / paperMm);
 }
 
-// Paints in millimetres of the page.
+// Paints in millimetres of the page, page after page.
 class Page {
 public:
-    explicit Page(QPagedPaintDevice& device) : painter_(&device)
+    explicit Page(QPagedPaintDevice& device) : device_(device), painter_(&device)
     {
         mm_ = device.logicalDpiX() / 25.4;
+        const QRectF full = device.pageLayout().fullRectPoints();
+        width_ = full.width() * 25.4 / 72;
+        height_ = full.height() * 25.4 / 72;
         body_ = QFont(QStringLiteral("Liberation Sans"));
         body_.setPointSizeF(kBodyPoints);
         bold_ = body_;
@@ -87,35 +92,98 @@ public:
     QPainter& Painter() { return painter_; }
     double Dots(double mm) const { return mm * mm_; }
     QPointF At(double x, double y) const { return {Dots(x), Dots(y)}; }
+    // The lowest line of text and the right edge of the text, in mm.
+    double Bottom() const { return height_ - kMargin; }
+    double Right() const { return width_ - kMargin; }
+    // A new page; the first line's place on it.
+    double NewPage()
+    {
+        device_.newPage();
+        return kTop;
+    }
 
     void Text(double x, double y, const QString& text, const QFont& font)
     {
+        if (text.isEmpty()) return;
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         painter_.drawText(At(x, y), text);
+    }
+    // The text in lines at most width mm wide, broken at blanks; a word
+    // wider than that stands on a line of its own.
+    QStringList Lines(const QString& text, const QFont& font, double width) const
+    {
+        const QFontMetricsF metrics(font, painter_.device());
+        const auto fits = [&](const QString& t) { return metrics.horizontalAdvance(t) / mm_ <= width; };
+        if (fits(text)) return {text};
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || fits(longer)) {
+                line = longer;
+                continue;
+            }
+            lines << line;
+            line = word;
+        }
+        lines << line;
+        return lines;
     }
     const QFont& Body() const { return body_; }
     const QFont& Bold() const { return bold_; }
     const QFont& Title() const { return title_; }
 
 private:
+    QPagedPaintDevice& device_;
     QPainter painter_;
-    double mm_ = 1;
+    double mm_ = 1, width_ = 210, height_ = 297;
     QFont body_, bold_, title_;
 };
 
-// A table: its title, then rows of cells in columns of the given widths.
+// A table: its title, then rows of cells in columns of the given widths, the
+// last cell of a row reaching to the right margin.  A cell wider than its
+// column goes on in lines below it; a row that would pass the foot of the
+// page starts the next, under the table's header row again.
 double DrawTable(Page& page, double x, double y, const DetailsTable& table, const std::vector<double>& widths)
 {
+    constexpr double kCellGap = 1.5;  // mm
+    // A row's cells broken into lines, and where each cell starts.
+    struct Laid {
+        std::vector<QStringList> cells;
+        std::vector<double> at;
+        qsizetype lines = 1;
+    };
+    const auto lay = [&](const QStringList& row, const QFont& font) {
+        Laid laid;
+        double cx = x;
+        for (int c = 0; c < row.size(); ++c) {
+            const double width = c < static_cast<int>(widths.size()) ? widths[c] : widths.back();
+            laid.cells.push_back(page.Lines(row[c], font, c + 1 < row.size() ? width - kCellGap : page.Right() - cx));
+            laid.at.push_back(cx);
+            laid.lines = std::max(laid.lines, laid.cells.back().size());
+            cx += width;
+        }
+        return laid;
+    };
+    const auto draw = [&](const Laid& laid, const QFont& font) {
+        for (std::size_t c = 0; c < laid.cells.size(); ++c)
+            for (qsizetype l = 0; l < laid.cells[c].size(); ++l)
+                page.Text(laid.at[c], y + static_cast<double>(l) * kLine, laid.cells[c][l], font);
+        y += static_cast<double>(laid.lines) * kLine;
+    };
+
+    if (y + kLine > page.Bottom()) y = page.NewPage();
     page.Text(x, y, table.title, page.Bold());
     y += kLine;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        double cx = x;
-        for (int c = 0; c < table.rows[r].size(); ++c) {
-            page.Text(cx, y, table.rows[r][c], r == 0 ? page.Bold() : page.Body());
-            cx += c < static_cast<int>(widths.size()) ? widths[c] : widths.back();
+        const QFont& font = r == 0 ? page.Bold() : page.Body();
+        const Laid laid = lay(table.rows[r], font);
+        if (y + static_cast<double>(laid.lines - 1) * kLine > page.Bottom()) {
+            y = page.NewPage();
+            if (r > 0) draw(lay(table.rows[0], page.Bold()), page.Bold());
         }
-        y += kLine;
+        draw(laid, font);
     }
     return y + kLine / 2;
 }
@@ -161,7 +229,7 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
 {
     const GlobalState& g = Global;
     Page page(device);
-    double y = kMargin + 4;
+    double y = kTop;
     const double x = kMargin;
     page.Text(x, y, tr("Jednoduchá planetovka – list vybraného řešení"), page.Title());
     y += 2 * kLine;
@@ -213,14 +281,10 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     const std::vector<DetailsTable> tables = designer_.Details->Tables();
     for (std::size_t t = 0; t < tables.size(); ++t)
         y = DrawTable(page, x, y, tables[t], t + 1 < tables.size() ? std::vector<double>{62, 30, 30, 30}
-                                                                    : std::vector<double>{45, 28, 28, 40});
+                                                                    : std::vector<double>{30, 18, 26, 22});
 
     // The sketch to scale, under the tables or on a page of its own.
-    const double pageHeight = device.pageLayout().fullRectPoints().height() * 25.4 / 72;
-    if (y + kSketchMost + 2 * kLine > pageHeight - kMargin) {
-        device.newPage();
-        y = kMargin + 4;
-    }
+    if (y + kSketchMost + 2 * kLine > page.Bottom()) y = page.NewPage();
     const Candidate c{chosen->z1, chosen->zS, chosen->z2, chosen->x1, chosen->xS};
     MeshState mesh;
     const Diameters d = SolutionDiameters(c, p, PrepareTransverse(p.alphaN, p.beta), mesh);

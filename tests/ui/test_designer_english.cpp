@@ -359,7 +359,8 @@ private slots:
     }
 
     // The design files' menu in the designer, a foreign file refused, and
-    // the data sheet of (27, 28, 81) as the PDF's text.
+    // the data sheet of (27, 28, 81) as the PDF's text, every row of its
+    // tables in full.
     void designFilesAndDataSheet()
     {
         Session s(dir->filePath(QStringLiteral("settings.ini")));
@@ -408,6 +409,11 @@ private slots:
             "Checks",
             "what is checked",
             "passes",
+            // The last check's row, and the end of a meaning longer than the
+            // page is wide, on a line of its own.
+            "form S2",
+            "(gNf − gFf)/mn",
+            "usable involute",
             "Sketch to scale",
         };
         for (const char* e : expected)
