@@ -35,6 +35,7 @@
 #include "load_dialog.h"
 #include "settings.h"
 #include "test_designer_support.h"
+#include "test_session_support.h"
 
 using namespace planetovka;
 using namespace designertest;
@@ -78,31 +79,17 @@ void ChooseFromListMenu(TForm2* form, QAction* action)
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
 }
 
-// One run of the program with its design files and data sheet, the settings
-// in a store of the test's own.
-struct Session {
-    explicit Session(const QString& ini) : store(ini, QSettings::IniFormat), settings(store)
-    {
-        ResetGlobal();
-        calculator = std::make_unique<TForm1>();
-        designer = std::make_unique<TForm2>();
-        files = std::make_unique<DesignFiles>(*calculator, *designer, settings);
-        sheet = std::make_unique<DataSheet>(*calculator, *designer, *files);
-    }
-    ~Session()
-    {
-        sheet.reset();
-        files.reset();
-        designer.reset();
-        calculator.reset();
-    }
-    QSettings store;
-    Settings settings;
-    std::unique_ptr<TForm1> calculator;
-    std::unique_ptr<TForm2> designer;
-    std::unique_ptr<DesignFiles> files;
-    std::unique_ptr<DataSheet> sheet;
-};
+using uitest::Session;
+
+// The one box a refused entry showed: an error box with this text.
+void ExpectOneError(uitest::MessageBoxWatcher& boxes, const QString& text)
+{
+    const std::vector<uitest::Box> seen = boxes.Take();
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].caption, QStringLiteral("  Error !"));
+    QCOMPARE(seen[0].text, text);
+    QVERIFY(seen[0].plain);
+}
 
 // The default search run and (27, 28, 81) chosen with a double click.
 void SearchAndChoose(TForm2* form)
@@ -243,10 +230,7 @@ private slots:
         QCOMPARE(d->CancelButton->text(), QStringLiteral("Cancel"));
 
         uitest::TypeInto(d->Fields[0], QStringLiteral("5"));
-        const std::vector<uitest::Box> seen = boxes->Take();
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(seen[0].caption, QStringLiteral("  Error !"));
-        QCOMPARE(seen[0].text, QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"));
+        ExpectOneError(*boxes, QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"));
         QCOMPARE(QApplication::focusWidget(), d->Fields[0]);
         uitest::TypeInto(d->Fields[0], QStringLiteral("1.1"));
         uitest::Click(d->CancelButton);
@@ -280,10 +264,7 @@ private slots:
                  QStringLiteral("The face width is common to all three gears. The load holds until the program ends."));
 
         uitest::TypeInto(d->Fields[0], QStringLiteral("0"));
-        const std::vector<uitest::Box> seen = boxes->Take();
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(seen[0].caption, QStringLiteral("  Error !"));
-        QCOMPARE(seen[0].text, QStringLiteral("The face width must be greater than zero and at most 10000 mm"));
+        ExpectOneError(*boxes, QStringLiteral("The face width must be greater than zero and at most 10000 mm"));
         uitest::TypeInto(d->Fields[0], QStringLiteral("20"));
         uitest::Click(d->CancelButton);
         QVERIFY(boxes->Take().empty());
@@ -350,11 +331,7 @@ private slots:
         OpenDesigner();
         auto* satellites = form->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         uitest::TypeInto(satellites, QStringLiteral("1"));
-        const std::vector<uitest::Box> seen = boxes->Take();
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(seen[0].caption, QStringLiteral("  Error !"));
-        QCOMPARE(seen[0].text, QStringLiteral("The number of planets must be at least two"));
-        QVERIFY(seen[0].plain);
+        ExpectOneError(*boxes, QStringLiteral("The number of planets must be at least two"));
         QCOMPARE(QApplication::focusWidget(), satellites);
     }
 
@@ -379,10 +356,7 @@ private slots:
         file.write("not a design");
         file.close();
         QVERIFY(!s.files->OpenFile(foreign, s.designer.get()));
-        std::vector<uitest::Box> seen = boxes->Take();
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(seen[0].caption, QStringLiteral("  Error !"));
-        QCOMPARE(seen[0].text, QStringLiteral("The design cannot be opened: the file is not a planetovka design."));
+        ExpectOneError(*boxes, QStringLiteral("The design cannot be opened: the file is not a planetovka design."));
 
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
