@@ -50,8 +50,8 @@ QString ModeText(int mode)
         const SingleBlockedMode& m = SingleBlocked(mode);
         return QCoreApplication::translate("planetovka::DataSheet", "verze %1: %2, vstup momentu %3, výstup %4")
             .arg(mode)
-            .arg(QCoreApplication::translate("planetovka::DataSheet", kHeld[IndexOf(m.blocked)]), QLatin1String(NameOf(m.input)),
-                 QLatin1String(NameOf(m.output)));
+            .arg(QCoreApplication::translate("planetovka::DataSheet", kHeld[IndexOf(m.blocked)]),
+                 QLatin1String(NameOf(m.input)), QLatin1String(NameOf(m.output)));
     }
     return QCoreApplication::translate("planetovka::DataSheet", "verze %1: diferenciál").arg(mode);
 }

@@ -102,7 +102,8 @@ public:
     {
         const QJsonValue v = root.value(QLatin1String(section));
         if (!v.isObject()) {
-            Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí oddíl „%1“.").arg(QLatin1String(section)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí oddíl „%1“.")
+                     .arg(QLatin1String(section)));
             return;
         }
         object_ = v.toObject();
@@ -113,7 +114,8 @@ public:
         const QJsonValue v = Value(key);
         if (!problem_.isEmpty()) return;
         if (!v.isDouble()) {
-            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není číslo.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není číslo.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = v.toDouble();
@@ -124,7 +126,8 @@ public:
         Real(key, d);
         if (!problem_.isEmpty()) return;
         if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::floor(d)) {
-            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není celé číslo.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není celé číslo.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = static_cast<int>(d);
@@ -134,7 +137,8 @@ public:
         const QJsonValue v = Value(key);
         if (!problem_.isEmpty()) return;
         if (!v.isBool()) {
-            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není true ani false.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není true ani false.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = v.toBool();
@@ -145,7 +149,9 @@ private:
     {
         if (!problem_.isEmpty()) return {};
         const QJsonValue v = object_.value(QLatin1String(key));
-        if (v.isUndefined()) Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí hodnota „%1“.").arg(Key(section_, key)));
+        if (v.isUndefined())
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí hodnota „%1“.")
+                     .arg(Key(section_, key)));
         return v;
     }
     void Fail(const QString& text)
@@ -158,7 +164,10 @@ private:
     QJsonObject object_;
 };
 
-QString Refused(const QString& why) { return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze otevřít: %1").arg(why); }
+QString Refused(const QString& why)
+{
+    return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze otevřít: %1").arg(why);
+}
 
 }  // namespace
 
@@ -197,15 +206,19 @@ QByteArray DesignToJson(const Design& d)
 
 DesignRead DesignFromJson(const QByteArray& bytes)
 {
-    if (bytes.size() > kMostDesignBytes) return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor je příliš velký na návrh."))};
+    if (bytes.size() > kMostDesignBytes)
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor je příliš velký na návrh."))};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         // A file that stops inside its text was cut off; anything else that
         // is no JSON is damaged, or no design file at all.
         if (bytes.trimmed().startsWith('{'))
-            return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor je poškozený nebo neúplný (chyba na znaku %1).")
-                                    .arg(error.offset + 1))};
+            return {{},
+                    Refused(QCoreApplication::translate("planetovka::DesignFiles",
+                                                        "soubor je poškozený nebo neúplný (chyba na znaku %1).")
+                                .arg(error.offset + 1))};
         return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor není návrh planetovky."))};
     }
     const QJsonObject root = doc.object();
@@ -213,12 +226,16 @@ DesignRead DesignFromJson(const QByteArray& bytes)
         return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor není návrh planetovky."))};
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor neudává platnou verzi formátu."))};
+        return {
+            {},
+            Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor neudává platnou verzi formátu."))};
     if (version.toDouble() > kDesignFormatVersion)
-        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor je z novější verze programu (formát %1, tento program čte "
-                                           "formát %2).")
-                                .arg(version.toDouble())
-                                .arg(kDesignFormatVersion))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles",
+                                                    "soubor je z novější verze programu (formát %1, tento program čte "
+                                                    "formát %2).")
+                            .arg(version.toDouble())
+                            .arg(kDesignFormatVersion))};
 
     Design d;
     QString problem;
@@ -259,13 +276,21 @@ DesignRead ReadDesignFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists()) return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ neexistuje.").arg(path))};
-        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).").arg(path, file.errorString()))};
+        if (!file.exists())
+            return {
+                {},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ neexistuje.").arg(path))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).")
+                            .arg(path, file.errorString()))};
     }
-    if (QFileInfo(path).isDir()) return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "„%1“ je složka.").arg(path))};
+    if (QFileInfo(path).isDir())
+        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "„%1“ je složka.").arg(path))};
     const QByteArray bytes = file.read(kMostDesignBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).").arg(path, file.errorString()))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).")
+                            .arg(path, file.errorString()))};
     return DesignFromJson(bytes);
 }
 
@@ -279,14 +304,23 @@ QString WriteDesignFile(const QString& path, const Design& d)
         return {};
     switch (file.Failure()) {
     case AtomicFile::Problem::NoFolder:
-        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: složka „%1“ neexistuje.").arg(folder);
-    case AtomicFile::Problem::IsFolder: return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: „%1“ je složka.").arg(path);
+        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: složka „%1“ neexistuje.")
+            .arg(folder);
+    case AtomicFile::Problem::IsFolder:
+        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: „%1“ je složka.").arg(path);
     case AtomicFile::Problem::NoPermission:
-        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit: do složky „%1“ nelze zapisovat.")
+            .arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.").arg(path);
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+            .arg(path);
     default:
-        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit do souboru „%1“ (chyba systému %2).").arg(path).arg(file.Error());
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit do souboru „%1“ (chyba systému %2).")
+            .arg(path)
+            .arg(file.Error());
     }
 }
 

@@ -136,7 +136,8 @@ std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::s
             text += Sentence(say(kAboveUpperLimit),
                              {name, figure(value), figure(read.upper), figure(value - read.upper), meaning});
         else if (std::isfinite(value))
-            text += Sentence(say(kBelowLimit), {name, figure(value), figure(read.limit), figure(read.limit - value), meaning});
+            text += Sentence(say(kBelowLimit),
+                             {name, figure(value), figure(read.limit), figure(read.limit - value), meaning});
         else
             text += Sentence(say(kNoFigure), {name, figure(value), figure(read.limit), meaning});
     }

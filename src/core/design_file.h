@@ -66,7 +66,8 @@ inline constexpr const char* kRatioOutOfRangeMessage = "Zadaný převodový pom�
 inline constexpr const char* kNegativeValuesMessage = "Hodnoty výkonů, otáček a momentů musí být nezáporná čísla";
 inline constexpr const char* kHeldMemberTurnsMessage = "Blokovaný člen nemůže mít výkon ani otáčky";
 inline constexpr const char* kNoWorkingSetMessage = "Hodnoty výkonů, otáček a momentů nepopisují pracující soukolí";
-inline constexpr const char* kMemberDisagreesMessage = "Výkon, otáčky a moment členu %1 si neodpovídají (P = T·n·π/30000)";
+inline constexpr const char* kMemberDisagreesMessage =
+    "Výkon, otáčky a moment členu %1 si neodpovídají (P = T·n·π/30000)";
 inline constexpr const char* kNotASetMessage = "Vybrané řešení v souboru není platnou sadou pro zadané parametry";
 
 // The text a parameter field shows for a value read from a file (the field

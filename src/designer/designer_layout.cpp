@@ -173,7 +173,8 @@ const ValueRoom kChosenSolutionRooms[] = {
 constexpr int kRoomGap = 4;
 
 const LabelSpec kResultLine[] = {
-    {&TForm2::Label56, "Label56", QT_TRANSLATE_NOOP("planetovka::TForm2", "Výsledky výpočtu, počet nalezených řešení - "), 147, 371, M},
+    {&TForm2::Label56, "Label56",
+     QT_TRANSLATE_NOOP("planetovka::TForm2", "Výsledky výpočtu, počet nalezených řešení - "), 147, 371, M},
     {&TForm2::Label39, "Label39", "", 476, 371, M},
 };
 
@@ -326,7 +327,8 @@ void TForm2::CreateControls()
     action(CopyAction, "CopyAction", QT_TR_NOOP("Kopírovat"), QKeySequence::Copy, ListView1, Qt::WidgetShortcut);
     action(CopyAllAction, "CopyAllAction", QT_TR_NOOP("Kopírovat vše"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
            ListView1, Qt::WidgetShortcut);
-    action(SaveAction, "SaveAction", QT_TR_NOOP("Uložit jako…"), QKeySequence(Qt::CTRL | Qt::Key_S), this, Qt::WindowShortcut);
+    action(SaveAction, "SaveAction", QT_TR_NOOP("Uložit jako…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+           Qt::WindowShortcut);
     // Shown while a copy or a save runs, named after it; Escape does the same.
     action(CancelExportAction, "CancelExportAction", QT_TR_NOOP("Zrušit kopírování"), QKeySequence(), ListView1,
            Qt::WidgetShortcut);

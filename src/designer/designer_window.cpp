@@ -105,18 +105,24 @@ QString SaveFailure(const ExportTask& task)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
     const QString folder = QFileInfo(file).absolutePath();
-    if (task.End() == ExportEnd::OutOfMemory) return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: není dost paměti.");
+    if (task.End() == ExportEnd::OutOfMemory)
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: není dost paměti.");
     switch (task.FileProblem()) {
     case AtomicFile::Problem::NoFolder:
-        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
-    case AtomicFile::Problem::IsFolder: return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: „%1“ je složka.").arg(file);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: složka „%1“ neexistuje.")
+            .arg(folder);
+    case AtomicFile::Problem::IsFolder:
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: „%1“ je složka.").arg(file);
     case AtomicFile::Problem::NoPermission:
-        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: do složky „%1“ nelze zapisovat.")
+            .arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
             .arg(file);
     default:
-        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
             .arg(file)
             .arg(task.FileError());
     }
@@ -151,7 +157,8 @@ QString TargetText(int mode, double uTarget)
                                            QT_TRANSLATE_NOOP("planetovka::TForm2", "Unášeč U blokován")};
     const SingleBlockedMode& m = SingleBlocked(mode);
     return QCoreApplication::translate("planetovka::TForm2", "Cílový převod u = %1 · %2 · vstup %3")
-        .arg(Text(FormatFixed(uTarget, 3)), QCoreApplication::translate("planetovka::TForm2", kBlocked[IndexOf(m.blocked)]),
+        .arg(Text(FormatFixed(uTarget, 3)),
+             QCoreApplication::translate("planetovka::TForm2", kBlocked[IndexOf(m.blocked)]),
              QString::fromLatin1(NameOf(m.input)));
 }
 

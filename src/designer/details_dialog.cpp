@@ -58,9 +58,12 @@ struct MeshRow {
     int decimals;
 };
 const MeshRow kMeshRows[] = {
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "provozní úhel záběru αtw [°]"), [](const MeshDetails& m) { return Degrees(m.alphaTw); }, 4},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"), [](const MeshDetails& m) { return m.contactRatio; }, 3},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "valivý průměr satelitu dwS [mm]"), [](const MeshDetails& m) { return m.dwSatellite; }, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "provozní úhel záběru αtw [°]"),
+     [](const MeshDetails& m) { return Degrees(m.alphaTw); }, 4},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"),
+     [](const MeshDetails& m) { return m.contactRatio; }, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "valivý průměr satelitu dwS [mm]"),
+     [](const MeshDetails& m) { return m.dwSatellite; }, 3},
 };
 
 // The decimals of each check's figure and limit, by Check: the interference
@@ -71,7 +74,9 @@ constexpr int kCheckDecimals[kCheckCount] = {3, 3, 3, 3, 3, 3, 3, 4, 3, 2, 2, 3,
 // where an upper limit is set.
 QString LimitCell(const CheckReading& read, int decimals)
 {
-    if (read.upper < kNoUpperAngle) return Fixed(read.limit, decimals) + QCoreApplication::translate("planetovka::DetailsDialog", " až ") + Fixed(read.upper, decimals);
+    if (read.upper < kNoUpperAngle)
+        return Fixed(read.limit, decimals) + QCoreApplication::translate("planetovka::DetailsDialog", " až ") +
+               Fixed(read.upper, decimals);
     return QStringLiteral("≥ ") + Fixed(read.limit, decimals);
 }
 
@@ -81,8 +86,11 @@ struct InterferenceRow {
     const char* meaning;
 };
 constexpr InterferenceRow kInterferenceRows[] = {
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní"), &CheckFigures::involuteS2, QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)")},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "trochoidní"), &CheckFigures::trochoidS2, QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "trochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]")},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní"), &CheckFigures::involuteS2,
+     QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)")},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "trochoidní"), &CheckFigures::trochoidS2,
+     QT_TRANSLATE_NOOP("planetovka::DetailsDialog",
+                       "trochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]")},
 };
 
 // The load rating's rows: a caption and the figure of a flank (of gear 1 and
@@ -99,21 +107,30 @@ struct FlankRow {
     double (*value)(const FlankCell&);
 };
 const FlankRow kFlankRows[] = {
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "obvodová síla na satelit Ft [N]"), 1, [](const FlankCell& c) { return c.mesh->Ft; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"), 3, [](const FlankCell& c) { return c.mesh->epsAlpha; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru kroku εβ"), 3, [](const FlankCell& c) { return c.mesh->epsBeta; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "převodové číslo zubů u"), 3, [](const FlankCell& c) { return c.mesh->u; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "obvodová síla na satelit Ft [N]"), 1,
+     [](const FlankCell& c) { return c.mesh->Ft; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"), 3,
+     [](const FlankCell& c) { return c.mesh->epsAlpha; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru kroku εβ"), 3,
+     [](const FlankCell& c) { return c.mesh->epsBeta; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "převodové číslo zubů u"), 3,
+     [](const FlankCell& c) { return c.mesh->u; }},
     {"ZH", 4, [](const FlankCell& c) { return c.mesh->ZH; }},
     {"ZE [√(N/mm²)]", 1, [](const FlankCell& c) { return c.mesh->ZE; }},
     {"Zε", 4, [](const FlankCell& c) { return c.mesh->Zeps; }},
     {"Zβ", 4, [](const FlankCell& c) { return c.mesh->Zbeta; }},
     {"ZB, ZD", 4, [](const FlankCell& c) { return c.ZBD; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "jmenovité napětí σH0 [N/mm²]"), 1, [](const FlankCell& c) { return c.mesh->sigmaH0; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "napětí v dotyku σH [N/mm²]"), 1, [](const FlankCell& c) { return c.flank->sigmaH; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet cyklů NL (vůči unášeči)"), 0, [](const FlankCell& c) { return c.flank->NL; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "jmenovité napětí σH0 [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.mesh->sigmaH0; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "napětí v dotyku σH [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.flank->sigmaH; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet cyklů NL (vůči unášeči)"), 0,
+     [](const FlankCell& c) { return c.flank->NL; }},
     {"ZNT", 4, [](const FlankCell& c) { return c.flank->ZNT; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "přípustné napětí σHP [N/mm²]"), 1, [](const FlankCell& c) { return c.flank->sigmaHP; }},
-    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "bezpečnost SH"), 3, [](const FlankCell& c) { return c.flank->SH; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "přípustné napětí σHP [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.flank->sigmaHP; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "bezpečnost SH"), 3,
+     [](const FlankCell& c) { return c.flank->SH; }},
 };
 struct RootRow {
     const char* caption;

@@ -153,8 +153,9 @@ private slots:
         QCOMPARE(form->DetailsButton->toolTip(), QStringLiteral("Details of the chosen solution (Ctrl+D)"));
         QCOMPARE(form->PassingOnly->text(), QStringLiteral("Passing only"));
         QCOMPARE(form->PassingOnly->toolTip(), QStringLiteral("Only the solutions that pass every check"));
-        QVERIFY2(form->TargetLine->text().startsWith(QStringLiteral("Target ratio u = 4.000 · Ring gear 2 held · input 1")),
-                 qPrintable(form->TargetLine->text()));
+        QVERIFY2(
+            form->TargetLine->text().startsWith(QStringLiteral("Target ratio u = 4.000 · Ring gear 2 held · input 1")),
+            qPrintable(form->TargetLine->text()));
 
         // A caption wider in English than in Czech is condensed to the Czech
         // width, so that its symbol's subscript stays clear of it: "Module m"
@@ -310,8 +311,9 @@ private slots:
         for (const DetailsTable& t : d->RatingTables()) ratingTitles << t.title;
         QCOMPARE(ratingTitles,
                  (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
-        QVERIFY2(d->RatingLabel->text().startsWith(QStringLiteral("Load capacity (ISO 6336, method B): T1 = 58.76 N·m")),
-                 qPrintable(d->RatingLabel->text()));
+        QVERIFY2(
+            d->RatingLabel->text().startsWith(QStringLiteral("Load capacity (ISO 6336, method B): T1 = 58.76 N·m")),
+            qPrintable(d->RatingLabel->text()));
         QCOMPARE(d->LoadButton->text(), QStringLiteral("Load…"));
         QCOMPARE(d->CopyButton->text(), QStringLiteral("Copy"));
         QCOMPARE(d->CloseButton->text(), QStringLiteral("Close"));
