@@ -31,6 +31,15 @@ template <class Hook>
 }
 
 template <class Hook>
+bool PieceEngine::RowPoint(Hook& hook, std::int64_t n)
+{
+    idle_ = 0;
+    if (!hook.ProcessEvents(n)) [[likely]]
+        return false;
+    return Wait(hook);
+}
+
+template <class Hook>
 bool PieceEngine::IdleSteps(Hook& hook, std::int64_t steps)
 {
     idle_ += steps;
@@ -82,7 +91,17 @@ bool PieceEngine::PrepareGrids(const DesignParams& p, Hook& hook)
             }
         }
         diagonalStart_.back() = static_cast<std::uint32_t>(diagonalSums_.size());
-        if (shared_) sums_.resize(diagonalSums_.size());
+        if (shared_) {
+            sums_.resize(diagonalSums_.size());
+            sumRuns_.resize(diagonalSums_.size());
+            diagonalRuns_.resize(static_cast<std::size_t>(diagonals));
+            // Blocks of rows of at most kPassingWords words of bits, and at
+            // least a row (of at most 1024 words).
+            constexpr std::int64_t kPassingWords = 4096;
+            rowWords_ = (nS + 63) / 64;
+            blockRows_ = std::clamp<std::int64_t>(kPassingWords / rowWords_, 1, n1);
+            passing_.resize(static_cast<std::size_t>(blockRows_ * rowWords_));
+        }
     }
     std::copy(std::begin(key), std::end(key), std::begin(gridsFor_));
     gridsReady_ = true;
@@ -154,27 +173,68 @@ bool PieceEngine::SearchRing(const Piece& piece, Candidate& c, Hook& hook, Sink&
         m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.pair.toothSum, s, start_->t)), terms_.pair,
                              ring, start_->t);
         admissible += m.admissible ? 1 : 0;
+        sumRuns_[k] = m.admissible ? RingShiftRun(xS_.data(), nS, start_->xSStep, m.sumXS2, terms_.shifts) : ShiftRun{};
     }
     if (admissible == 0) {
         candidates_ += pairs;
         return !IdleSteps(hook, 1);
     }
+    for (std::int64_t d = first; d < last + nS; ++d) {
+        // The core starts as everything, the hull as nothing.
+        DiagonalRuns runs{{0, static_cast<std::int32_t>(nS - 1)}, {}};
+        runs.hull = {static_cast<std::int32_t>(nS), -1};
+        for (std::uint32_t k = diagonalStart_[static_cast<std::size_t>(d)];
+             k < diagonalStart_[static_cast<std::size_t>(d + 1)]; ++k) {
+            const ShiftRun r = sumRuns_[k];
+            runs.core.lo = std::max(runs.core.lo, r.lo);
+            runs.core.hi = std::min(runs.core.hi, r.hi);
+            if (r.lo > r.hi) continue;
+            runs.hull.lo = std::min(runs.hull.lo, r.lo);
+            runs.hull.hi = std::max(runs.hull.hi, r.hi);
+        }
+        diagonalRuns_[static_cast<std::size_t>(d)] = runs;
+    }
+    return WalkPassing(piece, c, hook, sink, first, last);
+}
 
-    const double* const xS = xS_.data();
-    const std::uint32_t* const diagonal = diagonalStart_.data();
-    const double* const sums = diagonalSums_.data();
-    for (std::int64_t i = first; i <= last; ++i) {
-        c.x1 = x1_[static_cast<std::size_t>(i)];
-        for (std::int64_t j = 0; j < nS; ++j) {
-            if (WaitPoint(hook)) return false;
-            ++candidates_;
-            const double s = c.x1 + xS[j];
-            std::uint32_t k = diagonal[i + j];
-            while (std::bit_cast<std::uint64_t>(sums[k]) != std::bit_cast<std::uint64_t>(s)) ++k;
-            const SumMesh& m = sums_[k];
-            if (!m.admissible) continue;
-            c.xS = xS[j];
-            if (!Offer(c, i, j, m, sink)) return false;
+// The rows first..last of a ring whose sums are evaluated, block by block:
+// the block's passing pairs marked, then its rows walked, a CountingHook's
+// only at the pairs that pass.
+template <class Hook, class Sink>
+bool PieceEngine::WalkPassing(const Piece&, Candidate& c, Hook& hook, Sink& sink, std::int64_t first,
+                              std::int64_t last)
+{
+    const std::int64_t nS = static_cast<std::int64_t>(xS_.size());
+    const std::uint64_t* const bits = passing_.data();
+    for (std::int64_t i0 = first; i0 <= last; i0 += blockRows_) {
+        const std::int64_t i1 = std::min(last, i0 + blockRows_ - 1);
+        const bool any = MarkPassing(i0, i1);
+        if constexpr (CountingHook<Hook>) {
+            if (!any) {
+                const std::int64_t pairs = (i1 - i0 + 1) * nS;
+                if (RowPoint(hook, pairs)) return false;
+                candidates_ += pairs;
+                continue;
+            }
+        }
+        for (std::int64_t i = i0; i <= i1; ++i) {
+            c.x1 = x1_[static_cast<std::size_t>(i)];
+            const std::uint64_t* const row = bits + (i - i0) * rowWords_;
+            if constexpr (CountingHook<Hook>) {
+                if (RowPoint(hook, nS)) return false;
+                candidates_ += nS;
+                for (std::int64_t w = 0; w < rowWords_; ++w)
+                    for (std::uint64_t word = row[w]; word != 0; word &= word - 1) {
+                        const std::int64_t j = w * 64 + std::countr_zero(word);
+                        if (!OfferPassing(c, i, j, sink)) return false;
+                    }
+            } else {
+                for (std::int64_t j = 0; j < nS; ++j) {
+                    if (WaitPoint(hook)) return false;
+                    ++candidates_;
+                    if ((row[j >> 6] >> (j & 63) & 1) != 0 && !OfferPassing(c, i, j, sink)) return false;
+                }
+            }
         }
     }
     return true;
@@ -224,6 +284,34 @@ bool PieceEngine::Offer(Candidate& c, std::int64_t i1, std::int64_t iS, const Su
     return false;
 }
 
+// A pair whose x2 is known to pass: the gap is left.
+template <class Sink>
+inline bool PieceEngine::OfferPassing(Candidate& c, std::int64_t i1, std::int64_t iS, Sink& sink)
+{
+    const SumMesh& m = sums_[static_cast<std::size_t>(SumAt(i1, iS))];
+    c.xS = xS_[static_cast<std::size_t>(iS)];
+    const double x2 = RingShift(m.sumXS2, c.xS);
+    double gap = MeshState{}.gap;
+    if (terms_.gapTest) {
+        gap = SatelliteSpacing(m.aw, terms_.spacingFactor) -
+              SatelliteTipDiameter(terms_.pair, terms_.haS, c.xS, m.dy1S, terms_.mn);
+        if (!ClearGap(gap)) return true;
+    }
+    if (sink.Add(c, i1, iS, x2, gap, m.aw)) [[likely]]
+        return true;
+    stopped_ = true;
+    return false;
+}
+
+// The sum of the pair at grid positions (i, j), among its diagonal's.
+inline std::int64_t PieceEngine::SumAt(std::int64_t i, std::int64_t j) const
+{
+    const double s = x1_[static_cast<std::size_t>(i)] + xS_[static_cast<std::size_t>(j)];
+    std::uint32_t k = diagonalStart_[static_cast<std::size_t>(i + j)];
+    while (std::bit_cast<std::uint64_t>(diagonalSums_[k]) != std::bit_cast<std::uint64_t>(s)) ++k;
+    return k;
+}
+
 template <class Hook>
 struct SolutionSearch::Sink {
     SolutionSearch& search;
@@ -241,8 +329,13 @@ struct SolutionSearch::Sink {
         r.D = ListedDeviation(search.start_.mode, search.start_.uTarget, c.z1, c.z2);
         r.aw = aw;
         hook.OnSolution(r);
-        if (hook.ProcessEvents())
+        if (hook.ProcessEvents()) {
             while (!hook.Stale() && !hook.RunAllowed()) hook.ProcessEvents();
+            // The rest of the row is tried without a call for each
+            // candidate: stale now, it must not be.
+            if constexpr (CountingHook<Hook>)
+                if (hook.Stale()) return false;
+        }
         return true;
     }
 };
