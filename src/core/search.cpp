@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace planetovka {
@@ -120,6 +121,33 @@ ShiftRun RingShiftRun(const double* xS, std::int64_t n, double step, double sumX
     return run;
 }
 
+ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTerms& g, const SumMesh& m)
+{
+    ShiftRun run;
+    if (n <= 0) return run;
+    // The gap falls with xS for a positive module, by 2·mn a unit: it closes
+    // near the position of (gap at xS = 0) / (2·mn).
+    const double closes = PairGap(g, m, 0) / (2 * g.mn);
+    const double guess = step > 0 ? (closes - xS[0]) / step : 0.0;
+    const auto gap = [&](std::int64_t j) { return PairGap(g, m, xS[j]); };
+    std::int64_t lo = 0, end = 0;
+    if (g.mn > 0) {
+        // Finite from some position on, positive up to some.
+        lo = FirstHolding([&](std::int64_t j) { return gap(j) < std::numeric_limits<double>::infinity(); }, n, 0);
+        end = FirstHolding([&](std::int64_t j) { return !(gap(j) > 0); }, n, guess);
+    } else {
+        // Rising (or a module that is no number, where nothing is clear).
+        lo = FirstHolding([&](std::int64_t j) { return gap(j) > 0; }, n, guess);
+        end = FirstHolding([&](std::int64_t j) { return !(gap(j) < std::numeric_limits<double>::infinity()); }, n,
+                           static_cast<double>(n));
+    }
+    if (lo < end) {
+        run.lo = static_cast<std::int32_t>(lo);
+        run.hi = static_cast<std::int32_t>(end - 1);
+    }
+    return run;
+}
+
 AngleMemo::AngleMemo() : slots_(static_cast<Slot*>(std::calloc(std::size_t{1} << kBits, sizeof(Slot))))
 {
     if (!slots_) throw std::bad_alloc();
@@ -133,7 +161,6 @@ double ListedDeviation(int mode, double uTarget, int z1, int z2)
     return std::abs(D) < 0.002 ? 0 : D;
 }
 
-double ListedRingShift(double x2) { return std::abs(x2) < 2e-5 ? 0 : x2; }
 
 double SearchStart::Progress(std::int64_t z1, std::int64_t zS) const
 {
@@ -303,7 +330,7 @@ bool PieceEngine::NoPairCanPass(const RingTerms& ring, double lowestSum, double 
 {
     constexpr double kMargin = 1e-7;
     const Transverse& t = start_->t;
-    const PairTerms& pair = terms_.pair;
+    const PairTerms& pair = terms_.gap.pair;
     if (!(pair.toothSum > 0 && t.tanAlphaN > 0)) return false;
     // cos αtw,1S ≤ 1: c is never above (z2 − zS)/(z1 + zS), exactly so in
     // floating point too.

@@ -45,7 +45,7 @@ struct SearchInput {
 // deviation D of the set's ratio from the target in per cent (0 below 0.002)
 // and the ring's shift (0 below 2e-5).
 double ListedDeviation(int mode, double uTarget, int z1, int z2);
-double ListedRingShift(double x2);
+inline double ListedRingShift(double x2) { return (x2 < 0 ? -x2 : x2) < 2e-5 ? 0 : x2; }
 
 // The ring tooth numbers z2From + 1 .. z2To that the band admits for one z1
 // (empty when z2From + 1 > z2To).  Both ends lie within the 32-bit range.
@@ -116,6 +116,25 @@ struct ShiftRun {
     std::int32_t lo = 1, hi = 0;
 };
 ShiftRun RingShiftRun(const double* xS, std::int64_t n, double step, double sumXS2, const RingShiftRange& r);
+
+// The gap between neighbouring satellites of a pair with the shift sum's
+// mesh m and the satellite's shift xS (k ≥ 3).
+struct GapTerms {
+    PairTerms pair;
+    double spacingFactor = 0, haS = 0, mn = 0;
+};
+inline double PairGap(const GapTerms& g, const SumMesh& m, double xS)
+{
+    return SatelliteSpacing(m.aw, g.spacingFactor) - SatelliteTipDiameter(g.pair, g.haS, xS, m.dy1S, g.mn);
+}
+// The positions of the grid at which that gap is clear (ClearGap), as one
+// run: the gap moves one way with xS (the way of the module's sign), each
+// rounded step of it monotone with the other operands fixed.
+ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTerms& g, const SumMesh& m);
+inline ShiftRun Overlap(ShiftRun a, ShiftRun b)
+{
+    return {a.lo > b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi};
+}
 
 // The working angles of the mesh 1–S that a search has found, by their
 // involute.  The same involute, bit for bit, always gives the same angle, and
@@ -293,11 +312,9 @@ private:
 
     // What the pieces of one set of parameters share.
     struct PieceTerms {
-        PairTerms pair;
+        GapTerms gap;  // with the pair's terms
         RingShiftRange shifts;
         bool gapTest = false;  // three or more satellites
-        double spacingFactor = 0;
-        double haS = 0, mn = 0;
     } terms_;
 
     // The shift grids of the ranges last prepared, and when both are kept,

@@ -113,12 +113,12 @@ bool PieceEngine::Run(const Piece& piece, Hook& hook, Sink& sink)
 {
     const DesignParams& p = *piece.params;
     if (!PrepareGrids(p, hook)) return false;
-    terms_.pair = PreparePair(piece.z1, piece.zS, p, start_->t);
+    terms_.gap.pair = PreparePair(piece.z1, piece.zS, p, start_->t);
     terms_.shifts = AdmissibleRingShifts(p);
     terms_.gapTest = p.k > 2;
-    terms_.spacingFactor = terms_.gapTest ? SpacingFactor(p.k) : 0;
-    terms_.haS = p.haS;
-    terms_.mn = p.mn;
+    terms_.gap.spacingFactor = terms_.gapTest ? SpacingFactor(p.k) : 0;
+    terms_.gap.haS = p.haS;
+    terms_.gap.mn = p.mn;
 
     // Every loop step that comes to no candidate counts as an idle step:
     // whatever the ranges, the hook gets its turn at least every
@@ -170,10 +170,17 @@ bool PieceEngine::SearchRing(const Piece& piece, Candidate& c, Hook& hook, Sink&
         if (IdleSteps(hook, 1)) return false;
         const double s = diagonalSums_[k];
         SumMesh& m = sums_[k];
-        m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.pair.toothSum, s, start_->t)), terms_.pair,
+        m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, s, start_->t)), terms_.gap.pair,
                              ring, start_->t);
         admissible += m.admissible ? 1 : 0;
-        sumRuns_[k] = m.admissible ? RingShiftRun(xS_.data(), nS, start_->xSStep, m.sumXS2, terms_.shifts) : ShiftRun{};
+        if (!m.admissible) {
+            sumRuns_[k] = ShiftRun{};
+            continue;
+        }
+        const ShiftRun x2Passes = RingShiftRun(xS_.data(), nS, start_->xSStep, m.sumXS2, terms_.shifts);
+        sumRuns_[k] = terms_.gapTest && x2Passes.lo <= x2Passes.hi
+                          ? Overlap(x2Passes, ClearGapRun(xS_.data(), nS, start_->xSStep, terms_.gap, m))
+                          : x2Passes;
     }
     if (admissible == 0) {
         candidates_ += pairs;
@@ -255,8 +262,8 @@ bool PieceEngine::WalkRing(const Piece& piece, Candidate& c, const RingTerms& ri
             if (WaitPoint(hook)) return false;
             ++candidates_;
             const double s = c.x1 + c.xS;
-            const SumMesh m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.pair.toothSum, s, start_->t)),
-                                               terms_.pair, ring, start_->t);
+            const SumMesh m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, s, start_->t)),
+                                               terms_.gap.pair, ring, start_->t);
             if (m.admissible && !Offer(c, x1s.Index(), xSs.Index(), m, sink)) return false;
         }
         if (candidates_ == before && IdleSteps(hook, 1)) return false;
@@ -274,8 +281,7 @@ bool PieceEngine::Offer(Candidate& c, std::int64_t i1, std::int64_t iS, const Su
     // the mesh state's value from before any computation.
     double gap = MeshState{}.gap;
     if (terms_.gapTest) {
-        gap = SatelliteSpacing(m.aw, terms_.spacingFactor) -
-              SatelliteTipDiameter(terms_.pair, terms_.haS, c.xS, m.dy1S, terms_.mn);
+        gap = PairGap(terms_.gap, m, c.xS);
         if (!ClearGap(gap)) return true;
     }
     if (sink.Add(c, i1, iS, x2, gap, m.aw)) [[likely]]
@@ -284,19 +290,16 @@ bool PieceEngine::Offer(Candidate& c, std::int64_t i1, std::int64_t iS, const Su
     return false;
 }
 
-// A pair whose x2 is known to pass: the gap is left.
+// A pair known to pass: its x2 and gap for the sink.
 template <class Sink>
 inline bool PieceEngine::OfferPassing(Candidate& c, std::int64_t i1, std::int64_t iS, Sink& sink)
 {
     const SumMesh& m = sums_[static_cast<std::size_t>(SumAt(i1, iS))];
     c.xS = xS_[static_cast<std::size_t>(iS)];
     const double x2 = RingShift(m.sumXS2, c.xS);
-    double gap = MeshState{}.gap;
-    if (terms_.gapTest) {
-        gap = SatelliteSpacing(m.aw, terms_.spacingFactor) -
-              SatelliteTipDiameter(terms_.pair, terms_.haS, c.xS, m.dy1S, terms_.mn);
-        if (!ClearGap(gap)) return true;
-    }
+    // With fewer than three satellites there is no gap, and the record keeps
+    // the mesh state's value from before any computation.
+    const double gap = terms_.gapTest ? PairGap(terms_.gap, m, c.xS) : MeshState{}.gap;
     if (sink.Add(c, i1, iS, x2, gap, m.aw)) [[likely]]
         return true;
     stopped_ = true;

@@ -786,6 +786,53 @@ TEST(RingShiftRun, IsThePositionsWhoseRingShiftPasses)
         }
 }
 
+// The run of xS positions whose gap is clear, against the test of every
+// position: both signs of the module, gaps that close inside the grid, at
+// neither end, and that overflow.
+TEST(ClearGapRun, IsThePositionsWhoseGapIsClear)
+{
+    std::vector<double> xS;
+    for (int j = 0; j < 76; ++j) xS.push_back(CleanShift(ShiftGridValue(-0.5, 0.02, j)));
+    const double moduli[] = {1, 2.5, -1, 1e-3, 1e300};
+    const double distances[] = {27.5, 10, 200, 1e308};
+    const double shortenings[] = {0, 0.3, -0.4, 2};
+    for (const double mn : moduli)
+        for (const double aw : distances)
+            for (const double dy1S : shortenings) {
+                SCOPED_TRACE(::testing::Message() << "mn " << mn << " aw " << aw << " dy " << dy1S);
+                GapTerms g;
+                g.pair.tipBase = 28;
+                g.spacingFactor = SpacingFactor(3);
+                g.haS = 1;
+                g.mn = mn;
+                SumMesh m;
+                m.admissible = true;
+                m.aw = aw * (mn < 0 ? -mn : mn);
+                m.dy1S = dy1S;
+                const ShiftRun run = ClearGapRun(xS.data(), 76, 0.02, g, m);
+                for (int j = 0; j < 76; ++j)
+                    ASSERT_EQ(ClearGap(PairGap(g, m, xS[static_cast<std::size_t>(j)])), run.lo <= j && j <= run.hi)
+                        << j;
+            }
+    // The satellite set of the geometry's worked example (z1 = 27, zS = 28,
+    // z2 = 81, mn = 1, k = 3: aw = 27.5 mm, daS = 30 mm, gap 17.6314 mm at
+    // xS = 0) stays clear over the whole grid; with aw = 15.6 mm the gap
+    // 2·15.6·sin 60° − (28 + 2·(1 + xS)) closes at xS ≈ −1.49, left of it.
+    GapTerms g;
+    g.pair.tipBase = 28;
+    g.spacingFactor = SpacingFactor(3);
+    g.haS = 1;
+    g.mn = 1;
+    SumMesh m;
+    m.aw = 27.5;
+    const ShiftRun all = ClearGapRun(xS.data(), 76, 0.02, g, m);
+    EXPECT_EQ(all.lo, 0);
+    EXPECT_EQ(all.hi, 75);
+    m.aw = 15.6;
+    const ShiftRun none = ClearGapRun(xS.data(), 76, 0.02, g, m);
+    EXPECT_GT(none.lo, none.hi);
+}
+
 // Every record of the benchmarks' searches as the engine gave them before it
 // shared any work (the fingerprints in workloads.h).
 TEST(SolutionSearch, WorkloadsKeepTheirRecordsBitForBit)
