@@ -262,7 +262,11 @@ concept CountingHook = requires(Hook& hook, std::int64_t n) {
 
 class PieceEngine {
 public:
-    explicit PieceEngine(const SearchStart& start) : start_(&start) {}
+    explicit PieceEngine(const SearchStart& start) : start_(&start)
+    {
+        scratch_.at.reserve(kSumBatch);
+        scratch_.values.reserve(kSumBatch);
+    }
 
     // False when the search must end: the hook said stale, or the sink had no
     // room.
@@ -343,6 +347,11 @@ private:
     std::vector<DiagonalRuns> diagonalRuns_;
     std::vector<std::uint64_t> passing_;
     std::int64_t rowWords_ = 0, blockRows_ = 0;
+
+    // A ring's sums are evaluated kSumBatch at a time (EvaluateShiftSums).
+    static constexpr std::uint32_t kSumBatch = kIdleStepsPerHookPoint;
+    MeshAngle1S batchAngles_[kSumBatch];
+    ShiftSumScratch scratch_;
 };
 
 class SolutionSearch {

@@ -165,22 +165,28 @@ bool PieceEngine::SearchRing(const Piece& piece, Candidate& c, Hook& hook, Sink&
 
     const std::uint32_t sumFirst = diagonalStart_[static_cast<std::size_t>(first)];
     const std::uint32_t sumEnd = diagonalStart_[static_cast<std::size_t>(last + nS)];
+    // The sums in batches, a step without a candidate each.
     std::int64_t admissible = 0;
-    for (std::uint32_t k = sumFirst; k < sumEnd; ++k) {
-        if (IdleSteps(hook, 1)) return false;
-        const double s = diagonalSums_[k];
-        SumMesh& m = sums_[k];
-        m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, s, start_->t)), terms_.gap.pair,
-                             ring, start_->t);
-        admissible += m.admissible ? 1 : 0;
-        if (!m.admissible) {
-            sumRuns_[k] = ShiftRun{};
-            continue;
+    for (std::uint32_t batch = sumFirst; batch < sumEnd; batch += kSumBatch) {
+        const std::uint32_t batchEnd = std::min<std::uint32_t>(sumEnd, batch + kSumBatch);
+        if (IdleSteps(hook, batchEnd - batch)) return false;
+        for (std::uint32_t k = batch; k < batchEnd; ++k)
+            batchAngles_[k - batch] =
+                angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, diagonalSums_[k], start_->t));
+        EvaluateShiftSums(diagonalSums_.data() + batch, batchAngles_, batchEnd - batch, terms_.gap.pair, ring,
+                          start_->t, sums_.data() + batch, scratch_);
+        for (std::uint32_t k = batch; k < batchEnd; ++k) {
+            const SumMesh& m = sums_[k];
+            admissible += m.admissible ? 1 : 0;
+            if (!m.admissible) {
+                sumRuns_[k] = ShiftRun{};
+                continue;
+            }
+            const ShiftRun x2Passes = RingShiftRun(xS_.data(), nS, start_->xSStep, m.sumXS2, terms_.shifts);
+            sumRuns_[k] = terms_.gapTest && x2Passes.lo <= x2Passes.hi
+                              ? Overlap(x2Passes, ClearGapRun(xS_.data(), nS, start_->xSStep, terms_.gap, m))
+                              : x2Passes;
         }
-        const ShiftRun x2Passes = RingShiftRun(xS_.data(), nS, start_->xSStep, m.sumXS2, terms_.shifts);
-        sumRuns_[k] = terms_.gapTest && x2Passes.lo <= x2Passes.hi
-                          ? Overlap(x2Passes, ClearGapRun(xS_.data(), nS, start_->xSStep, terms_.gap, m))
-                          : x2Passes;
     }
     if (admissible == 0) {
         candidates_ += pairs;
@@ -319,8 +325,16 @@ template <class Hook>
 struct SolutionSearch::Sink {
     SolutionSearch& search;
     Hook& hook;
+    // D of the ring last listed: the same for all its rows.
+    int z1 = 0, z2 = 0;
+    double D = 0;
     bool Add(const Candidate& c, std::int64_t, std::int64_t, double x2, double gap, double aw)
     {
+        if (c.z1 != z1 || c.z2 != z2 || z1 == 0) {
+            z1 = c.z1;
+            z2 = c.z2;
+            D = ListedDeviation(search.start_.mode, search.start_.uTarget, c.z1, c.z2);
+        }
         SolutionRecord r;
         r.z1 = c.z1;
         r.zS = c.zS;
@@ -329,7 +343,7 @@ struct SolutionSearch::Sink {
         r.xS = c.xS;
         r.x2 = ListedRingShift(x2);
         r.gap = gap;
-        r.D = ListedDeviation(search.start_.mode, search.start_.uTarget, c.z1, c.z2);
+        r.D = D;
         r.aw = aw;
         hook.OnSolution(r);
         if (hook.ProcessEvents()) {
@@ -349,7 +363,7 @@ void SolutionSearch::Run(Hook& hook)
     start_ = StartSearch(p_, in_);
     cursor_ = PieceCursor(start_, p_, 0);
     engine_ = PieceEngine(start_);
-    Sink<Hook> sink{*this, hook};
+    Sink<Hook> sink{*this, hook, 0, 0, 0};
     for (;;) {
         // The parameters as they are when the piece starts.
         const DesignParams snapshot = p_;
