@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -321,6 +322,18 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
     form.SetRowLimit(w->rows);
     form.show();
     QApplication::processEvents();
+    // A box the window opens (a list too long for its checks' memory, say)
+    // is answered, and said, instead of waiting for a user.
+    QTimer boxes;
+    boxes.setInterval(20);
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            std::printf("box %s: %s\n", w->name, message ? qPrintable(message->text()) : "");
+            box->close();
+        }
+    });
+    boxes.start();
     constexpr int kD = 7;
     for (int run = 1; run <= rounds; ++run) {
         Order(form, SortOrder{});

@@ -29,9 +29,10 @@ int SearchThreads()
 
 namespace {
 
-// A worker looks at the pause and stop flags every this many hook calls: a
-// few microseconds of candidates, so that a pause holds every worker within a
-// fraction of a millisecond.
+// A worker looks at the pause and stop flags every this many hook calls, a
+// row of n candidates counting as n, at the next call: a few microseconds of
+// candidates, so that a pause holds every worker within a fraction of a
+// millisecond.
 constexpr std::int64_t kCallsPerLook = 256;
 
 // One piece's outcome, kept until every piece before it is done.

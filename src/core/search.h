@@ -232,9 +232,12 @@ inline constexpr std::int64_t kIdleStepsPerHookPoint = 64;
 // Searches pieces: every mountable ring of a piece with its shift pairs.  What
 // a tooth pair, a ring or a shift sum x1 + xS decides is computed once for all
 // the candidates that share it, and a ring none of whose shift pairs can pass
-// is counted as tried without being walked.  One engine per thread: it keeps
-// what it has found across pieces (working angles, the grids of the current
-// shift ranges).
+// is counted as tried without being walked.  Of a ring with kept grids, each
+// sum's passing xS positions are a run (RingShiftRun, ClearGapRun); the pairs
+// passing in a block of rows are marked from these runs, diagonal by
+// diagonal, and the rows walk only the marked pairs.  One engine per thread:
+// it keeps what it has found across pieces (working angles, the grids of the
+// current shift ranges).
 //
 // A hook is any type with these members (the engine is a template over it, so
 // that a hook doing nothing costs nothing):

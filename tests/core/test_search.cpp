@@ -666,19 +666,30 @@ const std::vector<ParameterCase>& ParameterCases()
     return cases;
 }
 
+// A case's parameters and what the plain loops give for them.
+struct Referenced {
+    DesignParams p;
+    SearchInput in;
+    std::int64_t candidates = 0;
+    std::vector<SolutionRecord> expected;
+};
+Referenced Reference(const ParameterCase& c)
+{
+    Referenced r;
+    c.set(r.p, r.in);
+    r.expected = ReferenceSearch(r.p, r.in, r.candidates);
+    return r;
+}
+
 TEST(SolutionSearch, SharedWorkGivesThePlainRecordsForAnyParameters)
 {
     for (const ParameterCase& c : ParameterCases()) {
         SCOPED_TRACE(c.what);
-        DesignParams p;
-        SearchInput in;
-        c.set(p, in);
-        std::int64_t candidates = 0;
-        const std::vector<SolutionRecord> expected = ReferenceSearch(p, in, candidates);
-        const Outcome o = Search(p, in);
-        EXPECT_EQ(o.candidates, candidates);
-        EXPECT_GT(expected.size(), 10u);
-        EXPECT_TRUE(SameRecords(o.solutions, expected));
+        const Referenced r = Reference(c);
+        const Outcome o = Search(r.p, r.in);
+        EXPECT_EQ(o.candidates, r.candidates);
+        EXPECT_GT(r.expected.size(), 10u);
+        EXPECT_TRUE(SameRecords(o.solutions, r.expected));
     }
 }
 
@@ -688,9 +699,8 @@ TEST(SolutionSearch, AHookCountingCandidatesGetsThePlainRecords)
 {
     struct Counting {
         std::vector<SolutionRecord> solutions;
-        std::int64_t rowCalls = 0;
         bool ProcessEvents() { return false; }
-        bool ProcessEvents(std::int64_t) { return ++rowCalls, false; }
+        bool ProcessEvents(std::int64_t) { return false; }
         bool Stale() const { return false; }
         bool RunAllowed() const { return true; }
         void OnSolution(const SolutionRecord& r) { solutions.push_back(r); }
@@ -698,16 +708,12 @@ TEST(SolutionSearch, AHookCountingCandidatesGetsThePlainRecords)
     static_assert(CountingHook<Counting>);
     for (const ParameterCase& c : ParameterCases()) {
         SCOPED_TRACE(c.what);
-        DesignParams p;
-        SearchInput in;
-        c.set(p, in);
-        std::int64_t candidates = 0;
-        const std::vector<SolutionRecord> expected = ReferenceSearch(p, in, candidates);
-        SolutionSearch search(p, in);
+        Referenced r = Reference(c);
+        SolutionSearch search(r.p, r.in);
         Counting hook;
         search.Run(hook);
-        EXPECT_EQ(search.CandidatesTried(), candidates);
-        EXPECT_TRUE(SameRecords(hook.solutions, expected));
+        EXPECT_EQ(search.CandidatesTried(), r.candidates);
+        EXPECT_TRUE(SameRecords(hook.solutions, r.expected));
     }
 }
 
