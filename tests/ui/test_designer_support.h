@@ -42,9 +42,12 @@ class DesignerFixture {
 protected:
     std::unique_ptr<TForm2> form;
 
-    void OpenDesigner(const QLocale& locale = QLocale::c())
+    // withLoad false: the calculator holds no torque, and the sets are not
+    // rated (only the checks mark them).
+    void OpenDesigner(const QLocale& locale = QLocale::c(), bool withLoad = true)
     {
         planetovka::ResetGlobal();
+        if (!withLoad) planetovka::Global.T1 = 0;
         QLocale::setDefault(locale);
         form = std::make_unique<TForm2>();
         QVERIFY(uitest::ShowActive(form.get()));
