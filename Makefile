@@ -69,8 +69,13 @@ test-tsan: deps
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
 
-bench: build
-	$(BUILD)/bench/planetovka_bench
+# Every benchmark in one run, from a Release build (bench/run_all.sh says
+# what it reports and which variables choose the runs).
+BENCH_BUILD ?= build-release
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANETOVKA_WERROR=$(WERROR)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target planetovka_bench designer_pump_bench
+	bench/run_all.sh $(BENCH_BUILD)
 
 # A long random session with both windows, off screen and then under Xvfb (xcb);
 # prints actions, boxes, searches and the entries accepted and refused per window.

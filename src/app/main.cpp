@@ -7,12 +7,13 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
+#include <cstdio>
 
 #include "calculator_window.h"
 #include "data_sheet.h"
 #include "design_files.h"
 #include "designer_window.h"
-#include "qt_translations.h"
+#include "language.h"
 #include "settings.h"
 
 int main(int argc, char** argv)
@@ -26,8 +27,14 @@ int main(int argc, char** argv)
 
     QSettings store;
     planetovka::Settings settings(store);
-    // Qt's own dialogs and buttons in the program's language.
-    planetovka::LoadQtTranslations(app, settings.Language());
+    // The language the command line asks for ("--lang en"), else the one
+    // remembered, else Czech; Qt's own dialogs follow it.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString asked = planetovka::LanguageFromArguments(arguments);
+    const QString language = asked.isEmpty() ? settings.Language() : asked;
+    if (!planetovka::InstallLanguage(app, language))
+        std::fprintf(stderr, "planetovka: jazyk \"%s\" není k dispozici (%s)\n", qPrintable(language),
+                     qPrintable(planetovka::AvailableLanguages().join(QStringLiteral(", "))));
 
     planetovka::TForm1 calculator;
 
@@ -41,9 +48,8 @@ int main(int argc, char** argv)
     calculator.show();
     // A file named on the command line; the windows show before its box, if
     // it has one.
-    QTimer::singleShot(0, &calculator, [&files, &calculator] {
-        files.OpenFromArguments(QApplication::arguments(), &calculator);
-    });
+    const QStringList rest = planetovka::WithoutLanguage(arguments);
+    QTimer::singleShot(0, &calculator, [&files, &calculator, rest] { files.OpenFromArguments(rest, &calculator); });
     const int code = app.exec();
     files.KeepSettings();
     return code;

@@ -65,4 +65,7 @@ echo "apt: $(grep -c '^Inst ' "$tmp/apt.log") package(s) to install, planetovka'
 NO_BOX="  Chyba !" "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" "$here/design.planetovka"
 head -c 200 "$here/design.planetovka" > "$tmp/cut.planetovka"
 EXPECT_BOX="  Chyba !" "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" "$tmp/cut.planetovka"
+# The English catalogue travels inside the executable.
+NO_BOX="  Error !" WINDOW_TITLE="Transformation and division of power and torque - simple planetary gear set (differential)" \
+  "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" --lang en "$here/design.planetovka"
 echo "package: $(basename "$deb") ships the program, its desktop entry, icon, metainfo and file type"

@@ -33,6 +33,10 @@ damaged=$(mktemp --suffix=.planetovka)
 head -c 200 "$here/design.planetovka" > "$damaged"
 EXPECT_BOX="  Chyba !" "$here/start_under_xvfb.sh" /usr/bin/planetovka "$damaged"
 rm -f "$damaged"
+# In English, with a design file after the language: the file opens without
+# a box.
+NO_BOX="  Error !" WINDOW_TITLE="Transformation and division of power and torque - simple planetary gear set (differential)" \
+  "$here/start_under_xvfb.sh" /usr/bin/planetovka --lang en "$here/design.planetovka"
 
 apt-get purge -y -qq planetovka > /dev/null
 trap - EXIT

@@ -6,12 +6,13 @@
 # a window of that title is up a second after the main window.  Fails when the program
 # exits first or when the window has not appeared within START_BOUND_SECONDS:
 # the bound only catches a hang, the wait ends as soon as the window is up.
+# WINDOW_TITLE names the window in another language than Czech.
 set -euo pipefail
 exe=$1
 shift
 args=("$@")
 bound=${START_BOUND_SECONDS:-120}
-title="Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"
+title=${WINDOW_TITLE:-"Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"}
 
 tmp=$(mktemp -d)
 xvfb_pid=""

@@ -32,7 +32,7 @@
 #include "details_dialog.h"
 #include "limits_dialog.h"
 #include "radio_group.h"
-#include "qt_translations.h"
+#include "language.h"
 #include "settings.h"
 #include "state.h"
 #include "test_designer_support.h"
@@ -535,12 +535,12 @@ private slots:
     {
         const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
         if (!QFile::exists(file)) QSKIP("Qt's Czech catalogue (qt6-translations-l10n) is not installed");
-        QVERIFY(LoadQtTranslations(*QCoreApplication::instance(), QStringLiteral("cs")));
+        QVERIFY(InstallLanguage(*qApp, QStringLiteral("cs")));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Uložit"));
         QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
-        QVERIFY(!LoadQtTranslations(*QCoreApplication::instance(), QStringLiteral("xx")));
+        QVERIFY(!InstallLanguage(*qApp, QStringLiteral("xx")));
     }
 
     // The data sheet as a PDF, read back as text: the target, the inputs, the
