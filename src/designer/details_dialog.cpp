@@ -437,7 +437,7 @@ QString DetailsDialog::TableText() const
         text += QLatin1Char('\n') + t.title + QLatin1Char('\n');
         for (const QStringList& row : t.rows) text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
-    if (!Rated()) return text;
+    if (!HasRating()) return text;
     text += QLatin1Char('\n') + RatingHeading() + QLatin1Char('\n');
     for (const DetailsTable& t : RatingTables()) {
         text += QLatin1Char('\n') + t.title + QLatin1Char('\n');

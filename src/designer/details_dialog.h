@@ -65,6 +65,8 @@ public:
     // The load rating's tables: the flanks' pitting, the roots' bending;
     // empty cells without a rated set.
     std::vector<DetailsTable> RatingTables() const;
+    // A set is chosen and rated: the tables hold its figures.
+    bool HasRating() const { return Rated().has_value(); }
     // The heading and the tables, a line for each row, cells separated by
     // tabs, a blank line between tables; a rated set's rating after them.
     QString TableText() const;
