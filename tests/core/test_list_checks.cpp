@@ -102,6 +102,18 @@ struct ListedSets {
 };
 constexpr std::size_t kEverySet = SIZE_MAX;
 
+// 30/30/90 with x1 = xS = 0.5 and no addendum at all (params' haS set to 0):
+// the tip shortening puts both tips of the mesh 1–S inside their working
+// pitch circles, and no path of contact is left.  [H]
+SolutionRecord WithoutAPath(DesignParams& params)
+{
+    params.haS = 0;
+    MeshState m;
+    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, params, SomeSets().t, m);
+    EXPECT_FALSE(m.Rejected);
+    return SolutionRecord{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+}
+
 }  // namespace
 
 TEST(ListChecks, RowReadComputesItsChunkOnly)
@@ -381,17 +393,11 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
 
 TEST(ListChecks, AContactRatioWithoutAPathSortsLastBothWays)
 {
-    // A set whose tips leave no path of contact shows "–" and sorts after
-    // every figure, ascending and descending alike.  30/30/90 with x1 = xS =
-    // 0.5 and no addendum at all: the tip shortening puts both tips of the
-    // mesh 1–S inside their working pitch circles.  [H]
+    // A set whose tips leave no path of contact (WithoutAPath) shows "–" and
+    // sorts after every figure, ascending and descending alike.
     const Searched& s = SomeSets();
     DesignParams bare = s.params;
-    bare.haS = 0;
-    MeshState m;
-    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, bare, s.t, m);
-    ASSERT_FALSE(m.Rejected);
-    const SolutionRecord none{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+    const SolutionRecord none = WithoutAPath(bare);
     GrowingRows rows;
     rows.rows.push_back({none, &bare});
     rows.rows.push_back({s.records[0], &s.params});
@@ -496,17 +502,13 @@ TEST(ListChecks, TheRatingRidesWithTheFiguresAndFollowsTheLoad)
 
 TEST(ListChecks, ASetThatCannotBeRatedShowsDashesAndFails)
 {
-    // 30/30/90 with x1 = xS = 0.5 and no addendum (see above): no path of
-    // contact in the mesh 1–S, so no contact ratio and no stress.  Rated, it
-    // shows "–" under "SH", "SF" and "b min" and fails both safeties.  [H]
+    // A set without a path of contact in the mesh 1–S (WithoutAPath): no
+    // contact ratio and no stress.  Rated, it shows "–" under "SH", "SF" and
+    // "b min" and fails both safeties.
     const Searched& s = SomeSets();
     DesignParams bare = s.params;
-    bare.haS = 0;
-    MeshState m;
-    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, bare, s.t, m);
-    ASSERT_FALSE(m.Rejected);
     GrowingRows rows;
-    rows.rows.push_back({SolutionRecord{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw}, &bare});
+    rows.rows.push_back({WithoutAPath(bare), &bare});
     rows.rows.push_back({s.records[0], &s.params});
     ListChecks checks(rows, 1);
     checks.Begin(s.t);

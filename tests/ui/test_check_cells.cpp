@@ -34,6 +34,13 @@ public:
     const std::vector<SolutionRecord> records;
 };
 
+// Their checks, begun.
+struct DefaultList {
+    DefaultRows rows;
+    ListChecks checks{rows, 2};
+    DefaultList() { checks.Begin(rows.t); }
+};
+
 QStringList Cells(ListChecks& checks, int row)
 {
     QStringList cells;
@@ -71,10 +78,9 @@ private slots:
         QFETCH(QStringList, row3);
         QFETCH(QStringList, row4);
         QLocale::setDefault(locale);
-        DefaultRows rows;
-        QCOMPARE(rows.Count(), 5);
-        ListChecks checks(rows, 2);
-        checks.Begin(rows.t);
+        DefaultList list;
+        QCOMPARE(list.rows.Count(), 5);
+        ListChecks& checks = list.checks;
         QCOMPARE(Cells(checks, 1), row1);
         QCOMPARE(Cells(checks, 3), row3);
         QCOMPARE(Cells(checks, 4), row4);
@@ -91,9 +97,8 @@ private slots:
     void ratedCellsAndTooltips()
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        DefaultRows rows;
-        ListChecks checks(rows, 2);
-        checks.Begin(rows.t);
+        DefaultList list;
+        ListChecks& checks = list.checks;
         RatingInputs load;
         load.T1 = 30000.0 * 80 / (M_PI * 13000);  // 80 kW at 13000 min⁻¹
         load.n1U = 9750;
@@ -129,9 +134,8 @@ private slots:
     void limitsRemarkTheCellsAndTooltips()
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        DefaultRows rows;
-        ListChecks checks(rows, 2);
-        checks.Begin(rows.t);
+        DefaultList list;
+        ListChecks& checks = list.checks;
         CheckLimits strict;
         strict.contactRatioS2 = 1.5;
         strict.tipThickness = 0.4;

@@ -126,18 +126,7 @@ class DesignerChecksTest : public QObject, DesignerFixture {
         const QRect r = form->ListView1->visualRect(form->Solutions().index(row, 0));
         return form->ListView1->viewport()->rect().contains(r.center());
     }
-    // A right click in the list, and the click on an item of its menu.
-    void ChooseFromTheMenu(QAction* action)
-    {
-        QWidget* viewport = form->ListView1->viewport();
-        const QPoint at = viewport->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(menu->actions().contains(action));
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    }
+    void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     void LongList()
     {
         EnterLongParameters(form.get());

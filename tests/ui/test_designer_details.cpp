@@ -297,17 +297,9 @@ private slots:
         uitest::Click(form->DetailsButton);
         DetailsDialog* details = Details();
         QCOMPARE(details->RingTipDiameter(), 81.0);
-        const auto typeLimits = [this](std::initializer_list<std::pair<const char*, const char*>> fields) {
+        const auto typeLimits = [this](FieldTexts fields) {
             form->LimitsAction->trigger();
-            QTRY_VERIFY(form->Limits->isVisible());
-            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-            for (const auto& [name, text] : fields) {
-                auto* field = form->Limits->findChild<QLineEdit*>(QString::fromLatin1(name));
-                QVERIFY(field);
-                uitest::TypeInto(field, text);
-            }
-            uitest::Click(form->Limits->OkButton);
-            QVERIFY(!form->Limits->isVisible());
+            TypeAndAccept(form->Limits, fields, form->Limits->OkButton);
         };
         typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
         QStringList rows = TableRows(details);

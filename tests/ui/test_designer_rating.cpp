@@ -68,34 +68,11 @@ QStringList RatedCells(const TForm2* form, int row) { return RowTexts(form, row)
 class DesignerRatingTest : public QObject, DesignerFixture {
     Q_OBJECT
 
-    // A right click in the list, and the click on an item of its menu.
-    void ChooseFromTheMenu(QAction* action)
-    {
-        QWidget* viewport = form->ListView1->viewport();
-        const QPoint at = viewport->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(menu->actions().contains(action));
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    }
+    void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     QAction* LoadAction() const { return form->findChild<QAction*>(QStringLiteral("LoadAction")); }
     // The load dialog once open and active: the fields typed, then OK.
-    void TypeLoad(std::initializer_list<std::pair<const char*, const char*>> fields)
-    {
-        QTRY_VERIFY(form->Load->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(form->Load));
-        for (const auto& [name, text] : fields) {
-            auto* field = form->Load->findChild<QLineEdit*>(QString::fromLatin1(name));
-            QVERIFY(field);
-            uitest::TypeInto(field, text);
-            QCOMPARE(QApplication::focusWidget(), field);
-        }
-        uitest::Click(form->Load->OkButton);
-        QVERIFY(!form->Load->isVisible());
-    }
-    void LoadFromTheMenu(std::initializer_list<std::pair<const char*, const char*>> fields)
+    void TypeLoad(FieldTexts fields) { TypeAndAccept(form->Load, fields, form->Load->OkButton); }
+    void LoadFromTheMenu(FieldTexts fields)
     {
         ChooseFromTheMenu(LoadAction());
         TypeLoad(fields);
