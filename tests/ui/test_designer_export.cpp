@@ -23,6 +23,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "details_dialog.h"
+#include "load_dialog.h"
 #include "state.h"
 #include "test_designer_support.h"
 
@@ -302,6 +304,14 @@ private slots:
                  save ? QStringLiteral("Zrušit ukládání") : QStringLiteral("Zrušit kopírování"));
         QVERIFY(!form->CopyAllAction->isEnabled());
         QVERIFY(!form->SaveAction->isEnabled());
+        // The rows are written with their figures: neither the limits nor
+        // the load change meanwhile, from the menu or from the details.
+        QAction* load = form->findChild<QAction*>(QStringLiteral("LoadAction"));
+        QVERIFY(!form->LimitsAction->isEnabled());
+        QVERIFY(!load->isEnabled());
+        form->Details->LoadButton->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!form->Load->isVisible());
         if (byMenu)
             form->CancelExportAction->trigger();
         else
@@ -311,6 +321,7 @@ private slots:
         QCOMPARE(barLabel->text(), QString());
         QVERIFY(!form->CancelExportAction->isVisible());
         QVERIFY(form->SaveAction->isEnabled());
+        QVERIFY(load->isEnabled());
         QVERIFY(form->isVisible());
         QCOMPARE(Clipboard(), QStringLiteral("before"));
         QCOMPARE(Files(folder->path()), QStringList());
