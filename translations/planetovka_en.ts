@@ -495,6 +495,14 @@
         <source>Vybrané řešení v souboru není platnou sadou pro zadané parametry</source>
         <translation>The chosen solution in the file is no valid set for the parameters given</translation>
     </message>
+    <message>
+        <source>Materiál kola v souboru není žádným z materiálů programu</source>
+        <translation>A gear&apos;s material in the file is none of the program&apos;s materials</translation>
+    </message>
+    <message>
+        <source>Šířka ozubení v souboru není zadána v mm ani jako b/d1</source>
+        <translation>The face width in the file is given neither in mm nor as b/d1</translation>
+    </message>
 </context>
 <context>
     <name>planetovka::DataSheet</name>
@@ -713,6 +721,14 @@
         <source>navrh.%1</source>
         <translation>design.%1</translation>
     </message>
+    <message>
+        <source>Hodnota „%1“ v souboru není text.</source>
+        <translation>The value “%1” in the file is not a text.</translation>
+    </message>
+    <message>
+        <source>Hodnota „load.widthMode“ v souboru není „mm“ ani „b/d1“.</source>
+        <translation>The value “load.widthMode” in the file is neither “mm” nor “b/d1”.</translation>
+    </message>
 </context>
 <context>
     <name>planetovka::DetailsDialog</name>
@@ -857,20 +873,10 @@
         <translation>Load capacity: no solution is chosen.</translation>
     </message>
     <message>
-        <source>Únosnost (ISO 6336, metoda B): T1 = %1 N·m, b = %2 mm, KA = %3, Kγ = %4, KV = %5, KHβ = %6, KHα = %7, Lh = %8 h</source>
-        <translation>Load capacity (ISO 6336, method B): T1 = %1 N·m, b = %2 mm, KA = %3, Kγ = %4, KV = %5, KHβ = %6, KHα = %7, Lh = %8 h</translation>
-    </message>
-    <message>
         <source>
 Sadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.</source>
         <translation>
 The set cannot be rated: a value is not finite – fails.</translation>
-    </message>
-    <message>
-        <source>
-SH = %1 (min. %2) %3, SF = %4 (min. %5) %6, b min = %7 mm</source>
-        <translation>
-SH = %1 (min. %2) %3, SF = %4 (min. %5) %6, b min = %7 mm</translation>
     </message>
     <message>
         <source>nevyhovuje</source>
@@ -959,6 +965,34 @@ SH = %1 (min. %2) %3, SF = %4 (min. %5) %6, b min = %7 mm</translation>
     <message>
         <source>co se kontroluje</source>
         <translation>what is checked</translation>
+    </message>
+    <message>
+        <source>Sada a kontroly</source>
+        <translation>Set and checks</translation>
+    </message>
+    <message>
+        <source>Únosnost</source>
+        <translation>Load capacity</translation>
+    </message>
+    <message>
+        <source>Únosnost podle ISO 6336, metoda B
+T1 = %1 N·m, b = %2 mm, Lh = %3 h
+KA = %4, Kγ = %5, KV = %6
+KHβ = %7, KHα = %8</source>
+        <translation>Load capacity by ISO 6336, method B
+T1 = %1 N·m, b = %2 mm, Lh = %3 h
+KA = %4, Kγ = %5, KV = %6
+KHβ = %7, KHα = %8</translation>
+    </message>
+    <message>
+        <source>
+SH = %1 (min. %2) %3
+SF = %4 (min. %5) %6
+b min = %7 mm</source>
+        <translation>
+SH = %1 (min. %2) %3
+SF = %4 (min. %5) %6
+b min = %7 mm</translation>
     </message>
 </context>
 <context>

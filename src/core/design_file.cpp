@@ -7,6 +7,8 @@
 #include "field_rule.h"
 #include "geometry.h"
 #include "limit_fields.h"
+#include "load_fields.h"
+#include "materials.h"
 #include "modes.h"
 #include "numformat.h"
 #include "numparse.h"
@@ -94,6 +96,17 @@ std::string CheckLimitValues(const CheckLimits& l, SayText say)
     return {};
 }
 
+std::string CheckLoadValues(const RatingInputs& in, SayText say)
+{
+    for (const LoadField& f : kLoadFields)
+        if (!AdmitsLoadValue(f, in.*f.value)) return say(f.message);
+    for (const int m : {in.material1, in.materialS, in.material2})
+        if (m < 0 || m >= kMaterialCount) return say(kUnknownMaterialMessage);
+    if (in.widthMode != FaceWidthMode::Millimetres && in.widthMode != FaceWidthMode::PerD1)
+        return say(kWidthModeMessage);
+    return {};
+}
+
 std::string CheckChosen(SolutionRecord& r, const DesignParams& p, SayText say)
 {
     const std::string notASet = say(kNotASetMessage);
@@ -171,6 +184,7 @@ std::string CheckDesign(Design& d, SayText say)
     if (std::string m = CheckCalculator(d.calculator, say); !m.empty()) return m;
     if (std::string m = CheckParams(d.params, d.calculator.uTarget, say); !m.empty()) return m;
     if (std::string m = CheckLimitValues(d.limits, say); !m.empty()) return m;
+    if (std::string m = CheckLoadValues(d.load, say); !m.empty()) return m;
     if (d.chosen)
         if (std::string m = CheckChosen(*d.chosen, d.params, say); !m.empty()) return m;
     return {};

@@ -842,8 +842,12 @@ void TForm2::CancelExport()
 void TForm2::ShowExportState()
 {
     const bool running = export_ != nullptr;
-    // The limits stay as they are while the rows are written with their marks.
-    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction}) a->setEnabled(!running);
+    // The limits and the load stay as they are while the rows are written with
+    // their figures and marks (the details' "Zatížení…" goes by the same
+    // action).
+    QAction* load = findChild<QAction*>(QStringLiteral("LoadAction"));
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction, load})
+        if (a) a->setEnabled(!running);
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;

@@ -114,9 +114,13 @@ public:
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
     // A design taken in (design_state.cpp): the parameters with their
-    // fields' texts, the limits of the checks, and the chosen set alone, shown
-    // and sketched, the list empty until the next search.  Not during a search.
-    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const std::optional<SolutionRecord>& chosen);
+    // fields' texts, the limits of the checks, the load rating's inputs, and
+    // the chosen set alone, shown and sketched, the list empty until the next
+    // search.  Not during a search.
+    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const RatingInputs& load,
+                       const std::optional<SolutionRecord>& chosen);
+    // The load dialog's inputs kept for the run, without the operating point.
+    RatingInputs LoadInputs() const;
     // The set "Vybrané řešení" shows, while it shows one.
     std::optional<SolutionRecord> ChosenSet() const;
     const CheckLimits& LimitsInForce() const;

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -24,6 +25,8 @@ namespace planetovka {
 namespace {
 
 constexpr int kFontSize = 13;
+// The rating's lines beside its tables, wrapped within this many pixels.
+constexpr int kRatingLineWidth = 300;
 
 // Fixed decimals and a point, as the window's labels write numbers.
 QString Fixed(double value, int decimals)
@@ -223,26 +226,52 @@ void DetailsDialog::CreateControls()
     CloseButton = new QPushButton(tr("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("DetailsCloseButton"));
 
+    // Two pages, so that the window stays within the designer's size: the
+    // set with its checks, and its load rating (the tables on the left, what
+    // the set is rated with beside them).  "Kopírovat" and "Zavřít" beside
+    // the pages' tabs, for either page.
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("DetailsPages"));
+    auto* setPage = new QWidget;
     auto* top = new QHBoxLayout;
     top->addWidget(boxes[0]);
     top->addWidget(boxes[1], 0, Qt::AlignTop);
-    auto* rating = new QHBoxLayout;
-    rating->addWidget(RatingLabel, 1);
-    rating->addWidget(LoadButton);
-    auto* ratingTables = new QHBoxLayout;
-    ratingTables->addWidget(boxes[3]);
-    ratingTables->addWidget(boxes[4], 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    auto* setLayout = new QVBoxLayout(setPage);
+    setLayout->setContentsMargins(2, 2, 2, 2);
+    setLayout->addLayout(top);
+    setLayout->addWidget(boxes[2]);
+    setLayout->addStretch();
+    Pages->addTab(setPage, tr("Sada a kontroly"));
+
+    auto* ratingPage = new QWidget;
+    auto* tablesColumn = new QVBoxLayout;
+    tablesColumn->addWidget(boxes[3]);
+    tablesColumn->addWidget(boxes[4], 0, Qt::AlignLeft);
+    tablesColumn->addStretch();
+    auto* inputsColumn = new QVBoxLayout;
+    RatingLabel->setWordWrap(true);
+    RatingLabel->setFixedWidth(kRatingLineWidth);
+    RatingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    inputsColumn->addWidget(RatingLabel);
+    inputsColumn->addWidget(LoadButton, 0, Qt::AlignLeft);
+    inputsColumn->addStretch();
+    auto* ratingLayout = new QHBoxLayout(ratingPage);
+    ratingLayout->setContentsMargins(2, 2, 2, 2);
+    ratingLayout->addLayout(tablesColumn);
+    ratingLayout->addLayout(inputsColumn);
+    Pages->addTab(ratingPage, tr("Únosnost"));
+
+    auto* buttonsBox = new QWidget;
+    auto* buttons = new QHBoxLayout(buttonsBox);
+    buttons->setContentsMargins(0, 0, 0, 2);
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
+    Pages->setCornerWidget(buttonsBox, Qt::TopRightCorner);
     auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(6, 6, 6, 6);
+    all->setSpacing(4);
     all->addWidget(HeadingLabel);
-    all->addLayout(top);
-    all->addWidget(boxes[2]);
-    all->addLayout(rating);
-    all->addLayout(ratingTables);
-    all->addLayout(buttons);
+    all->addWidget(Pages);
     all->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(LoadButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
@@ -296,12 +325,14 @@ QString DetailsDialog::RatingHeading() const
     const std::optional<SetRating> r = Rated();
     if (!r) return tr("Únosnost: není vybráno žádné řešení.");
     const RatingInputs& in = rating_.in;
-    QString text = tr("Únosnost (ISO 6336, metoda B): T1 = %1 N·m, b = %2 mm, KA = %3, Kγ = %4, KV = %5, "
-                                  "KHβ = %6, KHα = %7, Lh = %8 h")
-                       .arg(Fixed(in.T1, 2), Fixed(r->b, 2), Fixed(in.KA, 2), Fixed(r->Kgamma, 2), Fixed(in.KV, 2),
-                            Fixed(in.KHbeta, 2), Fixed(in.KHalpha, 2), Fixed(in.lifeHours, 0));
+    QString text = tr("Únosnost podle ISO 6336, metoda B\n"
+                      "T1 = %1 N·m, b = %2 mm, Lh = %3 h\n"
+                      "KA = %4, Kγ = %5, KV = %6\n"
+                      "KHβ = %7, KHα = %8")
+                       .arg(Fixed(in.T1, 2), Fixed(r->b, 2), Fixed(in.lifeHours, 0), Fixed(in.KA, 2),
+                            Fixed(r->Kgamma, 2), Fixed(in.KV, 2), Fixed(in.KHbeta, 2), Fixed(in.KHalpha, 2));
     if (!r->valid) return text + tr("\nSadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.");
-    return text + tr("\nSH = %1 (min. %2) %3, SF = %4 (min. %5) %6, b min = %7 mm")
+    return text + tr("\nSH = %1 (min. %2) %3\nSF = %4 (min. %5) %6\nb min = %7 mm")
                       .arg(Fixed(r->SH, 3), Fixed(in.SHmin, 2),
                            r->SHFails ? tr("nevyhovuje") : tr("vyhovuje"), Fixed(r->SF, 3),
                            Fixed(in.SFmin, 2), r->SFFails ? tr("nevyhovuje") : tr("vyhovuje"),
@@ -425,7 +456,7 @@ QString DetailsDialog::TableText() const
         text += QLatin1Char('\n') + t.title + QLatin1Char('\n');
         for (const QStringList& row : t.rows) text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
-    if (!Rated()) return text;
+    if (!HasRating()) return text;
     text += QLatin1Char('\n') + RatingHeading() + QLatin1Char('\n');
     for (const DetailsTable& t : RatingTables()) {
         text += QLatin1Char('\n') + t.title + QLatin1Char('\n');
@@ -443,6 +474,16 @@ void DetailsDialog::Refresh()
     for (std::size_t t = 0; t < tables.size(); ++t)
         for (std::size_t r = 0; r < tables[t].rows.size(); ++r)
             for (int c = 0; c < tables[t].rows[r].size(); ++c) cells_[t][r][static_cast<std::size_t>(c)]->setText(tables[t].rows[r][c]);
+    // The labels of a hidden page ask for no room when their texts change,
+    // and the tables' boxes would ask only once the events are handled: the
+    // boxes, the pages and the window are measured again now, inside out.
+    for (const auto& table : cells_) table.front().front()->parentWidget()->layout()->activate();
+    for (int i = 0; i < Pages->count(); ++i) {
+        Pages->widget(i)->layout()->invalidate();
+        Pages->widget(i)->layout()->activate();
+    }
+    Pages->updateGeometry();
+    layout()->activate();
 }
 
 bool DetailsDialog::eventFilter(QObject* watched, QEvent* event)

@@ -5,8 +5,9 @@
 // the satellite's working diameter; then every check with its figure, limit
 // and result; with a load, the set's load rating: per flank the contact
 // stress, its permissible stress, the safety and the factors behind them, per
-// gear the same of the tooth root.  "Kopírovat" puts the tables on the
-// clipboard as tab-separated text; "Zatížení…" opens the rating's inputs.
+// gear the same of the tooth root.  The set and its checks are one page, the
+// rating another.  "Kopírovat" puts the tables of both on the clipboard as
+// tab-separated text; "Zatížení…" opens the rating's inputs.
 //
 // Not modal, so that it follows each new choice in the designer while open;
 // it hides with the designer.
@@ -22,6 +23,7 @@
 #include "search.h"
 
 class QLabel;
+class QTabWidget;
 class QPushButton;
 
 namespace planetovka {
@@ -63,11 +65,16 @@ public:
     // The load rating's tables: the flanks' pitting, the roots' bending;
     // empty cells without a rated set.
     std::vector<DetailsTable> RatingTables() const;
+    // A set is chosen and rated: the tables hold its figures.
+    bool HasRating() const { return Rated().has_value(); }
     // The heading and the tables, a line for each row, cells separated by
     // tabs, a blank line between tables; a rated set's rating after them.
     QString TableText() const;
 
     QLabel* HeadingLabel{};
+    // "Sada a kontroly" (the set's tables and its checks), "Únosnost" (the
+    // rating's line, "Zatížení…" and the rating's tables).
+    QTabWidget* Pages{};
     QLabel* RatingLabel{};
     QPushButton* LoadButton{};
     QPushButton* CopyButton{};

@@ -155,6 +155,8 @@ constexpr const char* kTable[] = {
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Hodnoty výkonů, otáček a momentů nepopisují pracující soukolí"),
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Výkon, otáčky a moment členu %1 si neodpovídají (P = T·n·π/30000)"),
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Vybrané řešení v souboru není platnou sadou pro zadané parametry"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Materiál kola v souboru není žádným z materiálů programu"),
+    QT_TRANSLATE_NOOP("planetovka::CoreTexts", "Šířka ozubení v souboru není zadána v mm ani jako b/d1"),
     // list_columns.cpp
     QT_TRANSLATE_NOOP("planetovka::CoreTexts", " mezera"),
 };

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -69,14 +70,6 @@ QMenu* OpenListMenu(TForm2* form)
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &click);
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-void ChooseFromListMenu(TForm2* form, QAction* action)
-{
-    QMenu* menu = OpenListMenu(form);
-    QVERIFY(menu);
-    QVERIFY(menu->actions().contains(action));
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
 }
 
 using uitest::Session;
@@ -311,9 +304,11 @@ private slots:
         for (const DetailsTable& t : d->RatingTables()) ratingTitles << t.title;
         QCOMPARE(ratingTitles,
                  (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
-        QVERIFY2(
-            d->RatingLabel->text().startsWith(QStringLiteral("Load capacity (ISO 6336, method B): T1 = 58.76 N·m")),
-            qPrintable(d->RatingLabel->text()));
+        QVERIFY2(d->RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
+                                                                  "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h\n")),
+                 qPrintable(d->RatingLabel->text()));
+        QCOMPARE(d->Pages->tabText(0), QStringLiteral("Set and checks"));
+        QCOMPARE(d->Pages->tabText(1), QStringLiteral("Load capacity"));
         QCOMPARE(d->LoadButton->text(), QStringLiteral("Load…"));
         QCOMPARE(d->CopyButton->text(), QStringLiteral("Copy"));
         QCOMPARE(d->CloseButton->text(), QStringLiteral("Close"));
@@ -390,6 +385,9 @@ private slots:
             "form S2",
             "(gNf − gFf)/mn",
             "usable involute",
+            "Load capacity by ISO 6336, method B",
+            "Surface durability (ISO 6336-2)",
+            "safety factor SF",
             "Sketch to scale",
         };
         for (const char* e : expected)

@@ -133,7 +133,8 @@ QStringList CoreTextsOfTheCore()
                           kFailsHeading, kAboveUpperLimit, kBelowLimit, kNoFigure, kNotRated, kContactSafetyMeaning,
                           kBendingSafetyMeaning, kUnknownModeMessage, kModesDisagreeMessage, kTeethOutOfRangeMessage,
                           kRatioOutOfRangeMessage, kNegativeValuesMessage, kHeldMemberTurnsMessage,
-                          kNoWorkingSetMessage, kMemberDisagreesMessage, kNotASetMessage})
+                          kNoWorkingSetMessage, kMemberDisagreesMessage, kNotASetMessage, kUnknownMaterialMessage,
+                          kWidthModeMessage})
         texts << QString::fromUtf8(t);
     texts.removeDuplicates();
     return texts;
