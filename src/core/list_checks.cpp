@@ -40,7 +40,7 @@ ListChecks::~ListChecks()
         stopping_ = true;
     }
     work_.notify_all();
-    for (std::thread& t : workers_) t.join();
+    for (WorkPool::Job& w : workers_) w.Join();
     FreeFigures();
 }
 
@@ -83,22 +83,26 @@ void ListChecks::FreeFigures()
 
 // ---- Limits and marks --------------------------------------------------------
 
-void ListChecks::SetLimits(const CheckLimits& limits)
+CheckMarks CheckMarks::Of(const CheckLimits& limits)
 {
-    limits_ = limits;
+    CheckMarks m;
+    m.limits = limits;
     for (int c = 0; c < kCheckCount; ++c)
-        limitOf_[static_cast<std::size_t>(c)] = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c)).limit;
+        m.limitOf[static_cast<std::size_t>(c)] = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c)).limit;
+    return m;
 }
 
-CheckFailures ListChecks::Mark(const RowFigures& f) const
+CheckFailures CheckMarks::Mark(const RowFigures& f) const
 {
     // As MarkChecks: a figure passes when it is at least its limit, and one
     // that is not a number fails.
     CheckFailures failed;
     for (std::size_t c = 0; c < kCheckCount; ++c)
-        if (!(static_cast<double>(f.figure[c]) >= limitOf_[c])) failed.Add(static_cast<Check>(c));
+        if (!(static_cast<double>(f.figure[c]) >= limitOf[c])) failed.Add(static_cast<Check>(c));
     return failed;
 }
+
+void ListChecks::SetLimits(const CheckLimits& limits) { marks_ = CheckMarks::Of(limits); }
 
 // ---- Figures -------------------------------------------------------------------
 
@@ -170,8 +174,18 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
     // waits for the reading only, never for the checks.
     local.rows.resize(static_cast<std::size_t>(rows - done));
     if (gated && !BeginRead()) return Filled::Cancelled;
-    for (std::int32_t i = done; i < rows; ++i) local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
-    if (gated) EndRead();
+    {
+        // Ends the read however the reading ends: a change waits for it.
+        struct Reading {
+            ListChecks* checks;
+            ~Reading()
+            {
+                if (checks) checks->EndRead();
+            }
+        } reading{gated ? this : nullptr};
+        for (std::int32_t i = done; i < rows; ++i)
+            local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
+    }
     for (std::int32_t i = done; i < rows; ++i)
         chunk.figures[i] = FiguresOf(local.rows[static_cast<std::size_t>(i - done)], local);
     chunk.computed.store(rows, std::memory_order_release);
@@ -237,6 +251,7 @@ void ListChecks::ComputeAll()
 {
     const std::int64_t rows = rows_.Count();
     outOfMemory_.store(false, std::memory_order_relaxed);
+    workFailed_.store(false, std::memory_order_relaxed);
     if (!EnsureChunks(rows)) {
         outOfMemory_.store(true, std::memory_order_relaxed);
         return;
@@ -269,10 +284,11 @@ void ListChecks::ComputeAll()
 void ListChecks::StartWorkers()
 {
     if (!workers_.empty()) return;
-    try {
-        for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer workers still compute everything; with none, ComputeAll does.
+    // Fewer workers still compute everything; with none, ComputeAll does.
+    for (int i = 0; i < threads_; ++i) {
+        WorkPool::Job worker = WorkPool::Shared().TryStart([this](std::stop_token) { Work(); });
+        if (!worker.Started()) break;
+        workers_.push_back(std::move(worker));
     }
 }
 
@@ -317,7 +333,17 @@ void ListChecks::Work()
         // The window's thread may be computing this chunk for a row it paints
         // (a tenth of a millisecond), or another worker the rows it had.
         while (chunk.busy.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-        const Filled f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        Filled f = Filled::Done;
+        try {
+            f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        } catch (const std::bad_alloc&) {
+            outOfMemory_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        } catch (...) {
+            // The run stops as without memory; the owner hears of it.
+            workFailed_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        }
         chunk.busy.store(false, std::memory_order_release);
 
         bool covered = false;

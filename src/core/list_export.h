@@ -64,6 +64,10 @@ std::string RowsText(const ListedRows& rows, const ViewRows& view, const ExportF
 // A file written under a temporary name in its folder (".name.XXXXXX"),
 // renamed to its name by Commit; until then an existing file of that name
 // stays as it was, and a file not committed leaves nothing behind.
+// Whether SIGXFSZ is ignored (from the program's start), so that a write
+// past the file-size limit fails with EFBIG.
+bool FileSizeSignalIgnored();
+
 class AtomicFile final : public ExportSink {
 public:
     enum class Problem { None, NoFolder, IsFolder, NoPermission, NoSpace, Other };

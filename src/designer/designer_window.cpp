@@ -102,6 +102,8 @@ QString SaveFailure(const ExportTask& task)
     const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
     const QString folder = QFileInfo(file).absolutePath();
     if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
+    if (task.FileProblem() == AtomicFile::Problem::None)
+        return QStringLiteral("Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.").arg(file);
     switch (task.FileProblem()) {
     case AtomicFile::Problem::NoFolder:
         return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
@@ -111,6 +113,7 @@ QString SaveFailure(const ExportTask& task)
     case AtomicFile::Problem::NoSpace:
         return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
             .arg(file);
+
     default:
         return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
             .arg(file)
@@ -298,9 +301,10 @@ void TForm2::RunSearch()
 
     listFull_ = false;
     listHeld_ = false;
-    // A row costs its figures too once its checks are computed.
+    // A row costs its figures too once its checks are computed, and what a
+    // sort of the list takes.
     solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_
-                                          : RowsMemoryAllows(sizeof(SolutionRow) + ListChecks::kBytesPerRow));
+                                          : RowsMemoryAllows(ListedRowBytes()));
     solutions_->SetLive(true);
     mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
@@ -631,7 +635,9 @@ void TForm2::ApplyOrder(SortOrder next)
 {
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
-    solutions_->SetOrder(next);
+    if (!solutions_->SetOrder(next))
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
     ShowOrder();
     const int row = SelectedRow();
     if (row >= 0)
@@ -682,17 +688,31 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
-    // The row's checks, computed now unless kept.  A chunk a bulk run is
-    // computing is its own for a fraction of a millisecond; without memory
-    // for the figures the copy leaves the checks' cells empty.
+    // The row's checks, computed now unless kept (a chunk a bulk run is
+    // computing has them in a moment): the copy writes them as computed.
     const std::int64_t searchIndex = solutions_->SearchIndex(row);
-    ListChecks& checks = solutions_->Checks();
-    for (int attempt = 0; attempt < 100000 && !checks.Kept(searchIndex) && !checks.OutOfMemory(); ++attempt) {
-        checks.Row(searchIndex);
-        if (!checks.Kept(searchIndex)) std::this_thread::yield();
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(
-        RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
+    const RowFigures figures = solutions_->Checks().Row(searchIndex).figures;
+    class OneRow final : public ListedRows {
+    public:
+        OneRow(const ListedRows& rows, std::int64_t index, const RowFigures& figures)
+            : rows_(rows), index_(index), figures_(figures)
+        {
+        }
+        std::int64_t Count() const override { return rows_.Count(); }
+        ListedRow Row(std::int64_t index) const override
+        {
+            ListedRow r = rows_.Row(index);
+            if (index == index_) r.figures = &figures_;
+            return r;
+        }
+
+    private:
+        const ListedRows& rows_;
+        const std::int64_t index_;
+        const RowFigures& figures_;
+    } one(solutions_->Rows(), searchIndex, figures);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(RowsText(one, solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::CopyAllSolutions()
@@ -703,8 +723,8 @@ void TForm2::CopyAllSolutions()
 
 void TForm2::StartCopyAll()
 {
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
-                                             ClipboardFormat(DecimalSeparator())));
+    StartExport(
+        std::make_unique<ExportTask>(ExportTask::Kind::Copy, *solutions_, ClipboardFormat(DecimalSeparator())));
 }
 
 void TForm2::SaveSolutions()
@@ -720,8 +740,8 @@ void TForm2::SaveSolutions()
 void TForm2::StartSave(const QString& name)
 {
     // The list as it is after the dialog: a search may have listed more.
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
-                                             CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
+    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, *solutions_, CsvFormat(DecimalSeparator()),
+                                             QFile::encodeName(name).toStdString()));
 }
 
 QString TForm2::AskFileName()
@@ -947,7 +967,11 @@ void TForm2::ApplyFilter(bool on)
     // The selected row stays selected where the filter shows it, and in view.
     const int selected = SelectedRow();
     const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
-    solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter());
+    if (!solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter())) {
+        PassingOnly->setChecked(solutions_->Count() < solutions_->Listed());
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl."));
+    }
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
         const QModelIndex at = solutions_->index(row, 0);
