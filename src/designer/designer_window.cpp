@@ -382,12 +382,15 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions(bool final)
 {
     ListChecks& checks = solutions_->Checks();
-    // A list that goes by the checks shows rows only with their figures, and
-    // takes the search's rows only once the last ones have them (the search
-    // keeps the new ones meanwhile).  False: the rows wait for a bulk run.
+    // A list that goes by the checks shows rows only with their figures.
+    // Beside the running search the rows join in chunks as they are
+    // checked: those the last bulk run has covered are shown (and what
+    // waited for their checks is done), then the search's newest are taken
+    // and checked next.  At the end, and while paused, the last rows' checks
+    // are waited for.  False: the rows wait for a bulk run.
     const auto checksReady = [&] {
         if (!ChecksNeeded() || AllChecksKept()) return true;
-        if (!checks.OutOfMemory()) {
+        if (!checks.OutOfMemory() && !checks.WorkFailed()) {
             StartChecks();
             if (!final) return false;
             checks.Wait();
@@ -397,15 +400,31 @@ void TForm2::FlushSolutions(bool final)
         ChecksFailed();
         return true;
     };
-    if (!checksReady()) return;
-    if (search_) {
+    const auto takeSearchRows = [&] {
+        if (!search_) return;
         // The checks' workers may be reading the rows.
         ListChecks::RowsChange change(checks);
         if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    };
+    if (!final && ChecksNeeded()) {
+        if (!checksReady()) return;
+        if (WaitsForChecks()) ChecksDone();
+        ShowStaged(false);
+        takeSearchRows();
+        if (ChecksNeeded() && solutions_->HasStaged()) StartChecks();
+        return;
     }
+    if (!checksReady()) return;
+    takeSearchRows();
     // A full list ends the search: its last rows are listed now.
     final = final || listFull_;
     if (!solutions_->HasStaged() || !checksReady()) return;
+    ShowStaged(final);
+}
+
+void TForm2::ShowStaged(bool final)
+{
+    if (!solutions_->HasStaged()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -416,13 +435,22 @@ void TForm2::FlushSolutions(bool final)
     solutions_->SetBackgroundMerges(!final);
     solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
     solutions_->Publish();
+    if (solutions_->PublishFailed()) {
+        // The list went back to the search's order, every row shown.
+        PassingOnly->setChecked(false);
+        afterChecks_ = 0;
+        ShowOrder();
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v "
+                                   "pořadí výpočtu."));
+    }
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the
     // last in the search's order, the first ones in a sorted list (where the
     // list stays at its top).  Held, it keeps the rows the user looks at.
     if (listHeld_)
         KeepAnchor(anchor);
-    else if (!sorted)
+    else if (!solutions_->Order().Sorted())
         ListView1->scrollToBottom();
     ShowText(Label39, QString::number(solutions_->Listed()));
     ShowPassing();
@@ -887,7 +915,8 @@ void TForm2::ChecksDone()
     if (!AllChecksKept()) {
         // Rows came meanwhile (a search's pump goes on with them), or the
         // memory ran out.
-        if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
+        if ((solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed()) && ChecksNeeded())
+            ChecksFailed();
         return;
     }
     const unsigned then = std::exchange(afterChecks_, 0u);
@@ -922,14 +951,17 @@ void TForm2::ChecksFailed()
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
     ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
-                               "ukazuje všechna řešení."));
+                solutions_->Checks().WorkFailed()
+                    ? QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam "
+                                     "ukazuje všechna řešení.")
+                    : QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
+                                     "ukazuje všechna řešení."));
 }
 
 void TForm2::ShowChecksState()
 {
     // A bulk run that ran out of memory stops without a word.
-    if (WaitsForChecks() && solutions_->Checks().OutOfMemory()) {
+    if (WaitsForChecks() && (solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed())) {
         ChecksFailed();
         return;
     }
