@@ -32,10 +32,6 @@ int WorkPool::Threads() const
 bool WorkPool::StartThread()
 {
     // Under the mutex.
-    int fail = failStarts_.load();
-    while (fail > 0 && !failStarts_.compare_exchange_weak(fail, fail - 1)) {
-    }
-    if (fail > 0) return false;
     try {
         threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
     } catch (const std::system_error&) {
@@ -50,6 +46,10 @@ bool WorkPool::Submit(Task task)
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (refuse_.load() > 0) {
+            refuse_.fetch_sub(1);
+            return false;
+        }
         // Every task queued has a waiting thread of its own: none waits
         // behind a long one.
         if (idle_ <= static_cast<int>(queue_.size()) && !StartThread()) return false;

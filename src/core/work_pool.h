@@ -79,9 +79,10 @@ public:
     // work, as the checks' workers do, cannot run on the caller's thread).
     Job TryStart(std::function<void(std::stop_token)> work);
 
-    // For the tests: the next `count` threads the pool would start fail to
-    // start, as on a system out of threads.  The threads it has go on.
-    void FailNextStarts(int count) { failStarts_.store(count); }
+    // For the tests: the next `count` hand-overs find no thread, as on a
+    // system whose threads have run out (a thread that cannot start).  The
+    // work in progress goes on.
+    void RefuseNext(int count) { refuse_.store(count); }
     // Threads started and still kept (working or waiting).
     int Threads() const;
 
@@ -98,7 +99,7 @@ private:
     std::deque<Task> queue_;
     std::vector<std::jthread> threads_;
     int idle_ = 0;
-    std::atomic<int> failStarts_{0};
+    std::atomic<int> refuse_{0};
 };
 
 }  // namespace planetovka
