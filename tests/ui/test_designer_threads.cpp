@@ -1,0 +1,214 @@
+// The designer's list while its threads work, as a user drives it: "Vymazat",
+// new limits, a sort by a check column, "Jen vyhovující", "Kopírovat vše"
+// and "Uložit jako…", two of them one after the other in every order, during
+// a running search and during the checks' bulk run after it.  The window
+// answers each, ends consistent (every row shown once, the filter's rows
+// passing, nothing left waiting) and, under ThreadSanitizer (make
+// test-tsan), without a race.  And a running search's rows join a list that
+// goes by the checks as they are checked.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <set>
+
+#include "check_texts.h"
+#include "limits_dialog.h"
+#include "test_designer_support.h"
+
+using namespace planetovka;
+using namespace designertest;
+
+namespace {
+
+constexpr int kVerdict = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+// A bound on the wide search with its checks in a sanitizer's build on a
+// loaded machine, not a wait.
+constexpr int kLongWorkMs = 120000;
+
+enum class Action { Clear, Limits, Sort, Filter, Copy, Save };
+const char* const kActionNames[] = {"clear", "limits", "sort", "filter", "copy", "save"};
+
+CheckLimits Strict()
+{
+    CheckLimits l;
+    l.contactRatio1S = l.contactRatioS2 = 1.6;
+    return l;
+}
+
+}  // namespace
+
+class DesignerThreadsTest : public QObject, public DesignerFixture {
+    Q_OBJECT
+    QTemporaryDir folder_;
+
+    void Do(Action a)
+    {
+        switch (a) {
+        case Action::Clear: uitest::Click(form->Button4); break;
+        case Action::Limits: emit form->Limits->LimitsAccepted(Strict()); break;
+        case Action::Sort: ClickHeader(form.get(), kVerdict); break;
+        case Action::Filter: uitest::Click(form->PassingOnly); break;
+        case Action::Copy: form->CopyAllAction->trigger(); break;
+        case Action::Save: form->SaveAction->trigger(); break;
+        }
+    }
+
+    // The list as it stands once nothing runs: each search index once, the
+    // filter's rows passing.
+    void VerifyConsistent()
+    {
+        const SolutionModel& list = form->Solutions();
+        QVERIFY(list.Count() <= list.Listed());
+        std::set<std::int64_t> seen;
+        for (int r = 0; r < list.Count(); ++r) QVERIFY(seen.insert(list.SearchIndex(r)).second);
+        if (form->PassingOnly->isChecked())
+            for (int r = 0; r < list.Count(); r += 97) QCOMPARE(list.CellText(r, kVerdict), QStringLiteral("OK"));
+        else
+            QCOMPARE(static_cast<std::int64_t>(list.Count()), list.Listed());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        SearchOnSeveralThreads();
+        QVERIFY(folder_.isValid());
+    }
+    void init()
+    {
+        OpenDesigner();
+        const QString path = folder_.filePath(QStringLiteral("reseni.csv"));
+        form->SetFileNameAsker([path] { return path; });
+    }
+    void cleanup() { CloseDesigner(); }
+
+    void twoActionsInEveryOrder_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("duringSearch");
+        for (const bool during : {true, false})
+            for (int a = 0; a < 6; ++a)
+                for (int b = 0; b < 6; ++b)
+                    if (a != b)
+                        QTest::newRow(QByteArray(kActionNames[a])
+                                          .append(", ")
+                                          .append(kActionNames[b])
+                                          .append(during ? " during the search" : " during the checks")
+                                          .constData())
+                            << a << b << during;
+    }
+    void twoActionsInEveryOrder()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, duringSearch);
+        // The long search runs for seconds; the wide one ends at once and its
+        // rows' checks run on after it.
+        if (duringSearch)
+            EnterLongParameters(form.get());
+        else
+            EnterWideParameters(form.get());
+        bool ranDuring = false;
+        std::int64_t listedAfter = -1;
+        const auto running = [&] {
+            return duringSearch ? form->Searching() && form->RunAllowed() && form->Solutions().Listed() > 0
+                                : !form->Searching() && form->Solutions().Checks().Progress() < 1;
+        };
+        Script script({[&] {
+                           if (!running()) return !duringSearch && !form->Searching();
+                           ranDuring = true;
+                           Do(static_cast<Action>(first));
+                           return true;
+                       },
+                       [&] {
+                           Do(static_cast<Action>(second));
+                           listedAfter = form->Solutions().Listed();
+                           return true;
+                       },
+                       [&] {
+                           // A search still running lists more rows after the
+                           // actions, then stands paused for the check.
+                           if (form->Searching() && form->RunAllowed()) {
+                               if (form->Solutions().Listed() <= listedAfter) return false;
+                               uitest::Click(form->Button5);  // "Pozastavit"
+                           }
+                           return !form->Exporting() && !form->WaitsForChecks();
+                       }},
+                      1);
+        uitest::MessageBoxWatcher boxes;
+        bool consistent = false;
+        // Once the script is done the list is looked at (the search paused or
+        // ended), and a search still there is cleared.
+        QTimer check;
+        check.setInterval(1);
+        QObject::connect(&check, &QTimer::timeout, [&] {
+            if (!script.Done() || consistent) return;
+            consistent = true;
+            VerifyConsistent();
+            if (form->Searching()) uitest::Click(form->Button4);  // "Vymazat"
+        });
+        check.start();
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(consistent && !form->Searching(), kLongWorkMs);
+        if (!ranDuring) QSKIP("the checks had ended before the first tick: nothing ran beside the actions");
+        // Nothing failed: no box but the list's own.
+        for (const uitest::Box& box : boxes.Boxes())
+            QVERIFY2(box.caption != QStringLiteral("  Chyba !"), qPrintable(box.text));
+    }
+
+    // With "Jen vyhovující" on, or the list sorted by "kontrola", a running
+    // search's rows join the list in chunks as they are checked, before the
+    // search ends, and Label39 counts them.
+    void rowsJoinAsTheyAreCheckedDuringASearch_data()
+    {
+        QTest::addColumn<bool>("filter");
+        QTest::newRow("Jen vyhovující") << true;
+        QTest::newRow("sorted by kontrola") << false;
+    }
+    void rowsJoinAsTheyAreCheckedDuringASearch()
+    {
+        QFETCH(bool, filter);
+        EnterLongParameters(form.get());
+        int shownWhenOn = -1;
+        std::int64_t listedWhenOn = -1;
+        bool joined = false;
+        Script script({[&] {
+                           if (!form->Searching() || form->Solutions().Count() == 0) return false;
+                           // Paused for the switch: the search surely runs on after it.
+                           uitest::Click(form->Button5);
+                           if (filter)
+                               uitest::Click(form->PassingOnly);
+                           else
+                               ClickHeader(form.get(), kVerdict);
+                           return true;
+                       },
+                       [&] {
+                           if (form->WaitsForChecks()) return false;
+                           shownWhenOn = form->Solutions().Count();
+                           listedWhenOn = form->Solutions().Listed();
+                           uitest::Click(form->Button5);
+                           return true;
+                       },
+                       [&] {
+                           if (form->Searching() && form->RunAllowed() &&
+                               form->Solutions().Listed() > listedWhenOn && form->Solutions().Count() > shownWhenOn)
+                               joined = true;
+                           // Enough seen: the rest of the search is not needed.
+                           if (joined) uitest::Click(form->Button4);
+                           return joined || !form->Searching();
+                       }},
+                      1);
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
+        QVERIFY2(joined, "no row joined the list while the search ran");
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
+    }
+};
+
+QTEST_MAIN(DesignerThreadsTest)
+#include "test_designer_threads.moc"
