@@ -404,8 +404,12 @@ private slots:
         bool searchingWhenOn = false;
         int shownWhenOn = -1;
         bool allPassed = true, countedAll = true, followed = true;
+        // The search stands paused while the filter goes on, from the
+        // script: it is surely still running then, whatever the machine's
+        // pace, and runs on once the filter is on.
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (form->Solutions().Count() == 0 || !form->Searching()) return false;
+                           uitest::Click(form->Button5);  // "Pozastavit"
                            uitest::Click(form->PassingOnly);
                            return true;
                        },
@@ -413,6 +417,7 @@ private slots:
                            if (form->WaitsForChecks()) return false;
                            searchingWhenOn = form->Searching();
                            shownWhenOn = form->Solutions().Count();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {
