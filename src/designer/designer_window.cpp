@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "check_texts.h"
@@ -276,7 +277,18 @@ void TForm2::Button1Click()
         runAllowed_ = true;
         Button5->setText(QStringLiteral("Pozastavit"));
         OrderDesignRanges();
-        RunSearch();
+        try {
+            RunSearch();
+        } catch (const std::system_error&) {
+            // Not one worker could start: nothing was searched, the list is
+            // as "Vymazat" leaves it.
+            solutions_->SetLive(false);
+            ClearProgress();
+            SetLabel39(QString(), kBlack);
+            ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                        QStringLiteral("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+            break;
+        }
         // Leaving comes first: a search asked for together with it is dropped.
     } while (restartRequested_ && !closeRequested_);
     restartRequested_ = false;

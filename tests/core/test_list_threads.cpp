@@ -18,6 +18,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -220,6 +221,15 @@ TEST(ListThreads, WorkThatFindsNoThreadRunsAllTheSame)
     sorted.SetOrder(all, SortOrder{kD, false});
     sorted.Add(all);
 
+    // The rows of a small search for the checks, searched while threads can
+    // still be had.
+    DesignParams params = WideWorkload();
+    params.z1max = 20;
+    SolutionRows searched;
+    Transverse t;
+    ListSearch(params, SearchInput{3, 4}, searched, t, 1);
+    ASSERT_GT(searched.Count(), 2 * ListChecks::kChunkRows) << "a precondition: rows of several chunks";
+
     WorkPool::Shared().RefuseNext(1000000);
     {
         SolutionView view;
@@ -249,19 +259,18 @@ TEST(ListThreads, WorkThatFindsNoThreadRunsAllTheSame)
         EXPECT_EQ(sink.text, text);
     }
     {
-        DesignParams params = WideWorkload();
-        params.z1max = 20;
-        SolutionRows rows;
-        Transverse t;
-        ListSearch(params, SearchInput{3, 4}, rows, t, 1);
-        ASSERT_GT(rows.Count(), 2 * ListChecks::kChunkRows) << "a precondition: rows of several chunks";
-        SearchedRows checked(rows, params);
+        SearchedRows checked(searched, params);
         ListChecks checks(checked, 4);
         checks.Begin(t);
         checks.ComputeAll();
         checks.Wait();
         EXPECT_TRUE(checks.AllComputed());
-        EXPECT_TRUE(checks.Kept(rows.Count() - 1));
+        EXPECT_TRUE(checks.Kept(searched.Count() - 1));
+        // Nor can a search start: it says so, and nothing was listed.
+        SolutionRows none;
+        Transverse unused;
+        EXPECT_THROW(ListSearch(params, SearchInput{3, 4}, none, unused, 4), std::system_error);
+        EXPECT_EQ(none.Count(), 0);
     }
     WorkPool::Shared().RefuseNext(0);
 }

@@ -19,6 +19,7 @@
 #include "check_texts.h"
 #include "limits_dialog.h"
 #include "test_designer_support.h"
+#include "work_pool.h"
 
 using namespace planetovka;
 using namespace designertest;
@@ -207,6 +208,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY2(joined, "no row joined the list while the search ran");
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
+    }
+
+    // Without a thread to be had (a system out of them) the search cannot
+    // start: a box says so, and the window goes on; the list and its work
+    // without threads (a sort, a copy) still answer.
+    void aSearchWithoutThreads()
+    {
+        EnterWideParameters(form.get());
+        uitest::MessageBoxWatcher boxes;
+        WorkPool::Shared().RefuseNext(1 << 30);
+        uitest::Click(form->Button1);
+        QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
+        WorkPool::Shared().RefuseNext(0);
+        QCOMPARE(boxes.Boxes().front().caption, QStringLiteral("  Chyba !"));
+        QCOMPARE(boxes.Boxes().front().text,
+                 QStringLiteral("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+        QVERIFY(!form->Searching());
+        QCOMPARE(form->Solutions().Count(), 0);
+        // With threads again, the search runs.
+        uitest::Click(form->Button1);
+        QTRY_VERIFY(!form->Searching());
+        QCOMPARE(form->Solutions().Listed(), static_cast<std::int64_t>(kWideKnown.records));
     }
 };
 
