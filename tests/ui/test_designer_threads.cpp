@@ -12,9 +12,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
+
+#include <sys/resource.h>
 
 #include "check_texts.h"
 #include "limits_dialog.h"
@@ -208,6 +211,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY2(joined, "no row joined the list while the search ran");
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
+    }
+
+    // A sort that runs out of memory (the process's address space limited
+    // to a little more than it uses) says so in a box and leaves the list in
+    // its last order, every row there; with the memory back it sorts.
+    void aSortOutOfMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's build reserves more address space than the limit would leave");
+#endif
+        EnterLongParameters(form.get());
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        const std::int64_t first = form->Solutions().SearchIndex(0), last = form->Solutions().SearchIndex(kLongRows - 1);
+        uitest::MessageBoxWatcher boxes;
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_AS, &before) == 0);
+        {
+            QFile status(QStringLiteral("/proc/self/status"));
+            QVERIFY(status.open(QIODevice::ReadOnly));
+            std::int64_t used = -1;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:")) used = line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+            QVERIFY(used > 0);
+            rlimit small = before;
+            // Room for the box, not for the sort's keys of a million rows.
+            small.rlim_cur = static_cast<rlim_t>(used + (std::int64_t{6} << 20));
+            QVERIFY(setrlimit(RLIMIT_AS, &small) == 0);
+        }
+        ClickHeader(form.get(), 5);  // "x2"
+        setrlimit(RLIMIT_AS, &before);
+        QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().caption, QStringLiteral("  Chyba !"));
+        QCOMPARE(boxes.Boxes().front().text,
+                 QStringLiteral("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
+        QVERIFY(!form->Solutions().Order().Sorted());
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        QCOMPARE(form->Solutions().SearchIndex(0), first);
+        QCOMPARE(form->Solutions().SearchIndex(kLongRows - 1), last);
+        ClickHeader(form.get(), 5);
+        QCOMPARE(form->Solutions().Order().column, 5);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
     }
 
     // Without a thread to be had (a system out of them) the search cannot
