@@ -64,14 +64,15 @@ test-sanitize: deps
 # the search, the checks' workers, the view's sorts and merges and the
 # export on the program's pool, met by every change of the list from the
 # window's thread.  Qt is not built with ThreadSanitizer: tests/tsan/qt.supp
-# leaves out what happens inside Qt's own libraries only.
+# leaves out what happens inside Qt's own libraries only.  The window tests
+# run several times slower under it: Qt Test's watchdog gets 25 minutes.
 TSAN_OPTIONS_ALL = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan/qt.supp
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLANETOVKA_WERROR=$(WERROR) -DPLANETOVKA_TSAN=ON -DPLANETOVKA_BENCH=OFF
 	cmake --build $(TSAN_BUILD) -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen \
-	  ctest --output-on-failure -j $(JOBS) -L 'core|ui' --timeout 1500
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1500000 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|ui' --timeout 3600
 
 bench: build
 	$(BUILD)/bench/planetovka_bench

@@ -114,6 +114,9 @@ private slots:
         model.SetSortThreads(1);
         model.Publish();  // begins the merge of every row
         QVERIFY(model.HasStaged());
+        // Work of the window's thread meanwhile (a tooltip's figures of a
+        // few thousand rows), so that the change meets the merge under way.
+        for (std::int64_t row = 0; row < 4000; ++row) model.Checks().Figures(row);
         Apply(model, static_cast<Change>(change));
         if (QTest::currentTestFailed()) return;
 
