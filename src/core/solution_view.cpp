@@ -526,15 +526,20 @@ void SolutionView::ReserveCommit()
     UninitializedVector<std::uint64_t>& shownKeys = taken ? merge_->viewKeys : keys_;
     if (shownRows.empty()) return;
     const std::size_t total = shownRows.size() + newRows_.size();
+    // Grown as a vector grows (twice its size at least), so that rows
+    // added batch by batch are not copied afresh for each batch.
+    const auto grow = [total](auto& v) {
+        if (v.capacity() < total) v.reserve(std::max(total, 2 * v.size()));
+    };
     if (!order_.Sorted()) {
-        shownRows.reserve(total);
+        grow(shownRows);
         return;
     }
     const std::size_t stay = static_cast<std::size_t>(
         std::upper_bound(shownKeys.begin(), shownKeys.end(), newKeys_[0]) - shownKeys.begin());
     if (ThreadsFor(total - stay, threads_) == 1) {
-        shownRows.reserve(total);
-        shownKeys.reserve(total);
+        grow(shownRows);
+        grow(shownKeys);
     } else {
         mergedRows_.resize(total);
         mergedKeys_.resize(total);
