@@ -36,8 +36,8 @@ struct MeaningRow {
     const char* meaning;
 };
 constexpr MeaningRow kMeanings[kCheckCount] = {
-    {Check::ContactRatio1S, "součinitel záběru profilu v záběru 1–S"},
-    {Check::ContactRatioS2, "součinitel záběru profilu v záběru S–2"},
+    {Check::ContactRatio1S, "součinitel záběru profilu v záběru 1–S na použitelné evolventě"},
+    {Check::ContactRatioS2, "součinitel záběru profilu v záběru S–2 na použitelné evolventě"},
     {Check::Tip1, "tloušťka zubu kola 1 na hlavové kružnici v násobcích mn"},
     {Check::TipS, "tloušťka zubu satelitu na hlavové kružnici v násobcích mn"},
     {Check::Tip2, "tloušťka zubu věnce na hlavové kružnici v násobcích mn"},
@@ -45,6 +45,13 @@ constexpr MeaningRow kMeanings[kCheckCount] = {
     {Check::UndercutS, "korekce satelitu nad mezí podřezání, xS − xSmin"},
     {Check::InterferenceS2, "rezerva proti interferenci v záběru S–2 (menší z evolventní a trochoidní)"},
     {Check::RingTip, "hlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)"},
+    {Check::WorkingAngle1S, "provozní úhel záběru αtw v záběru 1–S [°]"},
+    {Check::WorkingAngleS2, "provozní úhel záběru αtw v záběru S–2 [°]"},
+    {Check::Clearance1S, "hlavová vůle v záběru 1–S (menší z obou kol) v násobcích mn"},
+    {Check::ClearanceS2, "hlavová vůle v záběru S–2 (menší z obou kol) v násobcích mn"},
+    {Check::Form1, "začátek záběru kola 1 nad tvarovou kružnicí, (gNf − gFf)/mn"},
+    {Check::FormS1, "začátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn"},
+    {Check::FormS2, "začátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn"},
 };
 
 constexpr bool InOrder()
@@ -99,11 +106,17 @@ std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::s
         const auto c = static_cast<Check>(i);
         if (!row.failures.Has(c)) continue;
         const double figure = row.figures.Of(c);
-        const double limit = ReadCheck(CheckFigures{}, limits, c).limit;
+        const CheckReading read = ReadCheck(CheckFigures{}, limits, c);
         text += "\n";
         text += CheckName(c);
-        text += ": " + General(figure, decimalPoint) + ", mez " + General(limit, decimalPoint);
-        if (std::isfinite(figure)) text += ", chybí " + General(limit - figure, decimalPoint);
+        text += ": " + General(figure, decimalPoint);
+        if (figure > read.upper)
+            text += ", mez ≤ " + General(read.upper, decimalPoint) + ", přebývá " +
+                    General(figure - read.upper, decimalPoint);
+        else {
+            text += ", mez " + General(read.limit, decimalPoint);
+            if (std::isfinite(figure)) text += ", chybí " + General(read.limit - figure, decimalPoint);
+        }
         text += " – ";
         text += CheckMeaning(c);
     }

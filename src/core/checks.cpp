@@ -198,15 +198,49 @@ TipDiameters ProgramTipDiameters(const CheckBasis& b, const SolutionRecord& r)
     TipDiameters d;
     d.da1 = (z1 * b.invCosBeta + 2 * (b.haS + r.x1 - dy1S)) * b.mn;
     d.daS = (zS * b.invCosBeta + 2 * (b.haS + r.xS - dy1S)) * b.mn;
-    d.da2 = (z2 * b.invCosBeta - 2 * (b.haS + r.x2 - dyS2)) * b.mn;
+    // The ring's own addendum, or the tip alteration that keeps the standard
+    // clearance from the satellite's root.
+    d.da2 = b.ringAddendum > 0 ? (z2 * b.invCosBeta - 2 * (b.ringAddendum + r.x2)) * b.mn
+                               : (z2 * b.invCosBeta - 2 * (b.haS + r.x2 - dyS2)) * b.mn;
     return d;
+}
+
+// Root radii from the tool's addendum, mm: external gears inside their
+// reference circle, the ring outside it.
+double RootRadiusExternal(double z, double x, const CheckBasis& b)
+{
+    return (z * b.invCosBeta / 2 - (b.toolAddendum - x)) * b.mn;
+}
+double RootRadiusRing(double z2, double x2, const CheckBasis& b)
+{
+    return (z2 * b.invCosBeta / 2 + (b.toolAddendum - x2)) * b.mn;
+}
+
+constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// A contact ratio from the length of the path left; none where nothing is.
+double RatioOfPath(double length, double invBasePitch)
+{
+    return length > 0 ? length * invBasePitch : kNotANumber;
 }
 
 }  // namespace
 
 double ArcTangent(double t) { return ArcTan(t); }
 
-CheckBasis PrepareChecks(const DesignParams& p, const Transverse& t)
+double FormDepth(const CheckTool& tool, double sinAlphaN) { return tool.addendum - tool.tipRadius * (1 - sinAlphaN); }
+
+void SetTool(CheckBasis& b, const CheckTool& tool)
+{
+    b.toolAddendum = tool.addendum;
+    b.formDepth = FormDepth(tool, b.sinAlphaN);
+    b.ringAddendum = tool.ringAddendum;
+}
+
+CheckTool ToolOf(const CheckLimits& l) { return {l.toolAddendum, l.toolTipRadius, l.ringAddendum}; }
+
+CheckBasis PrepareChecks(const DesignParams& p, const Transverse& t, const CheckTool& tool)
 {
     CheckBasis b;
     b.mn = p.mn;
@@ -226,6 +260,10 @@ CheckBasis PrepareChecks(const DesignParams& p, const Transverse& t)
     b.invBasePitch = 1 / b.basePitch;
     const double sinAlphaT = std::sin(t.alphaT);
     b.undercutSlope = sinAlphaT * sinAlphaT / (2 * b.cosBeta);
+    b.sinAlphaT = sinAlphaT;
+    b.invSinAlphaT = 1 / sinAlphaT;
+    b.sinAlphaN = std::sin(p.alphaN);
+    SetTool(b, tool);
     return b;
 }
 
@@ -251,7 +289,13 @@ double TipThicknessRing(double z2, double x2, double da2, const CheckBasis& b)
     return TipThicknessRingAt(1 / z2, x2, da2, 2 * rb, TipOf(da2 / 2, rb, 1 / rb).inv, b);
 }
 
-double UndercutMargin(double z, double x, const CheckBasis& b) { return x - (kToolAddendum - z * b.undercutSlope); }
+double UndercutMargin(double z, double x, const CheckBasis& b) { return x - (b.formDepth - z * b.undercutSlope); }
+
+double FormRollLength(double z, double x, const CheckBasis& b)
+{
+    const double g = z * b.mt / 2 * b.sinAlphaT - (b.formDepth - x) * b.mn * b.invSinAlphaT;
+    return g > 0 ? g : 0;
+}
 
 InternalInterference InterferenceS2(double zS, double z2, double raS, double rbS, double ra2, double rb2, double aw,
                                     double invAlphaTw)
@@ -291,9 +335,24 @@ CheckFigures CheckSolution(const CheckBasis& b, const SolutionRecord& r)
     // of the mesh S–2.
     const double invAlphaTwS2 = b.invAlphaT - 2 * b.tanAlphaN * (r.xS + r.x2) * invDz;
 
+    // Where the tool's straight flank ends on gear 1 and the satellite, and
+    // where the mating tips begin their contact (roll lengths): the mesh 1–S
+    // from both tips, the mesh S–2 from the ring's tip (a tip inside its base
+    // circle begins nowhere on the satellite's involute).
+    const double gF1 = FormRollLength(z1, r.x1, b);
+    const double gFS = FormRollLength(zS, r.xS, b);
+    const double start1 = w1S - tipS.g;
+    const double startS1 = w1S - tip1.g;
+    const double startS2 = tip2.g - wS2;
+
     CheckFigures f;
-    f.contactRatio1S = (tip1.g + tipS.g - w1S) * b.invBasePitch;
-    f.contactRatioS2 = (tipS.g - tip2.g + wS2) * b.invBasePitch;
+    // The path of contact on the usable involute: a tip that reaches below
+    // the mating form circle meets no involute there.
+    f.contactRatio1S = start1 >= gF1 && startS1 >= gFS
+                           ? RatioOfPath(tip1.g + tipS.g - w1S, b.invBasePitch)
+                           : RatioOfPath(std::min(tip1.g, w1S - gFS) - std::max(start1, gF1), b.invBasePitch);
+    f.contactRatioS2 = startS2 >= gFS ? RatioOfPath(tipS.g - tip2.g + wS2, b.invBasePitch)
+                                      : RatioOfPath(tipS.g - gFS, b.invBasePitch);
     f.tipThickness1 = TipThicknessExternalAt(invZ1, r.x1, da1, tip1.inv, b) * b.invMn;
     f.tipThicknessS = TipThicknessExternalAt(invZS, r.xS, daS, tipS.inv, b) * b.invMn;
     f.tipThickness2 = TipThicknessRingAt(invZ2, r.x2, da2, 2 * rb2, tip2.inv, b) * b.invMn;
@@ -306,6 +365,15 @@ CheckFigures CheckSolution(const CheckBasis& b, const SolutionRecord& r)
     f.trochoidS2 = i.trochoid;
     f.interferenceS2 = Lesser(i.involute, i.trochoid);
     f.ringTip = (ra2 - rb2) * b.invMn;
+    f.workingAngle1S = AngleOf(w1S, rb1 + rbS) * kDegreesPerRadian;
+    f.workingAngleS2 = AngleOf(wS2, rb2 - rbS) * kDegreesPerRadian;
+    const double rf1 = RootRadiusExternal(z1, r.x1, b), rfS = RootRadiusExternal(zS, r.xS, b);
+    const double rf2 = RootRadiusRing(z2, r.x2, b);
+    f.clearance1S = std::min(r.aw - ra1 - rfS, r.aw - raS - rf1) * b.invMn;
+    f.clearanceS2 = std::min(rf2 - r.aw - raS, ra2 - r.aw - rfS) * b.invMn;
+    f.form1 = (start1 - gF1) * b.invMn;
+    f.formS1 = (startS1 - gFS) * b.invMn;
+    f.formS2 = (startS2 - gFS) * b.invMn;
     return f;
 }
 
@@ -318,6 +386,7 @@ struct CheckRow {
     const char* name;
     double CheckFigures::* figure;
     double CheckLimits::* limit;  // nullptr: the limit is 0
+    double CheckLimits::* upper = nullptr;  // nullptr: no upper limit
 };
 
 constexpr CheckRow kChecks[kCheckCount] = {
@@ -330,7 +399,25 @@ constexpr CheckRow kChecks[kCheckCount] = {
     {Check::UndercutS, "podřez S", &CheckFigures::undercutS, &CheckLimits::undercut},
     {Check::InterferenceS2, "interference S-2", &CheckFigures::interferenceS2, &CheckLimits::interference},
     {Check::RingTip, "hlava 2", &CheckFigures::ringTip, nullptr},
+    {Check::WorkingAngle1S, "αw 1S", &CheckFigures::workingAngle1S, &CheckLimits::workingAngleMin,
+     &CheckLimits::workingAngleMax},
+    {Check::WorkingAngleS2, "αw S2", &CheckFigures::workingAngleS2, &CheckLimits::workingAngleMin,
+     &CheckLimits::workingAngleMax},
+    {Check::Clearance1S, "vůle 1S", &CheckFigures::clearance1S, &CheckLimits::clearance},
+    {Check::ClearanceS2, "vůle S2", &CheckFigures::clearanceS2, &CheckLimits::clearance},
+    {Check::Form1, "tvar 1", &CheckFigures::form1, &CheckLimits::form},
+    {Check::FormS1, "tvar S1", &CheckFigures::formS1, &CheckLimits::form},
+    {Check::FormS2, "tvar S2", &CheckFigures::formS2, &CheckLimits::form},
 };
+static_assert(kCheckCount <= 16, "the failed checks are the bits of 16");
+
+constexpr bool NamesFit()
+{
+    int chars = 0;
+    for (const CheckRow& row : kChecks) chars += static_cast<int>(std::string_view(row.name).size()) + 2;
+    return chars <= kMostFailureChars;
+}
+static_assert(NamesFit(), "every name joined fits kMostFailureChars");
 
 constexpr bool RowsInOrder()
 {
@@ -349,13 +436,27 @@ double LimitOf(const CheckLimits& l)
         return l.*kChecks[I].limit;
 }
 
+double UpperOf(const CheckRow& row, const CheckLimits& l)
+{
+    return row.upper ? l.*row.upper : std::numeric_limits<double>::infinity();
+}
+
+template <std::size_t I>
+bool Passes(double figure, const CheckLimits& l)
+{
+    if constexpr (kChecks[I].upper == nullptr)
+        return figure >= LimitOf<I>(l);
+    else
+        return figure >= LimitOf<I>(l) && figure <= l.*kChecks[I].upper;
+}
+
 // Each check a comparison of its own, unrolled at compile time: a changed
 // limit marks every listed set again.  Written so that a figure that is not a
 // number fails.
 template <std::size_t... I>
 std::uint16_t FailedBits(const CheckFigures& f, const CheckLimits& l, std::index_sequence<I...>)
 {
-    return static_cast<std::uint16_t>(((!(f.*kChecks[I].figure >= LimitOf<I>(l)) ? 1u << I : 0u) | ...));
+    return static_cast<std::uint16_t>(((!Passes<I>(f.*kChecks[I].figure, l) ? 1u << I : 0u) | ...));
 }
 
 }  // namespace
@@ -363,7 +464,7 @@ std::uint16_t FailedBits(const CheckFigures& f, const CheckLimits& l, std::index
 CheckReading ReadCheck(const CheckFigures& f, const CheckLimits& l, Check c)
 {
     const CheckRow& row = kChecks[static_cast<int>(c)];
-    return {f.*row.figure, row.limit ? l.*row.limit : 0};
+    return {f.*row.figure, row.limit ? l.*row.limit : 0, UpperOf(row, l)};
 }
 
 CheckFailures MarkChecks(const CheckFigures& f, const CheckLimits& l)
@@ -396,7 +497,6 @@ char* WriteFailures(char* out, CheckFailures f)
 SetDetails DescribeSolution(const CheckBasis& b, const SolutionRecord& r)
 {
     const double z1 = r.z1, zS = r.zS, z2 = r.z2;
-    const double mn = b.mn;
 
     SetDetails s;
     s.figures = CheckSolution(b, r);
@@ -423,15 +523,18 @@ SetDetails DescribeSolution(const CheckBasis& b, const SolutionRecord& r)
     s.satellite.da = tips.daS;
     s.ring.da = tips.da2;
 
-    s.gear1.df = s.gear1.d - 2 * (kRackDedendum - r.x1) * mn;
-    s.satellite.df = s.satellite.d - 2 * (kRackDedendum - r.xS) * mn;
     // The ring's root lies outside its reference circle; its shift moves it
     // inwards with the tip.
-    s.ring.df = s.ring.d + 2 * (kRackDedendum - r.x2) * mn;
+    s.gear1.df = 2 * RootRadiusExternal(z1, r.x1, b);
+    s.satellite.df = 2 * RootRadiusExternal(zS, r.xS, b);
+    s.ring.df = 2 * RootRadiusRing(z2, r.x2, b);
+    s.gear1.dFf = 2 * std::hypot(s.gear1.db / 2, FormRollLength(z1, r.x1, b));
+    s.satellite.dFf = 2 * std::hypot(s.satellite.db / 2, FormRollLength(zS, r.xS, b));
+    s.ring.dFf = kNotANumber;
 
-    s.gear1.tipThickness = s.figures.tipThickness1 * mn;
-    s.satellite.tipThickness = s.figures.tipThicknessS * mn;
-    s.ring.tipThickness = s.figures.tipThickness2 * mn;
+    s.gear1.tipThickness = s.figures.tipThickness1 * b.mn;
+    s.satellite.tipThickness = s.figures.tipThicknessS * b.mn;
+    s.ring.tipThickness = s.figures.tipThickness2 * b.mn;
 
     const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
     s.mesh1S.alphaTw = std::atan2(Leg(r.aw, rb1 + rbS), rb1 + rbS);
@@ -442,5 +545,7 @@ SetDetails DescribeSolution(const CheckBasis& b, const SolutionRecord& r)
     s.meshS2.dwSatellite = 2 * r.aw * zS / (z2 - zS);
     return s;
 }
+
+double RingTipDiameter(const CheckBasis& b, const SolutionRecord& r) { return ProgramTipDiameters(b, r).da2; }
 
 }  // namespace planetovka

@@ -1,7 +1,10 @@
 // The checks a gear designer makes on every listed set: the contact ratio of
-// both meshes, the tooth thickness at the tips, undercut of gear 1 and of a
-// satellite by the basic rack, interference in the internal mesh S–2 and the
-// ring's tip circle against its base circle.
+// both meshes on the usable involute, the tooth thickness at the tips,
+// undercut of gear 1 and of a satellite by the tool, interference in the
+// internal mesh S–2, the ring's tip circle against its base circle, the
+// working pressure angle of both meshes, the tip-to-root clearance of both
+// meshes and the start of contact above the form circle of gear 1 and of a
+// satellite in each of its meshes.
 //
 // The figures of a set are computed once; the limits only mark them, so that a
 // changed limit marks a listed set again without its figures being recomputed.
@@ -31,6 +34,22 @@
 
 namespace planetovka {
 
+// The basic rack tool that cuts gear 1 and the satellites, and the ring's tip,
+// in units of mn.  The tool's addendum haP0 gives the root circles (the
+// ring's root from the same dedendum); its straight flank ends
+// hFfP0 = haP0 − ρaP0·(1 − sin αn) below the reference line, which gives the
+// form circles and the undercut limit (DIN 3960, ISO 21771).  The ring's tip
+// comes from the tip alteration (ringAddendum 0) or from its own addendum
+// coefficient ha2*: da2 = (z2/cos β − 2·(ha2* + x2))·mn.
+inline constexpr double kDefaultToolAddendum = 1.25;
+inline constexpr double kDefaultToolTipRadius = 0.38;
+struct CheckTool {
+    double addendum = kDefaultToolAddendum;    // haP0 / mn
+    double tipRadius = kDefaultToolTipRadius;  // ρaP0 / mn
+    double ringAddendum = 0;                   // ha2*; 0: the tip alteration
+    friend bool operator==(const CheckTool&, const CheckTool&) = default;
+};
+
 // What every check of one search needs of the basic rack and the helix,
 // prepared once with the search's transverse quantities.
 struct CheckBasis {
@@ -45,15 +64,21 @@ struct CheckBasis {
     double baseRadiusPerTooth = 0;  // mt·cos αt / 2
     double basePitch = 0;           // transverse base pitch π·mt·cos αt
     double undercutSlope = 0;       // sin²αt / (2·cos β), the fall of the undercut limit per tooth
+    double sinAlphaT = 0;
+    double toolAddendum = kDefaultToolAddendum;  // haP0 / mn: the dedendum of every root
+    double formDepth = 1;           // hFfP0 / mn, where the tool's straight flank ends
+    double ringAddendum = 0;        // ha2*; 0: the ring's tip from the tip alteration
+    double invSinAlphaT = 0;
+    double sinAlphaN = 0;
     // Reciprocals, so that a set costs as few divisions as it can.
     double invMn = 1, invCosBeta = 1, invMt = 1, invBaseRadiusPerTooth = 0, invBasePitch = 0;
 };
-CheckBasis PrepareChecks(const DesignParams& p, const Transverse& t);
+CheckBasis PrepareChecks(const DesignParams& p, const Transverse& t, const CheckTool& tool = CheckTool{});
 
-// The basic rack that cuts gear 1 and the satellites: its addendum sets the
-// undercut limit, its dedendum the root circles.
-inline constexpr double kToolAddendum = 1.0;   // in mn
-inline constexpr double kRackDedendum = 1.25;  // in mn
+// hFfP0 / mn = haP0/mn − ρaP0/mn·(1 − sin αn).
+double FormDepth(const CheckTool& tool, double sinAlphaN);
+// The same basis with another tool or ring tip.
+void SetTool(CheckBasis& b, const CheckTool& tool);
 
 // ---- The formulas, each on given diameters and angles ----------------------
 
@@ -84,8 +109,10 @@ double ContactRatioInternal(double raS, double rbS, double ra2, double rb2, doub
 double TipThicknessExternal(double z, double x, double da, const CheckBasis& b);
 double TipThicknessRing(double z2, double x2, double da2, const CheckBasis& b);
 
-// x − xmin of a gear cut by the basic rack, with
-// xmin = kToolAddendum − z·sin²αt / (2·cos β).  Negative: undercut.
+// x − xmin of a gear cut by the tool, with
+// xmin = hFfP0/mn − z·sin²αt / (2·cos β) (DIN 3960: the end of the tool's
+// straight flank reaches the line of action at the base circle's tangent
+// point).  Negative: undercut.
 double UndercutMargin(double z, double x, const CheckBasis& b);
 
 // The two handbook checks of a pinion S in a ring 2 (radii as magnitudes):
@@ -104,10 +131,19 @@ struct InternalInterference {
 InternalInterference InterferenceS2(double zS, double z2, double raS, double rbS, double ra2, double rb2, double aw,
                                     double invAlphaTw);
 
+// Roll length (distance along the line of action from the base circle's
+// tangent point) of the form point of an external gear cut by the tool:
+// gFf = d/2·sin αt − (hFfP0 − x·mn)/sin αt (ISO 21771, DIN 3960; the form
+// diameter is dFf = 2·√(rb² + gFf²)).  0 where the formula falls below the
+// base circle (an undercut gear, which the undercut check holds).
+double FormRollLength(double z, double x, const CheckBasis& b);
+
 // ---- One solution -----------------------------------------------------------
 
-// The figures of one set, apart from any limit.  Thicknesses and the ring's tip
-// height in units of mn.
+// The figures of one set, apart from any limit.  Thicknesses, clearances,
+// margins and the ring's tip height in units of mn, angles in degrees.  The
+// contact ratios count the path of contact on which both flanks are involute
+// (from the tips and the form circles); not a number where none is left.
 struct CheckFigures {
     double contactRatio1S = 0;
     double contactRatioS2 = 0;
@@ -121,6 +157,13 @@ struct CheckFigures {
     double trochoidS2 = 0;       // InternalInterference::trochoid
     double interferenceS2 = 0;   // the lesser of the two, which the check holds
     double ringTip = 0;          // (da2 − db2) / (2·mn): the ring's tip circle above its base circle
+    double workingAngle1S = 0;   // αtw of the mesh 1–S, degrees
+    double workingAngleS2 = 0;   // αtw of the mesh S–2, degrees
+    double clearance1S = 0;      // the lesser tip-to-root clearance of the mesh 1–S, in mn
+    double clearanceS2 = 0;      // the same of the mesh S–2
+    double form1 = 0;            // (gNf − gFf)/mn of gear 1 in the mesh 1–S
+    double formS1 = 0;           // the same of a satellite in the mesh 1–S
+    double formS2 = 0;           // the same of a satellite in the mesh S–2
 };
 
 // The figures of a listed set, with the program's own tip diameters (tip
@@ -140,17 +183,35 @@ enum class Check : std::uint8_t {
     UndercutS,
     InterferenceS2,
     RingTip,
+    WorkingAngle1S,
+    WorkingAngleS2,
+    Clearance1S,
+    ClearanceS2,
+    Form1,
+    FormS1,
+    FormS2,
 };
-inline constexpr int kCheckCount = 9;
+inline constexpr int kCheckCount = 16;
 
-// Limits; a figure passes when it is at least its limit.
+// Limits; a figure passes when it is at least its limit (and, for the working
+// angles, at most their upper limit).  The tool and the ring's tip are kept
+// with them: they change the figures themselves.
+inline constexpr double kNoUpperAngle = 90;  // degrees: no upper limit
 struct CheckLimits {
     double contactRatio1S = 1.1;
     double contactRatioS2 = 1.1;
     double tipThickness = 0.2;  // in mn, for each of the three gears
     double undercut = 0;        // least x − xmin: no undercut
     double interference = 0;    // least figure of both interference checks: none
+    double workingAngleMin = 15;            // degrees, both meshes
+    double workingAngleMax = kNoUpperAngle;  // degrees, both meshes
+    double clearance = 0.1;     // in mn, both meshes
+    double form = 0;            // least (gNf − gFf)/mn: contact starts on the involute
+    double toolAddendum = kDefaultToolAddendum;
+    double toolTipRadius = kDefaultToolTipRadius;
+    double ringAddendum = 0;    // 0: the ring's tip from the tip alteration
 };
+CheckTool ToolOf(const CheckLimits& l);
 
 // The failed checks of one set.
 class CheckFailures {
@@ -172,28 +233,31 @@ private:
     std::uint16_t bits_ = 0;
 };
 
-// One check's figure and the limit it is held to.  Interference holds the
+// One check's figure and the limits it is held to.  Interference holds the
 // lesser of its two figures; the ring's tip must not lie below its base
-// circle (limit 0, not adjustable).
+// circle (limit 0, not adjustable); only the working angles have an upper
+// limit (infinite for the others).
 struct CheckReading {
     double figure = 0;
     double limit = 0;
+    double upper = 0;
 };
 CheckReading ReadCheck(const CheckFigures& f, const CheckLimits& l, Check c);
 
-// Every check whose figure is below its limit (a figure that is not a number
-// fails).
+// Every check whose figure is below its limit or above its upper limit (a
+// figure that is not a number fails).
 CheckFailures MarkChecks(const CheckFigures& f, const CheckLimits& l);
 
 // The short name of a check, UTF-8: "εα1S", "εαS2", "hrot 1", "hrot S",
-// "hrot 2", "podřez 1", "podřez S", "interference S-2", "hlava 2".
+// "hrot 2", "podřez 1", "podřez S", "interference S-2", "hlava 2", "αw 1S",
+// "αw S2", "vůle 1S", "vůle S2", "tvar 1", "tvar S1", "tvar S2".
 const char* CheckName(Check c);
 
 // "OK", or the failed checks' names in the order above, joined by ", ".
 std::string FailureText(CheckFailures f);
 // The same written to out, which has room for kMostFailureChars (every name
 // joined); returns the end of the text.  Allocates nothing.
-inline constexpr int kMostFailureChars = 120;
+inline constexpr int kMostFailureChars = 200;
 char* WriteFailures(char* out, CheckFailures f);
 
 // ---- The details of a chosen set ------------------------------------------------
@@ -204,8 +268,9 @@ struct GearDetails {
     double d = 0;   // reference
     double db = 0;  // base
     double dw = 0;  // working pitch; the satellite's in the mesh 1–S
-    double da = 0;  // tip, with the tip shortening
-    double df = 0;  // root, basic rack dedendum kRackDedendum·mn
+    double da = 0;  // tip, with the tip shortening; the ring's tip in force
+    double df = 0;  // root, the tool's addendum haP0 as dedendum
+    double dFf = 0; // form circle (not a number for the ring, not cut by the rack)
     double tipThickness = 0;  // normal, mm
 };
 
@@ -222,5 +287,9 @@ struct SetDetails {
 };
 
 SetDetails DescribeSolution(const CheckBasis& b, const SolutionRecord& r);
+
+// The ring's tip diameter in force, mm (as the checks, the details and the
+// sketch take it).
+double RingTipDiameter(const CheckBasis& b, const SolutionRecord& r);
 
 }  // namespace planetovka

@@ -1,6 +1,6 @@
-// The five adjustable limits of the checks as entry fields, in the order the
-// limits dialog shows them: the fields' names, captions, admitted ranges and
-// messages.
+// The adjustable limits of the checks, the tool and the ring's tip as entry
+// fields, in the order the limits dialog shows them: the fields' names,
+// captions, admitted ranges and messages.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ struct LimitField {
     int decimals;         // the least the field shows
     const char* message;  // for a value outside least..most
 };
-inline constexpr int kLimitFieldCount = 5;
+inline constexpr int kLimitFieldCount = 12;
 extern const LimitField kLimitFields[kLimitFieldCount];
 
 // A field's rule, bound to the limits it edits.

@@ -87,22 +87,36 @@ CheckMarks CheckMarks::Of(const CheckLimits& limits)
 {
     CheckMarks m;
     m.limits = limits;
-    for (int c = 0; c < kCheckCount; ++c)
-        m.limitOf[static_cast<std::size_t>(c)] = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c)).limit;
+    for (int c = 0; c < kCheckCount; ++c) {
+        const CheckReading read = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c));
+        m.limitOf[static_cast<std::size_t>(c)] = read.limit;
+        m.upperOf[static_cast<std::size_t>(c)] = read.upper;
+    }
     return m;
 }
 
 CheckFailures CheckMarks::Mark(const RowFigures& f) const
 {
-    // As MarkChecks: a figure passes when it is at least its limit, and one
-    // that is not a number fails.
+    // As MarkChecks: a figure passes when it is at least its limit and at
+    // most its upper one, and one that is not a number fails.
     CheckFailures failed;
-    for (std::size_t c = 0; c < kCheckCount; ++c)
-        if (!(static_cast<double>(f.figure[c]) >= limitOf[c])) failed.Add(static_cast<Check>(c));
+    for (std::size_t c = 0; c < kCheckCount; ++c) {
+        const auto figure = static_cast<double>(f.figure[c]);
+        if (!(figure >= limitOf[c] && figure <= upperOf[c])) failed.Add(static_cast<Check>(c));
+    }
     return failed;
 }
 
-void ListChecks::SetLimits(const CheckLimits& limits) { marks_ = CheckMarks::Of(limits); }
+void ListChecks::SetLimits(const CheckLimits& limits)
+{
+    // Another tool or ring tip changes the figures themselves: they are
+    // computed again, as after Clear.
+    if (ToolOf(limits) != tool_) {
+        Clear();
+        tool_ = ToolOf(limits);
+    }
+    marks_ = CheckMarks::Of(limits);
+}
 
 // ---- Figures -------------------------------------------------------------------
 
@@ -114,7 +128,7 @@ const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
     std::lock_guard<std::mutex> lock(basesMutex_);
     auto known = std::find_if(bases_.begin(), bases_.end(), [params](const auto& b) { return b.first == params; });
     if (known == bases_.end()) {
-        bases_.emplace_back(params, PrepareChecks(*params, transverse_));
+        bases_.emplace_back(params, PrepareChecks(*params, transverse_, tool_));
         known = bases_.end() - 1;
     }
     local.params = params;

@@ -76,6 +76,7 @@ struct RowChecks {
 struct CheckMarks {
     CheckLimits limits;
     std::array<double, kCheckCount> limitOf{};
+    std::array<double, kCheckCount> upperOf{};
     static CheckMarks Of(const CheckLimits& limits);
     CheckFailures Mark(const RowFigures& f) const;
 };
@@ -115,7 +116,9 @@ public:
         ListChecks& checks_;
     };
 
-    // The limits the rows are marked with, kept until changed.
+    // The limits the rows are marked with, kept until changed.  Limits with
+    // another tool or ring tip (ToolOf) forget every figure, as Clear: the
+    // owner computes them again where it needs them all.
     void SetLimits(const CheckLimits& limits);
     const CheckLimits& Limits() const { return marks_.limits; }
     const CheckMarks& Marks() const { return marks_; }
@@ -213,6 +216,7 @@ private:
     const int threads_;
     Transverse transverse_;
     CheckMarks marks_;
+    CheckTool tool_;  // changed only with every figure forgotten and no worker busy
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};

@@ -90,7 +90,7 @@ inline std::optional<double> ColumnValue(const ListedRow& row, int column)
 
 // A cell's text written to out, which has room for kMostCellChars plus the
 // separator; returns the end of the text.  Allocates nothing.
-inline constexpr int kMostCellChars = 120;
+inline constexpr int kMostCellChars = 200;
 char* WriteCell(char* out, const ListedRow& row, int column, std::string_view decimalSeparator);
 
 // A caption without its blanks, as copies and files head a column.

@@ -98,6 +98,20 @@ bool IsInput(int mode, Member m)
     return d.twoInputs ? d.sum != m : d.sum == m;
 }
 
+int TurningSense(int mode, Member m)
+{
+    if (IsSingleBlocked(mode)) {
+        const SingleBlockedMode& b = SingleBlocked(mode);
+        if (m == b.blocked) return 0;
+        return m == b.output && b.blocked == Member::U ? -1 : 1;
+    }
+    if (!IsDifferentialMode(mode)) return 0;
+    const Member sum = DifferentialModeOf(mode).sum;
+    if (sum == Member::One && m == Member::Two) return -1;
+    if (sum == Member::Two && m == Member::One) return -1;
+    return 1;
+}
+
 bool RatioAdmissible(int mode, double u)
 {
     if (!IsSingleBlocked(mode)) return true;
@@ -110,8 +124,7 @@ EntryBound EntryBoundOf(int mode, Quantity q, Member m)
     if (q == Quantity::Speed || !IsDifferentialMode(mode)) return EntryBound::None;
     const DifferentialMode& d = DifferentialModeOf(mode);
     if (!d.twoInputs) return d.sum == m ? EntryBound::None : EntryBound::Difference;
-    if (d.sum == m) return EntryBound::Sum;
-    return q == Quantity::Torque ? EntryBound::SumMemberFlow : EntryBound::None;
+    return d.sum == m ? EntryBound::Sum : EntryBound::None;
 }
 
 }  // namespace planetovka

@@ -124,6 +124,14 @@ int ModeFromBoxes(Member clicked, const bool (&checked)[3], int mode);
 // single-blocked mode, the input or inputs of a differential one.
 bool IsInput(int mode, Member m);
 
+// The sense in which m turns in the mode, against the set's other members:
+// +1 with the input of a single-blocked mode (or with the sum member of a
+// differential one), −1 against it, 0 for the held member.  With the carrier
+// held the output turns against the input; in the differential the ring
+// gear turns against 1 and U where 1 is the sum member, the central gear
+// against 2 and U where 2 is, and all three turn the same way where U is.
+int TurningSense(int mode, Member m);
+
 // Whether u lies inside the admissible range of a single-blocked mode; any
 // ratio is admissible in the differential modes.
 bool RatioAdmissible(int mode, double u);
@@ -131,11 +139,10 @@ bool RatioAdmissible(int mode, double u);
 // What bounds a power or torque entered at m in the differential, besides
 // being above zero: the difference of the two other members' flows where m
 // is an output of a single input; their sum where m is the sum member of two
-// inputs; the sum member's flow, strictly, for a torque at a partner of the
-// sum member of two inputs (it keeps the sum and takes the rest from the
-// third member).  A power at such a partner makes a new sum: no bound, as
-// for the single input itself, a speed and every entry with a member held.
-enum class EntryBound { None, Difference, Sum, SumMemberFlow };
+// inputs.  A power or torque at a partner of the sum member of two inputs has
+// no bound (a power makes a new sum, a torque keeps all three powers), nor
+// has the single input itself, a speed or any entry with a member held.
+enum class EntryBound { None, Difference, Sum };
 EntryBound EntryBoundOf(int mode, Quantity q, Member m);
 
 }  // namespace planetovka

@@ -31,10 +31,11 @@ int SearchThreads()
 
 namespace {
 
-// A worker looks at the pause and stop flags every this many hook calls: a
-// few microseconds of candidates, so that a pause holds every worker within a
-// fraction of a millisecond.
-constexpr unsigned kCallsPerLook = 256;
+// A worker looks at the pause and stop flags every this many hook calls, a
+// row of n candidates counting as n, at the next call: a few microseconds of
+// candidates, so that a pause holds every worker within a fraction of a
+// millisecond.
+constexpr std::int64_t kCallsPerLook = 256;
 
 // One piece's outcome, kept until every piece before it is done.
 struct PieceResult {
@@ -138,10 +139,18 @@ struct ParallelSearch::Impl {
         Impl& search;
         const PieceEngine& engine;
         std::int64_t counted = 0;
-        unsigned countdown = kCallsPerLook;
+        std::int64_t countdown = kCallsPerLook;
         bool ProcessEvents()
         {
-            if (--countdown != 0) [[likely]]
+            if (--countdown > 0) [[likely]]
+                return false;
+            return Look();
+        }
+        // A row of n candidates counts as n calls.
+        bool ProcessEvents(std::int64_t n)
+        {
+            countdown -= n;
+            if (countdown > 0) [[likely]]
                 return false;
             return Look();
         }

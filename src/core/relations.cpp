@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "state.h"
 
@@ -11,38 +12,55 @@ namespace planetovka {
 namespace {
 constexpr double kPi = std::numbers::pi;
 
-// z1 + z2 is an integer sum; forming it in double is exact for any pair of
-// 32-bit values and cannot overflow.
-double ToothSum(const GlobalState& g) { return static_cast<double>(g.z1) + g.z2; }
-
 void RecomputeTorque(MemberQuantities& q, Member m) { TorqueOf(q, m) = TorqueFrom(PowerOf(q, m), SpeedOf(q, m)); }
 
-// The differential speed model: the two other speeds from the known one.
-void SpeedModelFrom(GlobalState& g, Member known, double k)
+// Each member's torque in units of T1 (ISO 21771's torque balance of a simple
+// planetary set): T1 : T2 : TU = 1 : i : 1 + i.  The carrier's is the sum of
+// the two gears' whatever the speeds.
+double TorqueFactor(Member m, double i)
 {
-    const double z1 = g.z1, z2 = g.z2, zsum = ToothSum(g);
-    switch (known) {
-    case Member::One:
-        g.n2 = (z1 * g.n1 / z2) * k / (k + 1);
-        g.nU = (z1 * g.n1 + z2 * g.n2) / zsum;
-        break;
-    case Member::Two:
-        g.nU = (z2 * g.n2 / zsum) * (2 * k + 1) / k;
-        g.n1 = (zsum * g.nU - z2 * g.n2) / z1;
-        break;
-    case Member::U:
-        g.n2 = (zsum * g.nU / z2) * k / (2 * k + 1);
-        g.n1 = (zsum * g.nU - z2 * g.n2) / z1;
-        break;
+    switch (m) {
+    case Member::One: return 1;
+    case Member::Two: return i;
+    default: return 1 + i;
     }
 }
 
-// The power entered at one member of differential mode d: in a single input
-// an entry at the sum member rescales its partners in their old proportion
-// (the ring gear's share first where it is one of them), an entry elsewhere
-// leaves the sum and gives the rest to the third member; with two inputs an
-// entry at a partner makes a new sum, one at the sum member rescales the
-// partners.  The order of the operations is that of the set's formulas.
+// All three torques from the one of member m as it stands.
+void BalanceTorques(MemberQuantities& q, Member m, double i)
+{
+    const double T1 = TorqueOf(q, m) / TorqueFactor(m, i);
+    for (Member x : kMembers)
+        if (x != m) TorqueOf(q, x) = T1 * TorqueFactor(x, i);
+}
+
+// The speeds that carry the powers at the torques, but for the member whose
+// speed was given (none where every speed follows).
+void SpeedsFromPowers(MemberQuantities& q, std::optional<Member> given = std::nullopt)
+{
+    for (Member m : kMembers)
+        if (m != given) SpeedOf(q, m) = 30000 * PowerOf(q, m) / (kPi * TorqueOf(q, m));
+}
+
+// The speed of member m from the two others by the set's kinematics, in
+// magnitudes with the senses of rotation the sum member s gives (Willis'
+// equation n1 + i·n2 = (1 + i)·nU with signs): the sum member's speed times
+// its torque factor is the sum of the two others' speeds times theirs.
+//   s = 1:  n1 = (1 + i)·nU + i·n2   (the ring turns against 1 and U)
+//   s = 2:  i·n2 = (1 + i)·nU + n1   (the central gear turns against 2 and U)
+//   s = U:  (1 + i)·nU = n1 + i·n2   (all three turn the same way)
+// With the torques in the ratio above this is P_s = P_a + P_b.
+double SpeedFromKinematics(const MemberQuantities& q, Member sum, Member m, double i)
+{
+    if (m == sum) {
+        const MemberPair p = Others(sum);
+        return (TorqueFactor(p.first, i) * SpeedOf(q, p.first) + TorqueFactor(p.second, i) * SpeedOf(q, p.second)) /
+               TorqueFactor(sum, i);
+    }
+    const Member other = Third(sum, m);
+    return (TorqueFactor(sum, i) * SpeedOf(q, sum) - TorqueFactor(other, i) * SpeedOf(q, other)) / TorqueFactor(m, i);
+}
+
 // The share of a rescaled sum left to a partner as the difference of the
 // sum and the other share; where the two partners' powers lie further apart
 // than a double's digits reach (1e-18 of the other), the difference cancels
@@ -54,38 +72,46 @@ double ShareLeft(double difference, double sum, double oldShare, double oldOther
     return sum * oldShare / (oldShare + oldOther);
 }
 
-void PowerEntered(MemberQuantities& q, const DifferentialMode& d, Member entered)
+// A power entered at the sum member of differential mode d rescales its
+// partners in their old proportion (with a single input the ring gear's
+// share first where it is one of them); the speeds stay and the torques
+// follow, so they keep their ratio.
+void SumPowerEntered(MemberQuantities& q, const DifferentialMode& d)
 {
     const MemberPair partners = Others(d.sum);
-    double& s = PowerOf(q, d.sum);
+    const double s = PowerOf(q, d.sum);
     if (!d.twoInputs) {
-        if (entered == d.sum) {
-            const bool ringIsPartner = partners.first == Member::Two || partners.second == Member::Two;
-            const Member first = ringIsPartner ? Member::Two : partners.first;
-            double& x = PowerOf(q, first);
-            double& y = PowerOf(q, Third(d.sum, first));
-            const double xOld = x, yOld = y;
-            x = s * x / (y + x);
-            y = s - x;
-            y = ShareLeft(y, s, yOld, xOld);
-        } else {
-            PowerOf(q, Third(d.sum, entered)) = s - PowerOf(q, entered);
-        }
+        const bool ringIsPartner = partners.first == Member::Two || partners.second == Member::Two;
+        const Member first = ringIsPartner ? Member::Two : partners.first;
+        double& x = PowerOf(q, first);
+        double& y = PowerOf(q, Third(d.sum, first));
+        const double xOld = x, yOld = y;
+        x = s * x / (y + x);
+        y = s - x;
+        y = ShareLeft(y, s, yOld, xOld);
     } else {
         double& a = PowerOf(q, partners.first);
         double& b = PowerOf(q, partners.second);
-        if (entered == d.sum) {
-            const double aOld = a, bOld = b;
-            b = s / (a / b + 1);
-            a = s - b;
-            a = ShareLeft(a, s, aOld, bOld);
-        } else {
-            s = a + b;
-        }
+        const double aOld = a, bOld = b;
+        b = s / (a / b + 1);
+        a = s - b;
+        a = ShareLeft(a, s, aOld, bOld);
     }
-    q.T1 = TorqueFrom(q.P1, q.n1);
-    q.T2 = TorqueFrom(q.P2, q.n2);
-    q.TU = TorqueFrom(q.PU, q.nU);
+    for (Member m : kMembers) RecomputeTorque(q, m);
+}
+
+// A power entered at a partner of the sum member: the torques stay, the
+// entered member's speed carries the power, and the kinematics give the
+// speed of the member that takes up the change: with a single input the
+// other partner (the sum member keeps its power and speed), with two inputs
+// the sum member (the other input keeps its power and speed, and the sum
+// member's power is the new sum).
+void PartnerPowerEntered(MemberQuantities& q, const DifferentialMode& d, Member entered, double i)
+{
+    SpeedOf(q, entered) = 30000 * PowerOf(q, entered) / (kPi * TorqueOf(q, entered));
+    const Member follows = d.twoInputs ? d.sum : Third(d.sum, entered);
+    SpeedOf(q, follows) = SpeedFromKinematics(q, d.sum, follows, i);
+    PowerOf(q, follows) = PowerFrom(TorqueOf(q, follows), SpeedOf(q, follows));
 }
 
 // The torque that holds the blocked member: the carrier's is the sum of the
@@ -123,16 +149,42 @@ void BlockedMemberRule(GlobalState& g)
     if (IsSingleBlocked(g.ModeCode)) HoldMember(g, SingleBlocked(g.ModeCode).blocked);
 }
 
-double SatelliteSpeed(const MemberQuantities& q)
+double TorqueRatio(const GlobalState& g) { return static_cast<double>(g.z2) / g.z1; }
+
+bool SatelliteTeethKnown(const GlobalState& g)
+{
+    if (!g.ToothSetTakenOver || g.z1 <= 0 || g.zS <= 0 || g.z2 <= 0) return false;
+    if (g.Differential || !IsSingleBlocked(g.ModeCode)) return true;
+    // The speeds turn as the set does: the input's over the output's is the
+    // set's ratio in this mode (a ratio typed since is another set's).
+    const SingleBlockedMode& m = SingleBlocked(g.ModeCode);
+    const double setRatio = RatioFromBase(g.ModeCode, 1 + TorqueRatio(g));
+    const double speedRatio = SpeedOf(g, m.input) / SpeedOf(g, m.output);
+    return std::abs(speedRatio - setRatio) <= 1e-9 * setRatio;
+}
+
+double SatelliteSpeed(const GlobalState& g)
 {
     constexpr double kStandIn = 0.0001;
-    const double a = q.n1 - q.nU;
-    const double b = q.n2 - q.nU;
-    if (a == 0 || b == 0) return kStandIn;
-    const double r = a / b;
-    if (std::abs(r - 1) <= 1e-7 || std::abs(std::abs(r) - 1) <= 1e-7) return kStandIn;
-    const double nS = std::abs(a) * 2 / (std::abs(r) - 1);
-    return std::isfinite(nS) ? nS : kStandIn;
+    const bool againstCarrier =
+        TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
+    const double relative = againstCarrier ? g.n1 + g.nU : std::abs(g.n1 - g.nU);
+    double nS = kStandIn;
+    if (SatelliteTeethKnown(g)) {
+        nS = relative * g.z1 / g.zS;
+    } else if (g.Differential) {
+        const double i = TorqueRatio(g);
+        if (i > 1) nS = relative * 2 / (i - 1);
+    } else {
+        // The speeds' own set: z2/z1 = |a/b|, zS = (z2 − z1)/2.
+        const double a = g.n1 - g.nU;
+        const double b = g.n2 - g.nU;
+        if (a == 0 || b == 0) return kStandIn;
+        const double r = a / b;
+        if (std::abs(r - 1) <= 1e-7 || std::abs(std::abs(r) - 1) <= 1e-7) return kStandIn;
+        nS = std::abs(a) * 2 / (std::abs(r) - 1);
+    }
+    return std::isfinite(nS) && nS > 0 ? nS : kStandIn;
 }
 
 void Settle(GlobalState& g)
@@ -276,33 +328,17 @@ void CarryOver(GlobalState& g, double Pc)
 void DifferentialStart(GlobalState& g)
 {
     if (!IsDifferentialMode(g.ModeCode)) return;
-    const double z1 = g.z1, z2 = g.z2, zsum = ToothSum(g);
-    switch (DifferentialModeOf(g.ModeCode).sum) {
-    case Member::One:
-        g.P2 = g.P1 / 2;
-        g.PU = g.P2;
-        g.n2 = (z1 * g.n1 / z2) * 1 / 2;
-        g.nU = (z1 * g.n1 + z2 * g.n2) / zsum;
-        RecomputeTorque(g, Member::Two);
-        RecomputeTorque(g, Member::U);
-        break;
-    case Member::Two:
-        g.PU = g.P2 / 2;
-        g.P1 = g.PU;
-        g.nU = (z2 * g.n2 / zsum) * 3;
-        g.n1 = (zsum * g.nU - z2 * g.n2) / z1;
-        RecomputeTorque(g, Member::U);
-        RecomputeTorque(g, Member::One);
-        break;
-    case Member::U:
-        g.P1 = g.PU / 2;
-        g.P2 = g.P1;
-        g.n1 = (zsum * g.nU / z1) * 2 / 3;
-        g.n2 = (zsum * g.nU - z1 * g.n1) / z2;
-        RecomputeTorque(g, Member::One);
-        RecomputeTorque(g, Member::Two);
-        break;
-    }
+    const double i = TorqueRatio(g);
+    const Member sum = DifferentialModeOf(g.ModeCode).sum;
+    // The sum member keeps its power and speed, and so its torque; its two
+    // partners take the torques the set's balance gives them and half of its
+    // power each, at the speeds that carry it.
+    RecomputeTorque(g, sum);
+    BalanceTorques(g, sum, i);
+    const MemberPair partners = Others(sum);
+    PowerOf(g, partners.first) = PowerOf(g, sum) / 2;
+    PowerOf(g, partners.second) = PowerOf(g, partners.first);
+    SpeedsFromPowers(g, sum);
 }
 
 void DifferentialUpdate(GlobalState& g)
@@ -312,35 +348,27 @@ void DifferentialUpdate(GlobalState& g)
     const int input = g.LastInput;
     if (input < 1 || input > 9) return;
     const DifferentialMode& d = DifferentialModeOf(mode);
-    const MemberPair partners = Others(d.sum);
     const Member entered = MemberOfInput(input);
-    const Quantity quantity = QuantityOfInput(input);
+    const double i = TorqueRatio(g);
 
-    if (quantity == Quantity::Power) PowerEntered(g, d, entered);
-
-    const double k = PowerOf(g, partners.first) / PowerOf(g, partners.second);
-
-    if (quantity == Quantity::Speed) {
+    switch (QuantityOfInput(input)) {
+    case Quantity::Power:
+        if (entered == d.sum) SumPowerEntered(g, d);
+        else PartnerPowerEntered(g, d, entered, i);
+        break;
+    case Quantity::Speed:
+        // The powers stay: the entered member's torque follows its speed,
+        // the others' the balance, and their speeds carry their powers.
         RecomputeTorque(g, entered);
-        SpeedModelFrom(g, entered, k);
-        const MemberPair others = Others(entered);
-        RecomputeTorque(g, others.first);
-        RecomputeTorque(g, others.second);
-    }
-
-    if (quantity == Quantity::Torque) {
-        if (entered == d.sum) {
-            // The sum member keeps its power; its speed follows the torque.
-            SpeedOf(g, entered) = 30000 * PowerOf(g, entered) / (kPi * TorqueOf(g, entered));
-            SpeedModelFrom(g, entered, k);
-            RecomputeTorque(g, partners.first);
-            RecomputeTorque(g, partners.second);
-        } else {
-            const Member third = Third(d.sum, entered);
-            PowerOf(g, entered) = PowerFrom(TorqueOf(g, entered), SpeedOf(g, entered));
-            PowerOf(g, third) = PowerOf(g, d.sum) - PowerOf(g, entered);
-            RecomputeTorque(g, third);
-        }
+        BalanceTorques(g, entered, i);
+        SpeedsFromPowers(g, entered);
+        break;
+    case Quantity::Torque:
+        // The powers stay: all torques from the balance, all speeds from
+        // the powers.
+        BalanceTorques(g, entered, i);
+        SpeedsFromPowers(g);
+        break;
     }
 }
 

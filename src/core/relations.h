@@ -19,11 +19,27 @@ double PowerFrom(double T, double n);
 // reaction torque.
 void BlockedMemberRule(GlobalState& g);
 
-// The speed of a satellite relative to the carrier, for a set whose
-// satellite has (z2 − z1)/2 teeth with z2/z1 taken as |a/b|, a = n1 − nU,
-// b = n2 − nU.  Where the ratio of the relative speeds is undefined or ±1
-// there is no finite value; a small stand-in, shown as 0, takes its place.
-double SatelliteSpeed(const MemberQuantities& q);
+// Whether the calculator knows the satellite's tooth number: a set was taken
+// over from the designer, and with a member held the speeds still turn at
+// that set's ratio (in the differential the set's z1 and z2 are the ones in
+// force).
+bool SatelliteTeethKnown(const GlobalState& g);
+
+// The speed of a satellite relative to the carrier, from the central gear's
+// speed relative to the carrier with the senses of rotation the mode gives:
+// nS = |n1 ∓ nU|·z1/zS, the sum where the central gear turns against the
+// carrier (the differential with the ring gear as sum member), else the
+// difference.  zS is the taken-over set's where it is known; otherwise,
+// with a member held, the figure is that of a set whose satellite has
+// (z2 − z1)/2 teeth, z2/z1 taken as |a/b|, a = n1 − nU, b = n2 − nU, and in
+// the differential zS/z1 = (i − 1)/2 with the ratio i = z2/z1 in force.
+// Where there is no finite value (a ratio of the relative speeds undefined
+// or ±1, i ≤ 1) a small stand-in, shown as 0, takes its place.
+double SatelliteSpeed(const GlobalState& g);
+
+// The set's torque ratio i = z2/z1, from the tooth numbers in force (the
+// differential's T2/T1).
+double TorqueRatio(const GlobalState& g);
 
 // The end of every operation the display follows: the blocked-member rule
 // outside the differential, and the satellite speed nS.
@@ -70,10 +86,7 @@ bool MemberValuesSane(const GlobalState& g);
 // Whether every member carries what a working set carries: in the
 // differential every power, speed and torque above zero; with a member held,
 // the power and speed of the two others and all three torques (the held one's
-// is the reaction) above zero.  A torque entered at a partner of the sum
-// member in a two-input differential takes the rest of the sum from the third
-// member: above the sum member's flow it would leave that member a negative
-// power, which describes no set.
+// is the reaction) above zero.
 bool MemberValuesPositive(const GlobalState& g);
 
 // Puts back the powers, speeds and torques of a saved state.
@@ -82,10 +95,30 @@ void RestoreMemberValues(GlobalState& g, const MemberQuantities& saved);
 // The largest of P1, P2, PU.
 double LargestPower(const MemberQuantities& q);
 
-// A differential mode was selected: equal split of the sum member's power.
+// The differential keeps the set's own relations (ISO 21771, the torques and
+// the kinematics of a simple planetary set; all quantities magnitudes):
+//   torques, always: T2 = i·T1, TU = (1 + i)·T1, i = z2/z1;
+//   speeds, by the sum member s (the member whose power is the sum of the
+//   two others'): s = 1: n1 = (1 + i)·nU + i·n2; s = 2: i·n2 = (1 + i)·nU +
+//   n1; s = U: (1 + i)·nU = n1 + i·n2;
+// with P = T·n·π/30000 these give P_s = P_a + P_b.
+
+// A differential mode was selected: the sum member keeps its power and speed,
+// its partners take the balance's torques and half of its power each.
 void DifferentialStart(GlobalState& g);
 
-// The quantity named by LastInput was entered in a differential mode.
+// The quantity named by LastInput was entered in a differential mode:
+//   a power at the sum member rescales all three in the old proportion (the
+//   speeds stay, the torques follow); a power at a partner keeps the
+//   torques, moves that member's speed to carry it, and takes the speed of
+//   the other partner (single input: the sum member keeps its power and
+//   speed) or of the sum member (two inputs: the other input keeps its
+//   power and speed, the sum member's power is the new sum) from the
+//   kinematics;
+//   a speed keeps the powers: the member's torque follows, the others' from
+//   the balance, their speeds from their powers;
+//   a torque keeps the powers: all torques from the balance, all speeds from
+//   the powers.
 void DifferentialUpdate(GlobalState& g);
 
 }  // namespace planetovka

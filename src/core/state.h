@@ -56,6 +56,9 @@ struct GlobalState : MemberQuantities {
     bool ResultsStale = false;
     bool SketchValid = false;
     bool SolutionChosen = false;
+    // A set of tooth numbers was taken over from the designer: z1, zS, z2 are
+    // a real set's, not the designer's start values.
+    bool ToothSetTakenOver = false;
 
     // Text of the ratio field's hidden information box; nothing assigns it.
     std::string InfoText;

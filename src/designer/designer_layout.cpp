@@ -18,6 +18,7 @@
 #include "designer_window.h"
 #include "details_dialog.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
@@ -204,9 +205,11 @@ void TForm2::CreateControls()
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Návrh počtu zubů a korekcí"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(kWindowFontSize));
-    setFixedSize(kClientSize);
+    // The default size is the least: larger, the list and the sketch grow.
+    setMinimumSize(kClientSize);
+    resize(kClientSize);
     // An explicit position also keeps the dialog from being centred on the
     // calculator when it is first shown.
     move(kFirstPosition);
@@ -326,6 +329,7 @@ void TForm2::CreateControls()
     ListMenu->addSeparator();
     ListMenu->addActions({CancelExportAction, CancelChecksAction});
     Limits = new LimitsDialog(this);
+    Load = InstallLoadDialog(this, ListMenu);
 
     PassingOnly = new QCheckBox(QStringLiteral("Jen vyhovující"), this);
     PassingOnly->setObjectName(QStringLiteral("PassingOnly"));
@@ -364,6 +368,50 @@ void TForm2::CreateControls()
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
     ProgressLabel->setFont(PixelFont(kUnitFontSize));
     ProgressLabel->move(kProgressLabelPosition);
+
+    // What the window's growth moves and stretches; everything else keeps
+    // its place.
+    const std::pair<QWidget*, Grows> grown[] = {
+        {ListView1, Grows::List},         {Panel1, Grows::Sketch},       {PaintBox1, Grows::SketchBox},
+        {ProgressBar1, Grows::Down},      {TargetLine, Grows::Down},     {Label56, Grows::Down},
+        {Label39, Grows::Down},           {ProgressLabel, Grows::DownRight}, {PassingOnly, Grows::DownRight},
+        {Button2, Grows::DownRight},      {Button3, Grows::DownRight},
+    };
+    for (const auto& [control, how] : grown) grown_.push_back({control, control->geometry(), how});
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    PlaceGrownControls();
+}
+
+void TForm2::PlaceGrownControls()
+{
+    const int dw = std::max(0, width() - kClientSize.width());
+    const int dh = std::max(0, height() - kClientSize.height());
+    // The sketch takes half of the lesser growth, the list the rest.
+    const int g = std::min(dw, dh) / 2;
+    for (const GrownControl& c : grown_) {
+        QWidget* w = c.control;
+        switch (c.how) {
+        // Labels size themselves to their texts: only their places move.
+        case Grows::Down: w->move(w->x(), c.base.y() + g); break;
+        case Grows::DownRight: w->move(c.base.x() + dw, c.base.y() + g); break;
+        case Grows::List:
+            w->setGeometry(c.base.x(), c.base.y() + g, c.base.width() + dw, c.base.height() + dh - g);
+            break;
+        case Grows::Sketch:
+            w->setGeometry(c.base.x() + dw - g, c.base.y(), c.base.width() + g, c.base.height() + g);
+            break;
+        case Grows::SketchBox: w->resize(c.base.width() + g, c.base.height() + g); break;
+        }
+    }
+    // The sketch is drawn on a bitmap of the box's size, to the box's scale.
+    if (sketchBitmap_.size() != PaintBox1->size()) {
+        sketchBitmap_ = QImage(PaintBox1->size(), QImage::Format_RGB32);
+        PaintBox1->update();
+    }
 }
 
 void TForm2::SetTabOrder()

@@ -80,7 +80,7 @@ constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
 constexpr int kChecksTickMs = 30;
 // After a search of up to this many rows every row's figures are computed
 // on their own (a fraction of a second on the workers the search has left,
-// 72 MB), so that Label39's tooltip can say how many pass; a longer list's
+// 128 MB), so that Label39's tooltip can say how many pass; a longer list's
 // wait until something needs them.
 constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 // Label39's tooltip counts the rows that pass by this many at a time (a
@@ -548,14 +548,19 @@ void TForm2::ChooseSolution()
     Global.z2 = r->z2;
     chosen_ = *r;
     RatioFromToothNumbers(Global.ModeCode, Global.z1, Global.z2, Global.u);
+    ShowChosen(Global.u);
+    Global.SolutionChosen = true;
+}
 
+void TForm2::ShowChosen(double u)
+{
     ShowText(Label28, QStringLiteral("z  = ") + QString::number(chosen_.z1));
     ShowText(Label30, QStringLiteral("z  = ") + QString::number(chosen_.zS));
     ShowText(Label32, QStringLiteral("z  = ") + QString::number(chosen_.z2));
     ShowText(Label34, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
     ShowText(Label36, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
     ShowText(Label38, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
-    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(Global.u, 3)));
+    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(u, 3)));
     ShowText(Label59, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
 
     mesh_.x2 = chosen_.x2;
@@ -571,10 +576,11 @@ void TForm2::ChooseSolution()
     measured.x2 = mesh_.x2;
     measured.aw = mesh_.aw;
     Details->ShowSet(PrepareChecks(params_, t), measured);
+    // The sketch draws the ring's tip in force.
+    if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
     Global.SketchValid = true;
     PaintBox1->repaint();
-    Global.SolutionChosen = true;
 }
 
 void TForm2::DetailsButtonClick()
@@ -1056,9 +1062,27 @@ void TForm2::LimitsActionTriggered()
 void TForm2::ApplyLimits(const CheckLimits& limits)
 {
     // Marked again, the rows keep their figures; the filter takes the rows
-    // that pass now, with the selected one where it still shows.
+    // that pass now, with the selected one where it still shows.  Another
+    // tool or ring tip changes the figures: the list forgets them, and what
+    // goes by all of them waits for them again.
+    const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
+    if (refigured) {
+        checksTarget_ = -1;
+        if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
+            diameters_.da2 = Details->RingTipDiameter();
+            PaintBox1->repaint();
+        }
+        const SortOrder order = solutions_->Order();
+        if (IsCheckColumn(order.column)) {
+            orderAfterChecks_ = order;
+            WithAllChecks(AfterChecks::Order);
+        }
+        if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
+        else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+            StartChecks();
+    }
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();
 }

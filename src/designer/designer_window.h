@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "checks.h"
@@ -45,6 +46,7 @@ class DetailsDialog;
 class EntryController;
 class ExportTask;
 class LimitsDialog;
+class LoadDialog;
 class PaintBox;
 class ParallelSearch;
 class SolutionModel;
@@ -104,6 +106,16 @@ public:
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
+    // A design taken in (design_state.cpp): the parameters with their
+    // fields' texts, the limits of the checks, and the chosen set alone, shown
+    // and sketched, the list empty until the next search.  Not during a search.
+    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const std::optional<SolutionRecord>& chosen);
+    // The set "Vybrané řešení" shows, while it shows one.
+    std::optional<SolutionRecord> ChosenSet() const;
+    const CheckLimits& LimitsInForce() const;
+    // The folder of the list's last CSV file.
+    const QString& SaveFolder() const { return saveFolder_; }
+    void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
     bool RunAllowed() const { return runAllowed_; }
     bool Searching() const { return search_ != nullptr; }
     // Candidates evaluated by the running search, or by the last one.
@@ -150,6 +162,7 @@ public:
     // Beside the list's caption: "Jen vyhovující".
     QCheckBox* PassingOnly{};
     LimitsDialog* Limits{};
+    LoadDialog* Load{};  // "Zatížení…": the rating's inputs, kept for the run
     // Beside "Vybrané řešení": the details of the chosen set.
     QPushButton* DetailsButton{};
     QAction* DetailsAction{};  // Ctrl+D
@@ -157,6 +170,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +179,18 @@ private:
     // designer_layout.cpp
     void CreateControls();
     void SetTabOrder();
+    // Made larger than its default size, the window gives the extra width and
+    // height to the list, and some of both to the sketch, which grows as a
+    // square in the top right corner; what lies under the sketch moves down
+    // with it, "Zpět" and "Konec" move right with the list's edge.
+    enum class Grows { Down, DownRight, List, Sketch, SketchBox };
+    struct GrownControl {
+        QWidget* control;
+        QRect base;  // at the default size
+        Grows how;
+    };
+    std::vector<GrownControl> grown_;
+    void PlaceGrownControls();
 
     // designer_window.cpp
     void FormCreate();
@@ -235,6 +261,9 @@ private:
     void StartCopyAll();
     void StartSave(const QString& name);
     void ShowPassing();
+    // "Vybrané řešení", its details and the sketch of chosen_, with the
+    // ratio u.
+    void ShowChosen(double u);
 
     EntryController* entry_{};
     SolutionModel* solutions_{};

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "check_texts.h"
@@ -45,6 +46,7 @@ constexpr GearRow kGearRows[] = {
     {"valivý průměr dw [mm]", &GearDetails::dw, 3},
     {"hlavový průměr da [mm]", &GearDetails::da, 3},
     {"patní průměr df [mm]", &GearDetails::df, 3},
+    {"průměr tvarové kružnice dFf [mm]", &GearDetails::dFf, 3},
     {"tloušťka zubu na hlavě san [mm]", &GearDetails::tipThickness, 3},
 };
 
@@ -61,7 +63,15 @@ const MeshRow kMeshRows[] = {
 
 // The decimals of each check's figure and limit, by Check: the interference
 // figures are small angles and ratios.
-constexpr int kCheckDecimals[kCheckCount] = {3, 3, 3, 3, 3, 3, 3, 4, 3};
+constexpr int kCheckDecimals[kCheckCount] = {3, 3, 3, 3, 3, 3, 3, 4, 3, 2, 2, 3, 3, 3, 3, 3};
+
+// A check's limits as the table gives them: "≥ 15.00", or "15.00 až 30.00"
+// where an upper limit is set.
+QString LimitCell(const CheckReading& read, int decimals)
+{
+    if (read.upper < kNoUpperAngle) return Fixed(read.limit, decimals) + QStringLiteral(" až ") + Fixed(read.upper, decimals);
+    return QStringLiteral("≥ ") + Fixed(read.limit, decimals);
+}
 
 struct InterferenceRow {
     const char* name;
@@ -105,7 +115,8 @@ void DetailsDialog::CreateControls()
         box->setObjectName(QStringLiteral("DetailsTable%1").arg(t + 1));
         auto* grid = new QGridLayout(box);
         grid->setHorizontalSpacing(14);
-        grid->setVerticalSpacing(2);
+        grid->setVerticalSpacing(0);
+        grid->setContentsMargins(6, 2, 6, 2);
         std::vector<std::vector<QLabel*>> rows;
         for (std::size_t r = 0; r < tables[t].rows.size(); ++r) {
             std::vector<QLabel*> cells;
@@ -149,7 +160,10 @@ void DetailsDialog::CreateControls()
 
 void DetailsDialog::ShowSet(const CheckBasis& basis, const SolutionRecord& set)
 {
-    chosen_ = Chosen{basis, set, DescribeSolution(basis, set)};
+    // Measured with the tool and the ring's tip of the limits in force.
+    CheckBasis measured = basis;
+    SetTool(measured, ToolOf(limits_));
+    chosen_ = Chosen{measured, set, DescribeSolution(measured, set)};
     Refresh();
 }
 
@@ -162,7 +176,16 @@ void DetailsDialog::ShowNone()
 void DetailsDialog::SetLimits(const CheckLimits& limits)
 {
     limits_ = limits;
+    if (chosen_) {
+        SetTool(chosen_->basis, ToolOf(limits));
+        chosen_->details = DescribeSolution(chosen_->basis, chosen_->set);
+    }
     Refresh();
+}
+
+double DetailsDialog::RingTipDiameter() const
+{
+    return chosen_ ? chosen_->details.ring.da : std::numeric_limits<double>::quiet_NaN();
 }
 
 QString DetailsDialog::Heading() const
@@ -214,7 +237,7 @@ std::vector<DetailsTable> DetailsDialog::Tables() const
         const auto c = static_cast<Check>(i);
         const CheckReading read = ReadCheck(s ? s->figures : CheckFigures{}, limits_, c);
         tables[2].rows.push_back({QString::fromUtf8(CheckName(c)), s ? Fixed(read.figure, kCheckDecimals[i]) : QString(),
-                                  QStringLiteral("≥ ") + Fixed(read.limit, kCheckDecimals[i]),
+                                  LimitCell(read, kCheckDecimals[i]),
                                   s ? (failed.Has(c) ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"))
                                     : QString(),
                                   QString::fromUtf8(CheckMeaning(c))});

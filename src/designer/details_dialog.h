@@ -1,7 +1,7 @@
 // "Podrobnosti…": the table of a chosen set that a designer copies into a
 // drawing.  For gear 1, a satellite and the ring: tooth numbers, shifts, the
-// reference, base, working, tip and root diameters and the tooth thickness at
-// the tip; for both meshes: the working pressure angle, the contact ratio and
+// reference, base, working, tip, root and form diameters and the tooth
+// thickness at the tip; for both meshes: the working pressure angle, the contact ratio and
 // the satellite's working diameter; then every check with its figure, limit
 // and result.  "Kopírovat" puts the table on the clipboard as tab-separated
 // text.
@@ -39,8 +39,12 @@ public:
     void ShowSet(const CheckBasis& basis, const SolutionRecord& set);
     // No set is chosen: the table keeps its captions, without figures.
     void ShowNone();
-    // The limits the checks' results are given against.
+    // The limits the checks' results are given against, with the tool and
+    // the ring's tip the set is measured with.
     void SetLimits(const CheckLimits& limits);
+    // The chosen set's ring tip diameter in force, mm; not a number without
+    // a chosen set.
+    double RingTipDiameter() const;
 
     // The line above the tables: the set's data, or that none is chosen.
     QString Heading() const;

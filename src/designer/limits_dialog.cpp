@@ -46,18 +46,26 @@ void LimitsDialog::CreateControls()
     setWindowModality(Qt::WindowModal);
 
     auto* fields = new QGridLayout;
+    int row = 0;
     for (int i = 0; i < kLimitFieldCount; ++i) {
+        if (kLimitFields[i].limit == &CheckLimits::toolAddendum) {
+            // The tool and the ring's tip change the figures, not their limits.
+            auto* heading = new QLabel(QStringLiteral("Nástroj (základní profil) a hlava věnce:"), this);
+            heading->setObjectName(QStringLiteral("ToolHeading"));
+            fields->addWidget(heading, row++, 0, 1, 2);
+        }
         auto* caption = new QLabel(QString::fromUtf8(kLimitFields[i].caption), this);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(kLimitFields[i].name));
         field->setFont(PixelFont(Face::Designer, kFieldFontSize));
         field->setFixedSize(kFieldSize);
         caption->setBuddy(field);
-        fields->addWidget(caption, i, 0);
-        fields->addWidget(field, i, 1);
+        fields->addWidget(caption, row, 0);
+        fields->addWidget(field, row++, 1);
         Fields[i] = field;
     }
     auto* note = new QLabel(QStringLiteral("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
+                                           "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"
                                            "Meze platí do konce běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LimitsNote"));

@@ -1,4 +1,5 @@
-// "Meze kontrol": the five adjustable limits of the checks, as entry fields
+// "Meze kontrol": the adjustable limits of the checks, the tool that cuts
+// gear 1 and the satellites and the ring's tip, as entry fields
 // under the program's entry convention (Enter and a real move of the focus
 // run a field's validator; a refused value keeps the focus).  OK hands the
 // limits to the dialog's owner, "Zrušit" drops them, "Výchozí" puts the

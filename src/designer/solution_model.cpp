@@ -177,7 +177,10 @@ void SolutionModel::Clear()
 
 void SolutionModel::SetLimits(const CheckLimits& limits)
 {
-    StopReaders(kListLimits);
+    // Another tool or ring tip makes other figures: the kept ones go, and
+    // their readers stop first.
+    const bool refigured = ToolOf(limits) != ToolOf(checks_.Limits());
+    StopReaders(kListLimits | (refigured ? kListFigures : 0U));
     checks_.SetLimits(limits);
     passingTo_ = passing_ = 0;
     const int column = Order().column;

@@ -97,7 +97,8 @@ public:
     const ListChecks& Checks() const { return checks_; }
     // New limits: the rows are marked again (their colours, "kontrola" cells
     // and tooltips, the filter and a sort by "kontrola" with them), their
-    // figures kept.
+    // figures kept; another tool or ring tip (ToolOf) forgets the figures,
+    // their readers stopped first.
     void SetLimits(const CheckLimits& limits);
     // How many listed rows pass every check, once each has its figures kept;
     // none before.  Counted as the rows gain their figures, each once, at

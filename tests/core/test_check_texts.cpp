@@ -18,10 +18,14 @@ using namespace planetovka;
 namespace {
 
 // Kept figures by check: εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1,
-// podřez S, interference S-2, hlava 2.
+// podřez S, interference S-2, hlava 2, αw 1S, αw S2, vůle 1S, vůle S2,
+// tvar 1, tvar S1, tvar S2; those not given pass the default limits (20°,
+// 0.25·mn, 0.2·mn).
 RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLimits{})
 {
     RowChecks row;
+    const float rest[] = {20, 20, 0.25f, 0.25f, 0.2f, 0.2f, 0.2f};
+    for (std::size_t c = 9; c < kCheckCount; ++c) row.figures.figure[c] = rest[c - 9];
     for (std::size_t c = 0; c < figures.size(); ++c) row.figures.figure[c] = figures[c];
     CheckFigures f;
     f.contactRatio1S = row.figures.Of(Check::ContactRatio1S);
@@ -33,6 +37,13 @@ RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLi
     f.undercutS = row.figures.Of(Check::UndercutS);
     f.interferenceS2 = row.figures.Of(Check::InterferenceS2);
     f.ringTip = row.figures.Of(Check::RingTip);
+    f.workingAngle1S = row.figures.Of(Check::WorkingAngle1S);
+    f.workingAngleS2 = row.figures.Of(Check::WorkingAngleS2);
+    f.clearance1S = row.figures.Of(Check::Clearance1S);
+    f.clearanceS2 = row.figures.Of(Check::ClearanceS2);
+    f.form1 = row.figures.Of(Check::Form1);
+    f.formS1 = row.figures.Of(Check::FormS1);
+    f.formS2 = row.figures.Of(Check::FormS2);
     row.failures = MarkChecks(f, limits);
     return row;
 }
@@ -83,7 +94,7 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
     const RowChecks failing = Marked({1.3f, 1.05f, 0.22f, 0.4f, 0.6f, -0.02f, 0.1f, -0.001f, 0.5f});
     EXPECT_EQ(CheckToolTip(failing, CheckLimits{}, ","),
               "Nevyhovuje:\n"
-              "εαS2: 1,05, mez 1,1, chybí 0,05 – součinitel záběru profilu v záběru S–2\n"
+              "εαS2: 1,05, mez 1,1, chybí 0,05 – součinitel záběru profilu v záběru S–2 na použitelné evolventě\n"
               "podřez 1: -0,02, mez 0, chybí 0,02 – korekce kola 1 nad mezí podřezání, x1 − x1min\n"
               "interference S-2: -0,001, mez 0, chybí 0,001 – rezerva proti interferenci v záběru S–2 (menší z "
               "evolventní a trochoidní)");
@@ -107,13 +118,15 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
     EXPECT_EQ(CheckToolTip(Marked({std::numeric_limits<float>::quiet_NaN(), 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f,
                                    0.f}),
                            CheckLimits{}, ","),
-              "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S");
+              "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S na použitelné evolventě");
 }
 
 TEST(LimitFields, RangesAndMessages)
 {
     const std::vector<std::string> names = {"ContactRatio1SLimit", "ContactRatioS2Limit", "TipThicknessLimit",
-                                            "UndercutLimit", "InterferenceLimit"};
+                                            "UndercutLimit", "InterferenceLimit", "WorkingAngleMinLimit",
+                                            "WorkingAngleMaxLimit", "ClearanceLimit", "FormLimit",
+                                            "ToolAddendumField", "ToolTipRadiusField", "RingAddendumField"};
     struct Case {
         const char* text;
         bool accepted;
@@ -125,6 +138,13 @@ TEST(LimitFields, RangesAndMessages)
         {{"0", true}, {"1", true}, {"0.25", true}, {"-0.001", false}, {"1.001", false}},
         {{"-1", true}, {"1", true}, {"-0.05", true}, {"-1.001", false}, {"1.001", false}},
         {{"-1", true}, {"1", true}, {"0.002", true}, {"-1.001", false}, {"1.001", false}},
+        {{"0", true}, {"45", true}, {"20", true}, {"-0.001", false}, {"45.001", false}},
+        {{"90", true}, {"15", true}, {"30", true}, {"-0.001", false}, {"90.001", false}},
+        {{"-1", true}, {"1", true}, {"0.15", true}, {"-1.001", false}, {"1.001", false}},
+        {{"-1", true}, {"1", true}, {"0.1", true}, {"-1.001", false}, {"1.001", false}},
+        {{"0.5", true}, {"2", true}, {"1.4", true}, {"0.499", false}, {"2.001", false}},
+        {{"0", true}, {"0.5", true}, {"0.25", true}, {"-0.001", false}, {"0.501", false}},
+        {{"0", true}, {"1.5", true}, {"1", true}, {"-0.001", false}, {"1.501", false}},
     };
     const std::vector<std::string> messages = {
         "Mez součinitele záběru εα1S musí být v rozmezí od 0 do 3",
@@ -132,6 +152,13 @@ TEST(LimitFields, RangesAndMessages)
         "Mez tloušťky zubu na hlavě musí být v rozmezí od 0 do 1 (v násobcích mn)",
         "Mez korekce nad mezí podřezání musí být v rozmezí od -1 do 1",
         "Mez rezervy proti interferenci musí být v rozmezí od -1 do 1",
+        "Dolní mez provozního úhlu záběru musí být v rozmezí od 0 do 45°",
+        "Horní mez provozního úhlu záběru musí být v rozmezí od 0 do 90°",
+        "Mez hlavové vůle musí být v rozmezí od -1 do 1 (v násobcích mn)",
+        "Mez začátku záběru nad tvarovou kružnicí musí být v rozmezí od -1 do 1 (v násobcích mn)",
+        "Výška hlavy nástroje musí být v rozmezí od 0.5 do 2 (v násobcích mn)",
+        "Poloměr zaoblení hlavy nástroje musí být v rozmezí od 0 do 0.5 (v násobcích mn)",
+        "Výška hlavy věnce musí být v rozmezí od 0 do 1.5 (0: hlava podle zkrácení hlavy)",
     };
     for (int i = 0; i < kLimitFieldCount; ++i) {
         const LimitField& field = kLimitFields[i];
@@ -160,6 +187,46 @@ TEST(LimitFields, RangesAndMessages)
     EXPECT_EQ(limits.tipThickness, 0.5);
     EXPECT_EQ(limits.undercut, 0.5);
     EXPECT_EQ(limits.interference, 0.5);
+    EXPECT_EQ(limits.workingAngleMin, 0.5);
+    EXPECT_EQ(limits.workingAngleMax, 0.5);
+    EXPECT_EQ(limits.clearance, 0.5);
+    EXPECT_EQ(limits.form, 0.5);
+    EXPECT_EQ(limits.toolAddendum, 0.5);
+    EXPECT_EQ(limits.toolTipRadius, 0.5);
+    EXPECT_EQ(limits.ringAddendum, 0.5);
+}
+
+TEST(LimitFields, WorkingAngleLimitsInOrder)
+{
+    // The upper limit of the working angle below the lower one is refused in
+    // either field.
+    const LimitField* lower = nullptr;
+    const LimitField* upper = nullptr;
+    for (const LimitField& f : kLimitFields) {
+        if (f.limit == &CheckLimits::workingAngleMin) lower = &f;
+        if (f.limit == &CheckLimits::workingAngleMax) upper = &f;
+    }
+    ASSERT_TRUE(lower && upper);
+    CheckLimits limits;
+    EXPECT_TRUE(RunFieldRule(LimitRule(*upper, limits), "25").accepted);
+    Verdict v = RunFieldRule(LimitRule(*upper, limits), "14");
+    EXPECT_FALSE(v.accepted);
+    EXPECT_EQ(v.message, "Horní mez provozního úhlu záběru nesmí být menší než dolní mez");
+    EXPECT_TRUE(RunFieldRule(LimitRule(*upper, limits), "15").accepted);
+    v = RunFieldRule(LimitRule(*lower, limits), "16");
+    EXPECT_FALSE(v.accepted);
+    EXPECT_EQ(v.message, "Dolní mez provozního úhlu záběru nesmí být větší než horní mez");
+}
+
+TEST(CheckTexts, ToolTipOfAWorkingAngleAboveItsUpperLimit)
+{
+    CheckLimits upper;
+    upper.workingAngleMax = 30;
+    const RowChecks row = Marked({1.3f, 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f, 0.f, 35.f, 12.f}, upper);
+    EXPECT_EQ(CheckToolTip(row, upper, ","),
+              "Nevyhovuje:\n"
+              "αw 1S: 35, mez ≤ 30, přebývá 5 – provozní úhel záběru αtw v záběru 1–S [°]\n"
+              "αw S2: 12, mez 15, chybí 3 – provozní úhel záběru αtw v záběru S–2 [°]");
 }
 
 TEST(LimitFields, TextsReadBackAsTheSameValue)

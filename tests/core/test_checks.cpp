@@ -26,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -172,20 +175,44 @@ TEST(Undercut, LimitOfTheBasicRack)
 {
     struct Case {
         double beta, z, x;
-        double margin;  // x − (1 − z·sin²αt / (2·cos β)), [H]
+        double margin;  // x − (hFfP0/mn − z·sin²αt / (2·cos β)), [H]
     };
     // The usual limits: 2/sin²α ≈ 17.1 teeth for spur gears, 2·cos β/sin²αt
-    // ≈ 11.5 teeth at β 30°.
+    // ≈ 11.5 teeth at β 30°.  The default tool, haP0 1.25·mn and ρaP0
+    // 0.38·mn, ends its straight flank hFfP0 = 1.25 − 0.38·(1 − sin 20°) =
+    // 0.9999677·mn below the reference line.  [H]
     const std::vector<Case> cases = {
-        {0, 17, 0, -0.005689},
-        {0, 18, 0, 0.052800},
-        {0, 12, 0.29, -0.008133},
-        {0, 12, 0.30, 0.001867},
-        {30, 11, 0, -0.046629},
-        {30, 12, 0, 0.040041},
+        {0, 17, 0, -0.005657},
+        {0, 18, 0, 0.052832},
+        {0, 12, 0.29, -0.008101},
+        {0, 12, 0.30, 0.001899},
+        {30, 11, 0, -0.046597},
+        {30, 12, 0, 0.040073},
     };
     for (const Case& c : cases) {
         const CheckBasis b = Basis(2, 20, c.beta);
+        EXPECT_NEAR(UndercutMargin(c.z, c.x, b), c.margin, 1e-5) << "β " << c.beta << " z " << c.z << " x " << c.x;
+    }
+}
+
+TEST(Undercut, LimitOfAnotherTool)
+{
+    // A tool with the addendum 1.4·mn and the tip radius 0.2·mn:
+    // hFfP0 = 1.4 − 0.2·(1 − sin 20°) = 1.268404·mn, so that a spur gear of
+    // 17 teeth unshifted is undercut by 0.274 and needs about 21.7 teeth.  [H]
+    struct Case {
+        double beta, z, x;
+        double margin;
+    };
+    const std::vector<Case> cases = {
+        {0, 17, 0, -0.274093},
+        {0, 20, 0.1, 0.001374},
+        {15, 14, 0.3, -0.067377},
+    };
+    for (const Case& c : cases) {
+        const DesignParams q = Rack(2, 20, c.beta);
+        const CheckBasis b = PrepareChecks(q, PrepareTransverse(q.alphaN, q.beta), CheckTool{1.4, 0.2, 0});
+        EXPECT_NEAR(b.formDepth, 1.268404, 1e-6);
         EXPECT_NEAR(UndercutMargin(c.z, c.x, b), c.margin, 1e-5) << "β " << c.beta << " z " << c.z << " x " << c.x;
     }
 }
@@ -236,17 +263,30 @@ TEST(CheckSolution, StandardSetOfTheDefaults)
     const DesignParams p = Rack(1, 20, 0);
     const CheckFigures f = CheckSolution(Basis(1, 20, 0), Listed(p, 30, 30, 90, 0, 0));
     EXPECT_NEAR(f.contactRatio1S, 1.65351, 1e-5);
-    EXPECT_NEAR(f.contactRatioS2, 1.92099, 1e-5);
+    // The ring's tip, at the standard clearance from the satellite's root,
+    // reaches below the satellite's form circle: the usable path runs from
+    // the form point (roll length 10·sin 20° − 0.9999677/sin 20° = 0.49652
+    // mm) to the satellite's tip (6.10882 mm), not from the ring's tip
+    // (−0.30660·mn before the form point); the tips alone would give 1.92099.
+    EXPECT_NEAR(f.contactRatioS2, 1.81713, 1e-5);
     EXPECT_NEAR(f.tipThickness1, 0.73740, 1e-5);
     EXPECT_NEAR(f.tipThicknessS, 0.73740, 1e-5);
     EXPECT_NEAR(f.tipThickness2, 0.88925, 1e-5);
     EXPECT_NEAR(f.tipThicknessMin, 0.73740, 1e-5);
-    EXPECT_NEAR(f.undercut1, 0.75467, 1e-5);
-    EXPECT_NEAR(f.undercutS, 0.75467, 1e-5);
+    EXPECT_NEAR(f.undercut1, 0.75470, 1e-5);
+    EXPECT_NEAR(f.undercutS, 0.75470, 1e-5);
     EXPECT_NEAR(f.involuteS2, 0.12345, 1e-5);
     EXPECT_NEAR(f.trochoidS2, 0.010970, 1e-5);
     EXPECT_NEAR(f.ringTip, 1.71383, 1e-5);
-    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "OK");
+    EXPECT_NEAR(f.workingAngle1S, 20, 1e-9);
+    EXPECT_NEAR(f.workingAngleS2, 20, 1e-9);
+    // Tips 1.0·mn and roots 1.25·mn below the reference: 0.25·mn both ways.
+    EXPECT_NEAR(f.clearance1S, 0.25, 1e-12);
+    EXPECT_NEAR(f.clearanceS2, 0.25, 1e-12);
+    EXPECT_NEAR(f.form1, 0.48301, 1e-5);
+    EXPECT_NEAR(f.formS1, 0.48301, 1e-5);
+    EXPECT_NEAR(f.formS2, -0.30660, 1e-5);
+    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "tvar S2");
 }
 
 TEST(CheckSolution, RingTipInsideItsBaseCircle)
@@ -261,10 +301,15 @@ TEST(CheckSolution, RingTipInsideItsBaseCircle)
     ASSERT_NEAR(r.x2, 0.73163, 1e-5);
     const CheckFigures f = CheckSolution(Basis(1, 20, 0), r);
     EXPECT_NEAR(f.ringTip, -0.31139, 1e-5);
-    EXPECT_NEAR(f.contactRatioS2, 2.55299, 1e-5);
+    // Without a ring involute near its tip the path begins at the
+    // satellite's form point: (gaS − gFS)/pbt, where the tips alone gave
+    // 2.55299.
+    EXPECT_NEAR(f.contactRatioS2, 1.76225, 1e-5);
+    EXPECT_NEAR(f.formS2, -2.33437, 1e-4);
+    EXPECT_NEAR(f.workingAngleS2, 6.59173, 1e-5);
     // The ring's thickness where its involute ends, at the base circle.
     EXPECT_NEAR(f.tipThickness2, 1.19222, 1e-5);
-    EXPECT_NEAR(f.undercut1, -0.064178, 1e-5);
+    EXPECT_NEAR(f.undercut1, -0.064145, 1e-5);
     // Without an involute near the ring's tip, both interference checks fail;
     // the trochoid one reads the working involute from xS + x2.
     EXPECT_NEAR(f.involuteS2, 19.0 / 56 - 1, 1e-9);
@@ -275,6 +320,106 @@ TEST(CheckSolution, RingTipInsideItsBaseCircle)
     EXPECT_TRUE(failed.Has(Check::Undercut1));
     EXPECT_FALSE(failed.Has(Check::UndercutS));
     EXPECT_FALSE(failed.Has(Check::ContactRatioS2));
+    EXPECT_TRUE(failed.Has(Check::WorkingAngleS2));
+    EXPECT_TRUE(failed.Has(Check::FormS2));
+    EXPECT_FALSE(failed.Has(Check::WorkingAngle1S));
+}
+
+TEST(CheckSolution, WorkingAngleOfAnAlmostParallelRingMesh)
+{
+    // 25/22/74 at mn 2, β 15°, x1 = xS = 0.5: the common centre distance
+    // 50.4497 mm leaves the mesh S–2 a working angle of 3.0828° (x2 0.6716),
+    // which the working angle check refuses; the mesh 1–S works at 25.5063°.
+    // [H]
+    const DesignParams p = Rack(2, 20, 15);
+    const SolutionRecord r = Listed(p, 25, 22, 74, 0.5, 0.5);
+    ASSERT_NEAR(r.x2, 0.67162, 1e-5);
+    ASSERT_NEAR(r.aw, 50.44966, 1e-5);
+    const CheckFigures f = CheckSolution(Basis(2, 20, 15), r);
+    EXPECT_NEAR(f.workingAngleS2, 3.08281, 1e-4);
+    EXPECT_NEAR(f.workingAngle1S, 25.50627, 1e-4);
+    const CheckFailures failed = MarkChecks(f, CheckLimits{});
+    EXPECT_TRUE(failed.Has(Check::WorkingAngleS2));
+    EXPECT_FALSE(failed.Has(Check::WorkingAngle1S));
+    CheckLimits lenient;
+    lenient.workingAngleMin = 3;
+    EXPECT_FALSE(MarkChecks(f, lenient).Has(Check::WorkingAngleS2));
+}
+
+TEST(CheckSolution, ClearanceOfALongSatelliteAddendum)
+{
+    // haS 1.5 on the unshifted 30/30/90: the tips stand 1.5·mn above the
+    // reference circles, the roots 1.25·mn below, so both meshes are left
+    // −0.25·mn of clearance (the tip alteration keeps the ring's tip at the
+    // same distance from the satellite's root).  [H]
+    DesignParams p = Rack(1, 20, 0);
+    p.haS = 1.5;
+    const CheckFigures f = CheckSolution(PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta)),
+                                         Listed(p, 30, 30, 90, 0, 0));
+    EXPECT_NEAR(f.clearance1S, -0.25, 1e-12);
+    EXPECT_NEAR(f.clearanceS2, -0.25, 1e-12);
+    const CheckFailures failed = MarkChecks(f, CheckLimits{});
+    EXPECT_TRUE(failed.Has(Check::Clearance1S));
+    EXPECT_TRUE(failed.Has(Check::ClearanceS2));
+    // A tool with the addendum 1.8·mn leaves 0.3·mn.
+    const CheckFigures deep = CheckSolution(
+        PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta), CheckTool{1.8, 0.38, 0}), Listed(p, 30, 30, 90, 0, 0));
+    EXPECT_NEAR(deep.clearance1S, 0.3, 1e-12);
+    EXPECT_NEAR(deep.clearanceS2, 0.3, 1e-12);
+}
+
+TEST(CheckSolution, RingsOwnAddendum)
+{
+    // 27/28/81, x2 −1.12681 (the program's sign), with ha2* = 1.0 instead of
+    // the tip alteration: da2 = 81 − 2·(1 − 1.12681) = 81.2536 mm (the tip
+    // alteration gives 81.000), εαS2 1.57717, the clearance to the
+    // satellite's root 0.37681·mn.  [H]
+    const DesignParams p = Rack(1, 20, 0);
+    const SolutionRecord r = Listed(p, 27, 28, 81, 0, 0);
+    ASSERT_NEAR(r.x2, -1.12681, 1e-5);
+    const Transverse t = PrepareTransverse(p.alphaN, p.beta);
+    const CheckBasis own = PrepareChecks(p, t, CheckTool{1.25, 0.38, 1.0});
+    EXPECT_NEAR(RingTipDiameter(own, r), 81.25362, 1e-4);
+    EXPECT_NEAR(RingTipDiameter(PrepareChecks(p, t), r), 81.0, 1e-9);
+    const CheckFigures f = CheckSolution(own, r);
+    EXPECT_NEAR(f.contactRatioS2, 1.57717, 1e-5);
+    EXPECT_NEAR(f.clearanceS2, 0.37681, 1e-5);
+    EXPECT_NEAR(f.formS2, 0.68551, 1e-5);
+    EXPECT_NEAR(f.ringTip, 2.56926, 1e-5);
+    EXPECT_NEAR(DescribeSolution(own, r).ring.da, 81.25362, 1e-4);
+    // The search's own figures do not move.
+    EXPECT_EQ(CheckSolution(own, r).contactRatio1S, CheckSolution(PrepareChecks(p, t), r).contactRatio1S);
+}
+
+TEST(CheckSolution, FormCircleOfTheToolsTipRadius)
+{
+    // The unshifted 27/27/81: the ring's tip meets the satellite at the roll
+    // length 1.3434 mm; the satellite's form point lies at
+    // 13.5·sin 20° − hFfP0/sin 20°, hFfP0 = 1.25 − ρaP0·(1 − sin 20°).  A
+    // smaller tip radius cuts the involute deeper.  [H]
+    struct Case {
+        double tipRadius;
+        double form;     // (gNf − gFf)/mn of the satellite in S–2
+        double dFf;      // mm
+        double ratio;    // εαS2 on the usable involute
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {0.38, -0.35111, 25.59679, 1.80520, false},
+        {0.20, -0.00483, 25.51438, 1.92250, false},
+        {0.15, 0.09136, 25.49479, 1.92414, true},
+        {0.00, 0.37993, 25.44463, 1.92414, true},
+    };
+    const DesignParams p = Rack(1, 20, 0);
+    const SolutionRecord r = Listed(p, 27, 27, 81, 0, 0);
+    for (const Case& c : cases) {
+        const CheckBasis b = PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta), CheckTool{1.25, c.tipRadius, 0});
+        const SetDetails s = DescribeSolution(b, r);
+        EXPECT_NEAR(s.figures.formS2, c.form, 1e-5) << c.tipRadius;
+        EXPECT_NEAR(s.satellite.dFf, c.dFf, 1e-5) << c.tipRadius;
+        EXPECT_NEAR(s.figures.contactRatioS2, c.ratio, 1e-5) << c.tipRadius;
+        EXPECT_EQ(!MarkChecks(s.figures, CheckLimits{}).Has(Check::FormS2), c.passes) << c.tipRadius;
+    }
 }
 
 TEST(DescribeSolution, PublishedHelicalPairAsGearAndSatellite)
@@ -314,7 +459,13 @@ TEST(DescribeSolution, PublishedHelicalPairAsGearAndSatellite)
     EXPECT_NEAR(s.ring.da, 451.846, 1e-3);
     EXPECT_NEAR(s.ring.df, 465.350, 1e-3);
     EXPECT_NEAR(s.meshS2.alphaTw / kDeg, 23.1126, 1e-4);
-    EXPECT_NEAR(s.meshS2.contactRatio, 1.51481, 1e-4);
+    // The ring's tip meets the satellite 0.083·mn of roll length below its
+    // form circle (dFf 202.350 mm): the usable path is shorter than the
+    // tips' 1.51481.  [H]
+    EXPECT_NEAR(s.figures.formS2, -0.08336, 1e-4);
+    EXPECT_NEAR(s.satellite.dFf, 202.350, 1e-3);
+    EXPECT_NEAR(s.gear1.dFf, 38.382, 1e-3);
+    EXPECT_NEAR(s.meshS2.contactRatio, 1.48989, 1e-4);
     EXPECT_NEAR(s.meshS2.dwSatellite, 208.333, 1e-3);
 }
 
@@ -368,11 +519,21 @@ TEST(CheckSolution, AgreesWithTheProgramsDiametersAndAngles)
 
             // The set's figures are the formulas' on these diameters, with the
             // working involute of the mesh S–2 from the program's angle.
+            // Where the contact begins above both form circles the path is
+            // the tips' own; where it does not, what is left is shorter.
             const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
-            EXPECT_NEAR(s.figures.contactRatio1S,
-                        ContactRatioExternal(d.da1 / 2, rb1, d.daS / 2, rbS, r.aw, b.basePitch), 1e-9);
-            EXPECT_NEAR(s.figures.contactRatioS2,
-                        ContactRatioInternal(d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, b.basePitch), 1e-9);
+            const double tips1S = ContactRatioExternal(d.da1 / 2, rb1, d.daS / 2, rbS, r.aw, b.basePitch);
+            const double tipsS2 = ContactRatioInternal(d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, b.basePitch);
+            if (s.figures.form1 >= 0 && s.figures.formS1 >= 0) {
+                EXPECT_NEAR(s.figures.contactRatio1S, tips1S, 1e-9) << i;
+            } else if (!std::isnan(s.figures.contactRatio1S)) {
+                EXPECT_LT(s.figures.contactRatio1S, tips1S) << i;
+            }
+            if (s.figures.formS2 >= 0) {
+                EXPECT_NEAR(s.figures.contactRatioS2, tipsS2, 1e-9) << i;
+            } else if (!std::isnan(s.figures.contactRatioS2)) {
+                EXPECT_LT(s.figures.contactRatioS2, tipsS2) << i;
+            }
             const InternalInterference mesh =
                 InterferenceS2(r.zS, r.z2, d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, Involute(m.alphaTwS2));
             EXPECT_NEAR(s.figures.involuteS2, mesh.involute, 1e-9) << i;
@@ -392,6 +553,9 @@ TEST(MarkChecks, EachLimitAtItsEdge)
     pass.undercut1 = pass.undercutS = 0.3;
     pass.involuteS2 = pass.trochoidS2 = pass.interferenceS2 = 0.05;
     pass.ringTip = 1;
+    pass.workingAngle1S = pass.workingAngleS2 = 22;
+    pass.clearance1S = pass.clearanceS2 = 0.25;
+    pass.form1 = pass.formS1 = pass.formS2 = 0.2;
     const CheckLimits limits;
     ASSERT_FALSE(MarkChecks(pass, limits).Any());
 
@@ -410,6 +574,13 @@ TEST(MarkChecks, EachLimitAtItsEdge)
         {Check::UndercutS, &CheckFigures::undercutS, 0},
         {Check::InterferenceS2, &CheckFigures::interferenceS2, 0},
         {Check::RingTip, &CheckFigures::ringTip, 0},
+        {Check::WorkingAngle1S, &CheckFigures::workingAngle1S, 15},
+        {Check::WorkingAngleS2, &CheckFigures::workingAngleS2, 15},
+        {Check::Clearance1S, &CheckFigures::clearance1S, 0.1},
+        {Check::ClearanceS2, &CheckFigures::clearanceS2, 0.1},
+        {Check::Form1, &CheckFigures::form1, 0},
+        {Check::FormS1, &CheckFigures::formS1, 0},
+        {Check::FormS2, &CheckFigures::formS2, 0},
     };
     for (const Edge& e : edges) {
         for (double step : {1e-9, 0.0, -1e-9}) {
@@ -426,6 +597,29 @@ TEST(MarkChecks, EachLimitAtItsEdge)
     }
 }
 
+TEST(MarkChecks, WorkingAngleWithinBothLimits)
+{
+    // The upper limit counts once it is set: 30° at most, both meshes.
+    CheckFigures f;
+    f.contactRatio1S = f.contactRatioS2 = 1.5;
+    f.tipThickness1 = f.tipThicknessS = f.tipThickness2 = f.tipThicknessMin = 0.5;
+    f.undercut1 = f.undercutS = f.interferenceS2 = f.ringTip = 0.3;
+    f.clearance1S = f.clearanceS2 = 0.25;
+    f.form1 = f.formS1 = f.formS2 = 0.1;
+    f.workingAngle1S = 45;
+    f.workingAngleS2 = 30;
+    EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "OK");
+    CheckLimits upper;
+    upper.workingAngleMax = 30;
+    EXPECT_EQ(FailureText(MarkChecks(f, upper)), "αw 1S");
+    f.workingAngleS2 = 30 + 1e-9;
+    EXPECT_EQ(FailureText(MarkChecks(f, upper)), "αw 1S, αw S2");
+    const CheckReading r = ReadCheck(f, upper, Check::WorkingAngle1S);
+    EXPECT_EQ(r.limit, 15);
+    EXPECT_EQ(r.upper, 30);
+    EXPECT_EQ(ReadCheck(f, upper, Check::Clearance1S).upper, std::numeric_limits<double>::infinity());
+}
+
 TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
 {
     CheckFigures f;
@@ -439,6 +633,12 @@ TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
     f.involuteS2 = 0.01;
     f.trochoidS2 = f.interferenceS2 = -0.001;
     f.ringTip = 0.5;
+    f.workingAngle1S = 21;
+    f.workingAngleS2 = 16;
+    f.clearance1S = 0.25;
+    f.clearanceS2 = 0.12;
+    f.form1 = f.formS1 = 0.3;
+    f.formS2 = 0.01;
 
     EXPECT_EQ(FailureText(MarkChecks(f, CheckLimits{})), "εαS2, podřez 1, interference S-2");
 
@@ -446,6 +646,11 @@ TEST(MarkChecks, ChangedLimitsMarkTheSameFigures)
     strict.contactRatio1S = 1.4;
     strict.tipThickness = 0.25;
     EXPECT_EQ(FailureText(MarkChecks(f, strict)), "εα1S, εαS2, hrot 1, podřez 1, interference S-2");
+    strict.workingAngleMin = 18;
+    strict.clearance = 0.15;
+    strict.form = 0.02;
+    EXPECT_EQ(FailureText(MarkChecks(f, strict)),
+              "εα1S, εαS2, hrot 1, podřez 1, interference S-2, αw S2, vůle S2, tvar S2");
 
     CheckLimits lenient;
     lenient.contactRatioS2 = 1.0;
@@ -473,9 +678,124 @@ TEST(FailureText, NamesInTheirFixedOrder)
     CheckFailures all;
     for (int i = kCheckCount - 1; i >= 0; --i) all.Add(static_cast<Check>(i));
     EXPECT_EQ(FailureText(all),
-              "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
+              "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2, αw 1S, "
+              "αw S2, vůle 1S, vůle S2, tvar 1, tvar S1, tvar S2");
 
     CheckFailures one;
     one.Add(Check::RingTip);
     EXPECT_EQ(FailureText(one), "hlava 2");
+}
+
+// ---- A published planetary stage found by a search -------------------------------
+
+TEST(PublishedStage, FoundBySearchWithItsFigures)
+{
+    // [E] University of Ljubljana, LECAD, "Analysis of Planetary Transmissions",
+    // test run of its calculation (lecad.uni-lj.si/~leon/FS/
+    // PlanetryTransmissions/node8.html): sun input, ring held, carrier
+    // output, 3 planets, z 21/43/108, mn 1.75, αn 20°, β 0, basic rack
+    // addendum 1.0 and clearance 0.25·mn; x 0.4380/0.0426/0.0000, ratio
+    // 6.14286, a 56.8 mm, da 41.7008/78.8170/185.4992 mm.
+    DesignParams p;
+    p.k = 3;
+    p.z1min = p.z1max = 21;
+    p.zSmin = 40;
+    p.zSmax = 46;
+    p.z2max = 120;
+    p.Delta = 0.01;
+    p.mn = 1.75;
+    p.xStep = 0.0001;
+    p.x1min = p.x1max = 0.438;
+    p.xSmin = p.xSmax = 0.0426;
+    p.x2min = -1;
+    p.x2max = 1;
+    Transverse t;
+    const std::vector<SolutionRecord> rows = SearchRecords(p, SearchInput{3, 6.14286}, t);
+    const SolutionRecord* found = nullptr;
+    for (const SolutionRecord& r : rows)
+        if (r.zS == 43 && r.z2 == 108) found = &r;
+    ASSERT_NE(found, nullptr) << rows.size() << " rows";
+    const SolutionRecord r = *found;
+    EXPECT_NEAR(r.aw, 56.8, 0.05);     // [E], to its printed digit
+    EXPECT_NEAR(r.x2, 0.0, 5e-4);      // [E] 0.0000
+    const SetDetails s = DescribeSolution(PrepareChecks(p, t), r);
+    EXPECT_NEAR(s.gear1.d, 36.75, 1e-9);
+    EXPECT_NEAR(s.satellite.d, 75.25, 1e-9);
+    EXPECT_NEAR(s.ring.d, 189.0, 1e-9);
+    EXPECT_NEAR(s.gear1.da, 41.7008, 2e-3);
+    EXPECT_NEAR(s.satellite.da, 78.8170, 2e-3);
+    EXPECT_NEAR(s.ring.da, 185.4992, 2e-3);
+    // [H] from the published geometry and the default tool (haP0 1.25·mn,
+    // ρaP0 0.38·mn): αtw 1–S 22.1106°, S–2 19.7909°, 0.25·mn of clearance in
+    // both meshes, the mesh 1–S on the involute.  The ring's tip, at the
+    // standard clearance from the planet's root, meets the planet 0.244·mn
+    // of roll length below its form circle (dFf 72.486 mm): "tvar S2", and
+    // εαS2 counts the planet's involute from its form circle only.
+    EXPECT_NEAR(s.figures.workingAngle1S, 22.11064, 1e-3);
+    EXPECT_NEAR(s.figures.workingAngleS2, 19.79088, 1e-3);
+    EXPECT_NEAR(s.figures.contactRatio1S, 1.49324, 1e-4);
+    EXPECT_NEAR(s.figures.contactRatioS2, 1.82655, 1e-4);
+    EXPECT_NEAR(s.figures.clearance1S, 0.25, 1e-9);
+    EXPECT_NEAR(s.figures.clearanceS2, 0.25, 1e-4);
+    EXPECT_NEAR(s.figures.form1, 0.32211, 1e-4);
+    EXPECT_NEAR(s.figures.formS1, 0.98397, 1e-4);
+    EXPECT_NEAR(s.figures.formS2, -0.24435, 1e-4);
+    EXPECT_EQ(FailureText(MarkChecks(s.figures, CheckLimits{})), "tvar S2");
+}
+
+// ---- How many sets of a broad search each check refuses ------------------------
+
+TEST(CheckCounts, BroadSearchWithTheDefaultLimits)
+{
+    // A report, not a check of figures: the search u 5.2, k 4, z 12..60,
+    // z2 ≤ 400, Δ 1 %, x −0.5..1 step 0.05, the rest at the defaults, each
+    // set checked as the list checks it.  It takes minutes; it runs when
+    // PLANETOVKA_COUNT_CHECKS is set and prints the count of every check.
+    if (!std::getenv("PLANETOVKA_COUNT_CHECKS")) GTEST_SKIP() << "set PLANETOVKA_COUNT_CHECKS=1 to count";
+    DesignParams p;
+    p.k = 4;
+    p.z1min = p.zSmin = 12;
+    p.z1max = p.zSmax = 60;
+    p.z2max = 400;
+    p.Delta = 1;
+    p.xStep = 0.05;
+    p.x1min = p.xSmin = -0.5;
+    p.x1max = p.xSmax = 1.0;
+    struct Count {
+        CheckBasis basis;
+        bool ready = false;
+        std::int64_t rows = 0, failing = 0, failingAdded = 0, onlyAdded = 0;
+        std::int64_t failed[kCheckCount] = {};
+        const SolutionSearch* search = nullptr;
+        const DesignParams* params = nullptr;
+        bool ProcessEvents() { return false; }
+        bool Stale() const { return false; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r)
+        {
+            if (!ready) {
+                basis = PrepareChecks(*params, search->TransverseQuantities());
+                ready = true;
+            }
+            const CheckFailures f = MarkChecks(CheckSolution(basis, r), CheckLimits{});
+            ++rows;
+            failing += f.Any();
+            // The checks after the first nine, alone and with none of the nine.
+            const bool added = (f.Bits() >> 9) != 0;
+            failingAdded += added;
+            onlyAdded += added && (f.Bits() & 0x1FF) == 0;
+            for (int c = 0; c < kCheckCount; ++c) failed[c] += f.Has(static_cast<Check>(c));
+        }
+    } count;
+    SolutionSearch search(p, SearchInput{3, 5.2});
+    count.search = &search;
+    count.params = &p;
+    search.Run(count);
+    ASSERT_GT(count.rows, 0);
+    std::printf("rows %lld, failing any check %lld, passing %lld\n", static_cast<long long>(count.rows),
+                static_cast<long long>(count.failing), static_cast<long long>(count.rows - count.failing));
+    std::printf("failing a check after the first nine %lld, of them none of the nine %lld\n",
+                static_cast<long long>(count.failingAdded), static_cast<long long>(count.onlyAdded));
+    for (int c = 0; c < kCheckCount; ++c)
+        std::printf("%-18s %lld\n", CheckName(static_cast<Check>(c)), static_cast<long long>(count.failed[c]));
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "search.h"
+#include "solution_view.h"
+#include "vector_rows.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -119,8 +122,8 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
 
     // Two chunks of figures and the segment that holds them.
     const std::int64_t bytes = l.checks.Bytes() - empty;
-    EXPECT_GE(bytes, 2 * 1024 * 36);
-    EXPECT_LT(bytes, 2 * 1024 * 36 + 20000);
+    EXPECT_GE(bytes, 2 * 1024 * 64);
+    EXPECT_LT(bytes, 2 * 1024 * 64 + 20000);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
@@ -154,8 +157,8 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     const CheckBasis basis = PrepareChecks(p, t);
     for (std::int64_t r = 0; r < listed.Count(); ++r)
         ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
-    // 36 bytes a row, and the chunks' bookkeeping.
-    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 36.5);
+    // 64 bytes a row, and the chunks' bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 64.5);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
@@ -181,9 +184,10 @@ TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
         ASSERT_TRUE(SameFigures(checks.Row(static_cast<std::int64_t>(i)).figures, want)) << i;
         if (rows.rows[i].params != &typed) continue;
         ++typedRows;
-        differing += want.figure[0] != Expected(s.params, s.t, s.records[i]).figure[0];
+        constexpr auto tip1 = static_cast<std::size_t>(Check::Tip1);
+        differing += want.figure[tip1] != Expected(s.params, s.t, s.records[i]).figure[tip1];
     }
-    // The addendum moves the tips, and so the contact ratio, of every set.
+    // The addendum moves the tips, and so gear 1's tip thickness, of every set.
     EXPECT_EQ(differing, typedRows);
 }
 
@@ -300,7 +304,8 @@ TEST(ListChecks, ANewSearchForgetsTheBasesOfTheLast)
     l.ComputeAll();
     for (std::int64_t r = 0; r < 4000; ++r)
         ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, s.t, s.records[r]))) << r;
-    EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[0], Expected(s.params, s.t, s.records[0]).figure[0]);
+    constexpr auto tip1 = static_cast<std::size_t>(Check::Tip1);
+    EXPECT_NE(Expected(l.params, s.t, s.records[0]).figure[tip1], Expected(s.params, s.t, s.records[0]).figure[tip1]);
 }
 
 // Kept gives a row's figures only once they are computed (never computing
@@ -365,8 +370,73 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     EXPECT_FALSE(PassesChecks(row));
     EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
-    const char* const end = WriteFailures(all, CheckFailures::FromBits(0x1FF));
+    const char* const end = WriteFailures(all, CheckFailures::FromBits(0xFFFF));
     const std::string_view text(all, static_cast<std::size_t>(end - all));
-    EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2");
+    EXPECT_EQ(text, "εα1S, εαS2, hrot 1, hrot S, hrot 2, podřez 1, podřez S, interference S-2, hlava 2, αw 1S, "
+                    "αw S2, vůle 1S, vůle S2, tvar 1, tvar S1, tvar S2");
     EXPECT_LE(text.size(), static_cast<std::size_t>(kMostCheckCellChars));
+}
+
+TEST(ListChecks, AContactRatioWithoutAPathSortsLastBothWays)
+{
+    // A set whose tips leave no path of contact shows "–" and sorts after
+    // every figure, ascending and descending alike.  30/30/90 with x1 = xS =
+    // 0.5 and no addendum at all: the tip shortening puts both tips of the
+    // mesh 1–S inside their working pitch circles.  [H]
+    const Searched& s = SomeSets();
+    DesignParams bare = s.params;
+    bare.haS = 0;
+    MeshState m;
+    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, bare, s.t, m);
+    ASSERT_FALSE(m.Rejected);
+    const SolutionRecord none{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+    GrowingRows rows;
+    rows.rows.push_back({none, &bare});
+    rows.rows.push_back({s.records[0], &s.params});
+    rows.rows.push_back({s.records[1], &s.params});
+    ListChecks checks(rows, 1);
+    checks.Begin(s.t);
+    VectorRows listed;
+    for (std::int64_t r = 0; r < 3; ++r) {
+        checks.Row(r);
+        listed.rows.push_back(ListedRow{rows.rows[static_cast<std::size_t>(r)].record, true, &checks, r});
+    }
+    ASSERT_TRUE(std::isnan(checks.Row(0).figures.Of(Check::ContactRatio1S)));
+    ASSERT_FALSE(std::isnan(checks.Row(1).figures.Of(Check::ContactRatio1S)));
+    const int column = kRecordColumnCount + static_cast<int>(CheckColumn::ContactRatio1S);
+    char text[kMostCellChars + 8];
+    EXPECT_EQ(std::string(text, WriteCell(text, listed.rows[0], column, ",")), "–");
+    EXPECT_TRUE(checks.Row(0).failures.Has(Check::ContactRatio1S));
+    for (bool descending : {false, true}) {
+        SolutionView view;
+        view.Add(listed);
+        view.SetOrder(listed, SortOrder{column, descending});
+        ASSERT_EQ(view.Size(), 3);
+        EXPECT_EQ(view.SearchIndex(2), 0) << (descending ? "descending" : "ascending");
+    }
+}
+
+TEST(ListChecks, AnotherToolForgetsTheFiguresAndComputesThemWithIt)
+{
+    // Limits alone mark the kept figures again; another tool or ring tip
+    // changes the figures: they are forgotten and computed with it.
+    ListedSets l(3, 3000);
+    l.ComputeAll();
+    ASSERT_TRUE(l.checks.Kept(100).has_value());
+    CheckLimits limits;
+    limits.clearance = 0.2;
+    l.checks.SetLimits(limits);
+    EXPECT_TRUE(l.checks.Kept(100).has_value());
+
+    limits.toolTipRadius = 0.2;
+    limits.ringAddendum = 0.9;
+    l.checks.SetLimits(limits);
+    EXPECT_FALSE(l.checks.Kept(100).has_value());
+    EXPECT_FALSE(l.checks.AllComputed() && l.checks.Kept(2999).has_value());
+    const CheckBasis basis = PrepareChecks(l.params, l.s.t, CheckTool{1.25, 0.2, 0.9});
+    EXPECT_TRUE(SameFigures(l.checks.Row(100).figures, KeptFigures(CheckSolution(basis, l.s.records[100]))));
+    l.ComputeAll();
+    for (std::int64_t r = 0; r < 3000; r += 7)
+        ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, KeptFigures(CheckSolution(basis, l.s.records[r])))) << r;
+    EXPECT_FALSE(SameFigures(l.checks.Row(100).figures, Expected(l.params, l.s.t, l.s.records[100])));
 }

@@ -212,44 +212,13 @@ TEST_F(Relations, CarryOverGuards)
     EXPECT_EQ(g.T2, before.T2);
 }
 
-TEST_F(Relations, DifferentialStartSplitsEqually)
-{
-    g.ModeCode = 7;
-    DifferentialStart(g);
-    EXPECT_EQ(g.P2, 40);
-    EXPECT_EQ(g.PU, 40);
-    EXPECT_NEAR(g.n2, 2166.67, 0.005);
-    EXPECT_NEAR(g.nU, 4875, 1e-9);
-    EXPECT_NEAR(g.T2, 176.2947, kTol);
-    EXPECT_NEAR(g.TU, 78.3532, kTol);
-    EXPECT_EQ(g.P1, 80);
-    EXPECT_EQ(g.n1, 13000);
-
-    g.ModeCode = 11;
-    DifferentialStart(g);
-    EXPECT_EQ(g.P1, 20);
-    EXPECT_EQ(g.P2, 20);
-    EXPECT_NEAR(g.n1, 13000, 1e-9);
-    EXPECT_NEAR(g.n2, 2166.67, 0.005);
-    EXPECT_NEAR(g.T1, 14.6912, kTol);
-    EXPECT_NEAR(g.T2, 88.1474, kTol);
-    EXPECT_EQ(g.PU, 40);
-    EXPECT_NEAR(g.nU, 4875, 1e-9);
-
-    const GlobalState before = g;
-    g.ModeCode = 3;
-    DifferentialStart(g);
-    EXPECT_EQ(g.P1, before.P1);
-}
-
-class DifferentialUpdateInModeSeven : public Relations {
+// The differential on the set's own relations, i = z2/z1 = 3.  Expected
+// figures by hand: T2 = 3·T1, TU = 4·T1, P = T·n·π/30000, and the speeds
+// by the sum member (1: n1 = 4·nU + 3·n2; 2: 3·n2 = 4·nU + n1; U: 4·nU =
+// n1 + 3·n2).  The walk from the start state with z 27/27/81 is a
+// designer's hand check of the start state: 80 kW at 13000 rev/min.
+class DifferentialWalk : public Relations {
 protected:
-    void SetUp() override
-    {
-        ResetGlobal();
-        g.ModeCode = 7;
-        DifferentialStart(g);
-    }
     void Enter(int input, double value)
     {
         double* targets[] = {&g.P1, &g.P2, &g.PU, &g.n1, &g.n2, &g.nU, &g.T1, &g.T2, &g.TU};
@@ -257,28 +226,162 @@ protected:
         g.LastInput = input;
         DifferentialUpdate(g);
     }
+    void Start(int mode)
+    {
+        g.ModeCode = mode;
+        g.Differential = true;
+        DifferentialStart(g);
+    }
+    struct Figures { double P1, P2, PU, n1, n2, nU, T1, T2, TU; };
+    // Powers and torques to 1e-4, speeds to 0.005 rev/min (the digits the
+    // hand calculation carries).
+    void Expect(const Figures& f, const char* where)
+    {
+        SCOPED_TRACE(where);
+        EXPECT_NEAR(g.P1, f.P1, 1e-4);
+        EXPECT_NEAR(g.P2, f.P2, 1e-4);
+        EXPECT_NEAR(g.PU, f.PU, 1e-4);
+        EXPECT_NEAR(g.n1, f.n1, 0.005);
+        EXPECT_NEAR(g.n2, f.n2, 0.005);
+        EXPECT_NEAR(g.nU, f.nU, 0.005);
+        EXPECT_NEAR(g.T1, f.T1, 1e-4);
+        EXPECT_NEAR(g.T2, f.T2, 1e-4);
+        EXPECT_NEAR(g.TU, f.TU, 1e-4);
+    }
 };
 
-TEST_F(DifferentialUpdateInModeSeven, SpeedEntry)
+TEST_F(DifferentialWalk, FromTheStartWithASingleInputAtTheCentralGear)
 {
+    g.z1 = 27; g.zS = 27; g.z2 = 81;
+    Start(7);
+    Expect({80, 40, 40, 13000, 2166.667, 1625, 58.7649, 176.2947, 235.0596}, "entered");
     Enter(4, 10000);
-    EXPECT_NEAR(g.T1, 76.3944, kTol);
-    EXPECT_NEAR(g.n2, 1666.67, 0.005);
-    EXPECT_NEAR(g.nU, 3750, 1e-9);
-    EXPECT_NEAR(g.T2, 229.1831, kTol);
-    EXPECT_NEAR(g.TU, 101.8592, kTol);
+    Expect({80, 40, 40, 10000, 1666.667, 1250, 76.3944, 229.1831, 305.5775}, "n1 := 10000");
+    Enter(2, 30);
+    Expect({80, 30, 50, 10000, 1250, 1562.5, 76.3944, 229.1831, 305.5775}, "P2 := 30");
+    Enter(7, 50);
+    Expect({80, 30, 50, 15278.875, 1909.859, 2387.324, 50, 150, 200}, "T1 := 50");
 }
 
-TEST_F(DifferentialUpdateInModeSeven, PowerEntryThenSpeedUsesTheNewSplit)
+TEST_F(DifferentialWalk, EnteringKeepsTheSumMember)
 {
-    Enter(2, 30);
-    EXPECT_NEAR(g.PU, 50, 1e-12);
-    EXPECT_NEAR(g.T2, 132.2210, kTol);
-    EXPECT_NEAR(g.TU, 97.9415, kTol);
-    EXPECT_NEAR(g.n2, 2166.67, 0.005);
-    Enter(4, 13000);
-    EXPECT_NEAR(g.n2, 1625, 1e-9);
-    EXPECT_NEAR(g.nU, 4468.75, 1e-9);
+    // Single input at the carrier from the start state (P1 = PU = 80).
+    Start(9);
+    Expect({40, 40, 80, 6500, 2166.667, 3250, 58.7649, 176.2947, 235.0596}, "mode 9");
+
+    // Single input at the ring gear: 80 kW at 13000 rev/min at 2.
+    ResetGlobal();
+    g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649;
+    Start(8);
+    Expect({40, 80, 40, 19500, 13000, 4875, 19.5883, 58.7649, 78.3532}, "mode 8");
+
+    // A second torque input keeps the sum member and splits again: from
+    // mode 7 to mode 11 the carrier (40 kW at 1625 rev/min) is the sum.
+    ResetGlobal();
+    Start(7);
+    Start(11);
+    Expect({20, 20, 40, 3250, 1083.333, 1625, 58.7649, 176.2947, 235.0596}, "mode 11");
+
+    const GlobalState before = g;
+    g.ModeCode = 3;
+    DifferentialStart(g);
+    EXPECT_EQ(g.P1, before.P1);
+    EXPECT_EQ(g.n2, before.n2);
+}
+
+// Entries of each kind in the two-input modes, from the states entered above.
+TEST_F(DifferentialWalk, EntriesWithTwoInputs)
+{
+    struct Case {
+        const char* what;
+        int from;               // single-input mode entered first (at 80 kW)
+        bool atRing;            // that single input from 80 kW at 13000 rev/min at 2
+        int mode, input;
+        double value;
+        Figures expected;
+    };
+    const Case cases[] = {
+        // The other input keeps P2 = 40 at 2166.67; nU = (9750 + 3·2166.67)/4.
+        {"mode 10, P1 := 60", 9, false, 10, 1, 60, {60, 40, 100, 9750, 2166.667, 4062.5, 58.7649, 176.2947, 235.0596}},
+        // At the sum member: the three powers halve, the speeds stay.
+        {"mode 10, PU := 40", 9, false, 10, 3, 40, {20, 20, 40, 6500, 2166.667, 3250, 29.3825, 88.1474, 117.5298}},
+        // The powers stay, the torques halve and the speeds double.
+        {"mode 11, n2 := 4333.333", 9, false, 11, 5, 4333.3333333, {40, 40, 80, 13000, 4333.333, 6500, 29.3825, 88.1474, 117.5298}},
+        // 1 keeps 40 kW at 19500; n2 = (4·2437.5 + 19500)/3.
+        {"mode 12, PU := 20", 8, true, 12, 3, 20, {40, 60, 20, 19500, 9750, 2437.5, 19.5883, 58.7649, 78.3532}},
+        // The torques double, the speeds halve.
+        {"mode 13, TU := 156.7064", 8, true, 13, 9, 156.70640, {40, 80, 40, 9750, 6500, 2437.5, 39.1766, 117.5298, 156.7064}},
+        // U keeps 40 kW at 1625; n1 = 4·1625 + 3·3250.
+        {"mode 14, P2 := 60", 7, false, 14, 2, 60, {100, 60, 40, 16250, 3250, 1625, 58.7649, 176.2947, 235.0596}},
+        // The powers stay: T1 = 100, T2 = 300, TU = 400.
+        {"mode 15, T1 := 100", 7, false, 15, 7, 100, {80, 40, 40, 7639.437, 1273.240, 954.930, 100, 300, 400}},
+    };
+    for (const Case& c : cases) {
+        ResetGlobal();
+        if (c.atRing) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
+        Start(c.from);
+        g.ModeCode = c.mode;  // the second box keeps the state: the sum member is the same
+        Enter(c.input, c.value);
+        Expect(c.expected, c.what);
+    }
+}
+
+// Every entry kind in all nine modes keeps the set's relations, and keeps
+// what the entry keeps.  The relations are written here by hand, term by
+// term, not taken from the program.
+TEST_F(DifferentialWalk, EveryEntryKeepsTheBalanceInAllModes)
+{
+    struct ModeCase { int mode; int sum; };  // sum member: 0 is 1, 1 is 2, 2 is U
+    const ModeCase modes[] = {{7, 0}, {8, 1}, {9, 2}, {10, 2}, {11, 2}, {12, 1}, {13, 1}, {14, 0}, {15, 0}};
+    const double factors[3] = {1, 3, 4};  // T1 : T2 : TU with i = 3
+    for (const ModeCase& m : modes) {
+        const bool twoInputs = m.mode >= 10;
+        for (int input = 1; input <= 9; ++input) {
+            ResetGlobal();
+            // Entered at 80 kW at 13000 rev/min of its sum member, as above.
+            if (m.sum == 1) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
+            Start(m.sum == 0 ? 7 : m.sum == 1 ? 8 : 9);
+            g.ModeCode = m.mode;
+            const GlobalState before = g;
+            const int member = (input - 1) % 3, kind = (input - 1) / 3;
+            double* P[3] = {&g.P1, &g.P2, &g.PU};
+            double* n[3] = {&g.n1, &g.n2, &g.nU};
+            double* T[3] = {&g.T1, &g.T2, &g.TU};
+            const double* P0[3] = {&before.P1, &before.P2, &before.PU};
+            const double* n0[3] = {&before.n1, &before.n2, &before.nU};
+            const double* T0[3] = {&before.T1, &before.T2, &before.TU};
+            // Powers lower (within the bounds), speeds and torques higher.
+            const double factor = kind == 0 ? 0.7 : 1.6;
+            const double entered = factor * (kind == 0 ? *P0[member] : kind == 1 ? *n0[member] : *T0[member]);
+            Enter(input, entered);
+            const std::string where = "mode " + std::to_string(m.mode) + ", input " + std::to_string(input);
+            SCOPED_TRACE(where);
+
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_GT(*P[k], 0);
+                EXPECT_NEAR(*P[k], *T[k] * *n[k] * M_PI / 30000, 1e-9 * *P[k]);
+                EXPECT_NEAR(*T[k], factors[k] * g.T1, 1e-9 * *T[k]);
+            }
+            const int a = m.sum == 0 ? 1 : 0, b = m.sum == 2 ? 1 : 2;
+            EXPECT_NEAR(*P[m.sum], *P[a] + *P[b], 1e-9 * *P[m.sum]);
+            EXPECT_NEAR(factors[m.sum] * *n[m.sum], factors[a] * *n[a] + factors[b] * *n[b], 1e-9 * *n[m.sum] * 4);
+
+            // What each entry keeps.
+            if (kind == 0 && member == m.sum) {
+                for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(*n[k], *n0[k]);
+            }
+            if (kind == 0 && member != m.sum) {
+                for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(*T[k], *T0[k]);
+                const int kept = twoInputs ? (member == a ? b : a) : m.sum;
+                EXPECT_DOUBLE_EQ(*P[kept], *P0[kept]);
+                EXPECT_DOUBLE_EQ(*n[kept], *n0[kept]);
+            }
+            if (kind != 0) {
+                for (int k = 0; k < 3; ++k) EXPECT_NEAR(*P[k], *P0[k], 1e-12 * *P0[k]);
+            }
+            EXPECT_DOUBLE_EQ(kind == 0 ? *P[member] : kind == 1 ? *n[member] : *T[member], entered);
+        }
+    }
 }
 
 // A power at the sum member rescales its partners in the old proportion.
@@ -321,39 +424,27 @@ TEST(DifferentialUpdate, ARescaleKeepsAShareTooSmallForTheDifference)
     }
 }
 
-TEST_F(DifferentialUpdateInModeSeven, TorqueEntries)
-{
-    Enter(7, 50);  // at the sum member
-    EXPECT_NEAR(g.n1, 15278.9, 0.05);
-    EXPECT_NEAR(g.n2, 2546.48, 0.005);
-    EXPECT_NEAR(g.nU, 5729.58, 0.005);
-    EXPECT_NEAR(g.T2, 150, 1e-9);
-    EXPECT_NEAR(g.TU, 66.6667, kTol);
-    EXPECT_NEAR(g.T2 / g.T1, 3, 1e-12);
-
-    SetUp();
-    Enter(8, 150);  // at another member: the third takes the rest
-    EXPECT_NEAR(g.P2, 34.0339, kTol);
-    EXPECT_NEAR(g.PU, 45.9661, kTol);
-    EXPECT_NEAR(g.TU, 90.0397, kTol);
-    EXPECT_NEAR(g.n2, 2166.67, 0.005);
-}
-
 TEST(DifferentialUpdatePowers, SumAndRestByMode)
 {
     // After any power entry the sum member carries the sum of the two others.
+    // The state before is a set's: torques 10 : 30 : 40 (i = 3), each speed
+    // carrying its member's power.
     struct Case { int mode, input; double P1, P2, PU; };
     const Case cases[] = {
-        {10, 1, 10, 20, 30},   // PU := P1 + P2
-        {12, 2, 10, 40, 30},   // PU := P2/(P1/PU + 1); P1 := P2 - PU
-        {14, 3, 50, 20, 30},   // P1 := P2 + PU
-        {8, 1, 10, 20, 10},    // PU := P2 - P1
-        {9, 3, 10, 20, 30},    // rescale: P2 := PU·P2/(P1 + P2); P1 := PU - P2
+        {10, 1, 10, 20, 30},   // a partner of two inputs: PU the new sum
+        {12, 2, 10, 40, 30},   // the sum member of two inputs: rescale
+        {14, 3, 50, 20, 30},   // a partner of two inputs: P1 the new sum
+        {8, 1, 10, 20, 10},    // a partner of a single input: PU the rest
+        {9, 3, 10, 20, 30},    // the single input: rescale
     };
     for (const Case& c : cases) {
         ResetGlobal();
         Global.ModeCode = c.mode;
         Global.P1 = c.P1; Global.P2 = c.P2; Global.PU = c.PU;
+        Global.T1 = 10; Global.T2 = 30; Global.TU = 40;
+        Global.n1 = 30000 * c.P1 / (M_PI * 10);
+        Global.n2 = 30000 * c.P2 / (M_PI * 30);
+        Global.nU = 30000 * c.PU / (M_PI * 40);
         Global.LastInput = c.input;
         DifferentialUpdate(Global);
         const GlobalState& s = Global;
@@ -389,6 +480,69 @@ TEST_F(Relations, EntryPowerByDifferentialMode)
     for (auto [mode, power] : cases) {
         g.DiffModeCode = mode;
         EXPECT_EQ(DifferentialEntryPower(g), power) << mode;
+    }
+}
+
+
+// The satellite's speed relative to the carrier, by hand: the central gear's
+// speed relative to the carrier times z1/zS, |n1 − nU| where 1 and U turn the
+// same way, n1 + nU where they turn against each other.
+TEST_F(Relations, SatelliteSpeed)
+{
+    struct Case {
+        const char* what;
+        bool takenOver;
+        int z1, zS, z2;
+        int mode;
+        double u, n1, n2, nU;
+        double nS;
+    };
+    const Case cases[] = {
+        // Ring gear held, 25/22/74 (u = 3.96): (13000 − 3282.83)·25/22.
+        {"25/22/74 taken over, mode 3", true, 25, 22, 74, 3, 3.96, 13000, 0, 13000 / 3.96, 11042.24},
+        // Not taken over: the speeds' own set, z2/z1 = 2.96, zS = 0.98·z1.
+        {"25/22/74 not taken over", false, 25, 22, 74, 3, 3.96, 13000, 0, 13000 / 3.96, 9915.48},
+        // A ratio typed after the take-over is no longer the set's.
+        {"taken over, another ratio", true, 25, 22, 74, 3, 4, 13000, 0, 3250, 9750},
+        {"the start state", false, 30, 30, 90, 3, 4, 13000, 0, 3250, 9750},
+        // Carrier held: n1·z1/zS.
+        {"carrier held, taken over", true, 25, 22, 74, 5, 2.96, 13000, 13000 / 2.96, 0, 14772.73},
+        // The differential entered from the start: zS/z1 = (3 − 1)/2.
+        {"mode 7, i = 3", false, 30, 30, 90, 7, 4, 13000, 2166.667, 1625, 11375},
+        // Ring as sum member: 1 turns against U.  (19500 + 4875)·30/30, the
+        // same as the ring's (13000 − 4875)·90/30 relative to the carrier.
+        {"mode 8, i = 3", false, 30, 30, 90, 8, 4, 19500, 13000, 4875, 24375},
+        {"mode 8, 25/22/74 taken over", true, 25, 22, 74, 8, 4, 1000, 2000, 100, 1250},
+        // i = 2.96: zS/z1 = 0.98, 1100/0.98.
+        {"mode 12, 25/22/74 not taken over", false, 25, 22, 74, 12, 4, 1000, 2000, 100, 1122.449},
+        {"mode 9, 25/22/74 taken over", true, 25, 22, 74, 9, 4, 1000, 2000, 1500, 568.18},
+    };
+    for (const Case& c : cases) {
+        ResetGlobal();
+        g.ToothSetTakenOver = c.takenOver;
+        g.z1 = c.z1; g.zS = c.zS; g.z2 = c.z2;
+        g.ModeCode = c.mode;
+        g.Differential = c.mode >= 7;
+        g.u = c.u;
+        g.n1 = c.n1; g.n2 = c.n2; g.nU = c.nU;
+        EXPECT_NEAR(SatelliteSpeed(g), c.nS, 0.01) << c.what;
+    }
+}
+
+TEST(TurningSense, ByMode)
+{
+    // 1, 2, U: +1 with the input (or the sum member), −1 against, 0 held.
+    struct Case { int mode; int s1, s2, sU; };
+    const Case cases[] = {
+        {1, 0, 1, 1}, {2, 0, 1, 1}, {3, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, -1, 0}, {6, -1, 1, 0},
+        {7, 1, -1, 1}, {14, 1, -1, 1}, {15, 1, -1, 1},
+        {8, -1, 1, 1}, {12, -1, 1, 1}, {13, -1, 1, 1},
+        {9, 1, 1, 1}, {10, 1, 1, 1}, {11, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TurningSense(c.mode, Member::One), c.s1) << c.mode;
+        EXPECT_EQ(TurningSense(c.mode, Member::Two), c.s2) << c.mode;
+        EXPECT_EQ(TurningSense(c.mode, Member::U), c.sU) << c.mode;
     }
 }
 

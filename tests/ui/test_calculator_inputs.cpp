@@ -302,22 +302,24 @@ private slots:
     // A difference bound lost in rounding (P1 far below P2, so that PU reads
     // as P2) still leaves the partner its honest bound: below the sum
     // member's flow, so that the third member keeps some power; above it,
-    // the field's message and a reset that is accepted when confirmed.
+    // the field's message and a reset that is accepted when confirmed.  A
+    // torque keeps the three powers, whatever it is: the torques follow the
+    // set's balance (T2 = 3·T1, TU = 4·T1 for z 30/30/90).
     void lostDifferenceLeavesThePartnersBound()
     {
         Blocked(0);
-        Blocked(3);  // mode 8: sum member 2; P1 ≤ |P2 − PU|, T1·n1 ≤ |T2·n2 − TU·nU|
+        Blocked(3);  // mode 8: sum member 2; P1 ≤ |P2 − PU|
         QCOMPARE(Global.ModeCode, 8);
         uitest::TypeInto(Edit(1), QStringLiteral("1e-12"));
         QVERIFY(NoBox());
         QCOMPARE(Global.PU, Global.P2);  // 80 − 1e-12 is 80
         uitest::TypeInto(Edit(7), QStringLiteral("1e6"));
-        QCOMPARE(OneBox().text, QStringLiteral("Krouticí moment T1 musí být menší"));
-        uitest::PressEnter();
         QVERIFY(NoBox());
-        QVERIFY(Global.P1 < Global.P2 && Global.PU > 0);
-        uitest::TypeInto(Edit(1), QStringLiteral("1e-12"));
-        QVERIFY(NoBox());
+        QCOMPARE(Global.P1, 1e-12);
+        QCOMPARE(Global.P2, 80.0);
+        QCOMPARE(Global.T2, 3e6);
+        QCOMPARE(Global.TU, 4e6);
+        QCOMPARE(Edit(8)->text(), QStringLiteral("3000000.00"));
         uitest::TypeInto(Edit(1), QStringLiteral("100"));
         QCOMPARE(OneBox().text, QStringLiteral("Výkon P1 musí být menší"));
         QCOMPARE(Edit(1)->text(), QStringLiteral("79.99"));
@@ -333,12 +335,14 @@ private slots:
         Blocked(3);                            // mode 8 with box 2
         uitest::Click(form->CheckBox1);        // boxes 1 and 2 by box 1: mode 10
         QCOMPARE(Global.ModeCode, 10);
-        // T1·n1 + T2·n2 = 2 · 600000/π = 381971.86 at nU = 29250: the reset is
-        // 381971.86/29250 − 0.005 = 13.05387 N·m.
+        // The carrier keeps 40 kW at 4875 rev/min (mode 8 from 80 kW at
+        // 13000 rev/min at the ring: nU = 13000·3/8).  T1·n1 + T2·n2 =
+        // 2 · 600000/π = 381971.86: the reset is 381971.86/4875 − 0.005 =
+        // 78.34820 N·m.
         uitest::TypeInto(Edit(9), QStringLiteral("100000"));
         QCOMPARE(OneBox().text, QStringLiteral("Krouticí moment Tu musí být menší"));
-        QVERIFY(std::abs(Global.TU - 13.053867125) < 1e-8);
-        QCOMPARE(Edit(9)->text(), QStringLiteral("13.05"));
+        QVERIFY2(std::abs(Global.TU - 78.3482027529) < 1e-8, qPrintable(QString::number(Global.TU, 'g', 12)));
+        QCOMPARE(Edit(9)->text(), QStringLiteral("78.35"));
         QCOMPARE(QApplication::focusWidget(), Edit(9));
     }
 
@@ -368,52 +372,46 @@ private slots:
     }
 
     // In a two-input differential a torque entered at a partner of the sum
-    // member keeps the sum and takes the difference from the third member:
-    // one the sum cannot carry would leave that member a negative power.  It
-    // is refused as above its bound, reset below the sum member's flow, and
-    // the reset text confirmed leaves every member some power.
-    void torqueTheSumCannotCarry_data()
+    // member keeps the three powers: however large, it leaves every member
+    // its power, and the torques keep the set's balance (T2 = 3·T1, TU =
+    // 4·T1 for z 30/30/90).  No bound, no box.
+    void torqueAtAPartnerKeepsThePowers_data()
     {
         QTest::addColumn<int>("blocked");  // the mode the differential is entered from
         QTest::addColumn<int>("input");
         QTest::addColumn<int>("box");      // the second torque input clicked
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("message");
-        const QString t1 = QStringLiteral("Krouticí moment T1 musí být menší");
-        const QString t2 = QStringLiteral("Krouticí moment T2 musí být menší");
-        const QString tu = QStringLiteral("Krouticí moment Tu musí být menší");
+        QTest::addColumn<double>("T1");    // what 1e20 at the field makes of T1
         // Entered from mode 1 (box 2, mode 8), mode 4 (box U, mode 9), mode 3 (box 1, mode 7).
-        QTest::newRow("mode 10, T1 over PU") << 0 << -1 << 1 << 10 << 7 << t1;
-        QTest::newRow("mode 11, T2 over PU") << -1 << -1 << 2 << 11 << 8 << t2;
-        QTest::newRow("mode 12, TU over P2") << -1 << 2 << 1 << 12 << 9 << tu;
-        QTest::newRow("mode 13, T1 over P2") << -1 << -1 << 3 << 13 << 7 << t1;
-        QTest::newRow("mode 14, T2 over P1") << -1 << 2 << 2 << 14 << 8 << t2;
-        QTest::newRow("mode 15, TU over P1") << 0 << -1 << 3 << 15 << 9 << tu;
+        QTest::newRow("mode 10, T1") << 0 << -1 << 1 << 10 << 7 << 1e20;
+        QTest::newRow("mode 11, T2") << -1 << -1 << 2 << 11 << 8 << 1e20 / 3;
+        QTest::newRow("mode 12, TU") << -1 << 2 << 1 << 12 << 9 << 1e20 / 4;
+        QTest::newRow("mode 13, T1") << -1 << -1 << 3 << 13 << 7 << 1e20;
+        QTest::newRow("mode 14, T2") << -1 << 2 << 2 << 14 << 8 << 1e20 / 3;
+        QTest::newRow("mode 15, TU") << 0 << -1 << 3 << 15 << 9 << 1e20 / 4;
     }
-    void torqueTheSumCannotCarry()
+    void torqueAtAPartnerKeepsThePowers()
     {
         QFETCH(int, blocked);
         QFETCH(int, input);
         QFETCH(int, box);
         QFETCH(int, mode);
         QFETCH(int, field);
-        QFETCH(QString, message);
+        QFETCH(double, T1);
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         Blocked(3);
         QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
         uitest::Click(checkBoxes[box - 1]);
         QCOMPARE(Global.ModeCode, mode);
-        const double sum = mode <= 11 ? Global.PU : mode <= 13 ? Global.P2 : Global.P1;
+        const QStringList powers = FieldTexts().mid(0, 3);
         uitest::TypeInto(Edit(field), QStringLiteral("1e20"));
-        const uitest::Box seen = OneBox();
-        QCOMPARE(seen.text, message);
-        QCOMPARE(QApplication::focusWidget(), Edit(field));
-        uitest::PressEnter();  // the reset text
         QVERIFY(NoBox());
-        for (double v : {Global.P1, Global.P2, Global.PU}) QVERIFY(v > 0);
-        QCOMPARE(mode <= 11 ? Global.PU : mode <= 13 ? Global.P2 : Global.P1, sum);  // the sum kept
+        QCOMPARE(FieldTexts().mid(0, 3), powers);
+        QCOMPARE(Global.T1, T1);
+        QCOMPARE(Global.T2, 3 * T1);
+        QCOMPARE(Global.TU, 4 * T1);
         uitest::PressTab();
         QVERIFY(NoBox());
     }
@@ -423,9 +421,147 @@ private slots:
         Blocked(3);
         uitest::TypeInto(Edit(4), QStringLiteral("10000"));
         QVERIFY(NoBox());
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "10000", "1667", "3750", "76.39", "229.18", "101.86"}));
+        // A designer's hand check of the start state (80 kW at 13000 rev/min,
+        // i = 3): the powers stay, T1 = 30000·80/(π·10000) = 76.39, T2 = 3·T1,
+        // TU = 4·T1, n2 = 40 kW at T2, nU = 40 kW at TU.
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "10000", "1667", "1250", "76.39", "229.18", "305.58"}));
+        // The torques stay: n2 = 1250 carries 30 kW, nU = (10000 − 3·1250)/4.
         uitest::TypeInto(Edit(2), QStringLiteral("30"));
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "30.00", "50.00"}));
+        QCOMPARE(Edit(5)->text(), QStringLiteral("1250"));
+        QVERIFY(std::abs(Global.nU - 1562.5) < 1e-9);
+        // The powers stay: T2 = 150, TU = 200, n1 = 30000·80/(π·50).
+        uitest::TypeInto(Edit(7), QStringLiteral("50"));
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "30.00", "50.00", "15279", "1910", "2387", "50.00", "150.00", "200.00"}));
+    }
+
+    // The differential walked as a user walks it: "Diferenciál", the torque
+    // input boxes, then an entry of each kind at each member, in all nine
+    // modes.  After every entry the fields show a set: T2 = 3·T1 and TU =
+    // 4·T1 (z 30/30/90), the sum member's power the sum of the two others,
+    // the speeds by the sum member (1: n1 = 4·nU + 3·n2; 2: 3·n2 = 4·nU +
+    // n1; U: 4·nU = n1 + 3·n2), and a speed or torque entry keeps the powers.
+    void differentialKeepsTheSetsRelations_data()
+    {
+        QTest::addColumn<int>("blocked");  // the mode the differential is entered from
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("box");      // a second torque input clicked, 0 none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("sum");      // 0 is 1, 1 is 2, 2 is U
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        struct Route { int blocked, input, box, mode, sum; };
+        // From mode 3 (box 1), mode 1 (box 2), mode 4 (box U).
+        const Route routes[] = {
+            {-1, -1, 0, 7, 0}, {0, -1, 0, 8, 1}, {-1, 2, 0, 9, 2},
+            {0, -1, 1, 10, 2}, {-1, -1, 2, 11, 2}, {-1, 2, 1, 12, 1},
+            {-1, -1, 3, 13, 1}, {-1, 2, 2, 14, 0}, {0, -1, 3, 15, 0},
+        };
+        // Below every bound of these states (the smallest is 19.59 N·m, 20 kW).
+        const char* texts[] = {"10", "10", "10", "5000", "5000", "5000", "10", "10", "10"};
+        for (const Route& r : routes)
+            for (int field = 1; field <= 9; ++field)
+                QTest::newRow(qPrintable(QStringLiteral("mode %1, Edit%2").arg(r.mode).arg(field)))
+                    << r.blocked << r.input << r.box << r.mode << r.sum << field << QString::fromLatin1(texts[field - 1]);
+    }
+    void differentialKeepsTheSetsRelations()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, box);
+        QFETCH(int, mode);
+        QFETCH(int, sum);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        Blocked(3);
+        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        if (box > 0) uitest::Click(checkBoxes[box - 1]);
+        QCOMPARE(Global.ModeCode, mode);
+        const QStringList before = FieldTexts();
+        uitest::TypeInto(Edit(field), text);
+        QVERIFY(NoBox());
+
+        const double shown[9] = {Edit(1)->text().toDouble(), Edit(2)->text().toDouble(), Edit(3)->text().toDouble(),
+                                 Edit(4)->text().toDouble(), Edit(5)->text().toDouble(), Edit(6)->text().toDouble(),
+                                 Edit(7)->text().toDouble(), Edit(8)->text().toDouble(), Edit(9)->text().toDouble()};
+        QCOMPARE(shown[field - 1], text.toDouble());
+        const double* P = shown;
+        const double* n = shown + 3;
+        const double* T = shown + 6;
+        const double factor[3] = {1, 3, 4};
+        const int a = sum == 0 ? 1 : 0, b = sum == 2 ? 1 : 2;
+        // The fields hold two decimals (powers, torques) and none (speeds).
+        for (int m = 0; m < 3; ++m) {
+            QVERIFY2(std::abs(T[m] - factor[m] * T[0]) <= 0.005 * (factor[m] + 1), qPrintable(FieldTexts().join(' ')));
+            QVERIFY2(std::abs(P[m] - T[m] * n[m] * M_PI / 30000) <= 0.005 + 1e-3 * P[m], qPrintable(FieldTexts().join(' ')));
+        }
+        QVERIFY2(std::abs(P[sum] - P[a] - P[b]) <= 0.015, qPrintable(FieldTexts().join(' ')));
+        QVERIFY2(std::abs(factor[sum] * n[sum] - factor[a] * n[a] - factor[b] * n[b]) <= 0.5 * 8,
+                 qPrintable(FieldTexts().join(' ')));
+        if (field > 3) QCOMPARE(FieldTexts().mid(0, 3), before.mid(0, 3));
+        // The shared state holds the same set to its last digits.
+        const GlobalState& g = Global;
+        QVERIFY(std::abs(g.T2 - 3 * g.T1) <= 1e-9 * g.T2);
+        QVERIFY(std::abs(g.TU - 4 * g.T1) <= 1e-9 * g.TU);
+    }
+
+    // The satellite speed of a set taken over from the designer: 25/22/74
+    // turns its satellites at |n1 − nU|·z1/zS relative to the carrier
+    // (ISO 21771's kinematics of the planetary stage; hand figures).
+    void satelliteSpeedOfTheTakenOverSet()
+    {
+        form->SetDesignerOpener([this] {
+            QDialog designer(form.get());
+            designer.setObjectName(QStringLiteral("Form2"));
+            boxes->SetDialogHandler([](QWidget* d) {
+                Global.z1 = 25;
+                Global.zS = 22;
+                Global.z2 = 74;
+                Global.u = 3.96;  // 1 + 74/25 with the ring gear held
+                Global.SolutionChosen = true;
+                static_cast<QDialog*>(d)->accept();
+            });
+            designer.exec();
+            boxes->SetDialogHandler({});
+        });
+        QLabel* nS = form->findChild<QLabel*>("Label49");
+        QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));  // the start: the speeds' own set
+        QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
+        uitest::Click(form->Button2);
+        // nU = 13000/3.96 = 3282.83; (13000 − 3282.83)·25/22 = 11042.24.
+        QCOMPARE(nS->text(), QStringLiteral("n  = 11042"));
+        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS = 22")), qPrintable(nS->toolTip()));
+        // The differential with the central gear as sum member: nU =
+        // 40·13000/(80·3.96) = 1641.41 at TU = 3.96·T1; (13000 − 1641.41)·25/22.
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 12907"));
+        // A ratio typed afterwards is no longer the set's: the speeds' own set again.
+        Blocked(1);
+        QVERIFY(uitest::ShowActive(form.get()));  // back from the designer's window
+        uitest::TypeInto(Edit(10), QStringLiteral("4"));
+        QVERIFY(NoBox());
+        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));
+        QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
+    }
+
+    // Without a set taken over, the differential takes zS/z1 = (i − 1)/2:
+    // from the start (i = 3) |13000 − 1625|·1, and with the ring gear as sum
+    // member the central gear turns against the carrier: (19500 + 4875)·1.
+    void satelliteSpeedInTheDifferential()
+    {
+        QLabel* nS = form->findChild<QLabel*>("Label49");
+        Blocked(3);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 11375"));
+        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS/z1 = (i − 1)/2, i = z2/z1 = 3.000")), qPrintable(nS->toolTip()));
+        Blocked(0);  // mode 1: 80 kW at 13000 rev/min at the ring
+        Blocked(3);
+        QCOMPARE(Global.ModeCode, 8);
+        QCOMPARE(nS->text(), QStringLiteral("n  = 24375"));
+        QVERIFY(nS->toolTip().contains(QStringLiteral("(n1 + nU)·z1/zS")));
     }
 
     void ratioRanges_data()
@@ -564,25 +700,34 @@ private slots:
         QVERIFY(NoBox());
     }
 
-    // A sum of 4e77 kW at the carrier split 4 : 4e77 leaves the ring a speed
-    // of about 1e-77 of the sun's by the differential's speed model: every
-    // modest sun speed makes the ring's torque exceed 1e100 N·m and is
-    // refused.  The value that stood in the field, typed again, is the way
-    // out: it keeps the values and lets the focus go.
+    // A speed entered keeps the powers: n2 = n1·P2/(3·P1) with the torques
+    // in the set's balance.  With 1 kW at the central gear and 3.24e97 kW at
+    // the ring, n2 lies just below 1e100 at n1 = 92.6: every other sun speed
+    // from "93" up drives n2 past the sane magnitudes and is refused.  The
+    // value that stood in the field ("93", rounded up from 92.6), typed again,
+    // is the way out: it keeps the values and lets the focus go.
     void theShownValueTypedAgainIsAlwaysAWayOut()
     {
         Blocked(1);      // "Věnec 2"
         TorqueInput(2);  // "U": mode 4
-        uitest::TypeInto(Edit(3), QStringLiteral("4e77"));
-        QVERIFY(NoBox());
         Blocked(3);  // "Diferenciál", the carrier the sum member: mode 9
         QCOMPARE(Global.ModeCode, 9);
-        uitest::TypeInto(Edit(1), QStringLiteral("4"));
-        QVERIFY(NoBox());
-        QCOMPARE(Global.P1, 4.0);
+        // A state of the set, set as a long walk of entries would leave it.
+        GlobalState& g = Global;
+        g.P1 = 1;
+        g.n1 = 92.6;
+        g.T1 = 30000 * g.P1 / (M_PI * g.n1);
+        g.T2 = 3 * g.T1;
+        g.TU = 4 * g.T1;
+        g.n2 = 0.999e100;
+        g.P2 = g.T2 * g.n2 * M_PI / 30000;
+        g.PU = g.P1 + g.P2;
+        g.nU = 30000 * g.PU / (M_PI * g.TU);
+        form->ShowValues();
         const GlobalState before = Global;
         const QString shown = Edit(4)->text();
-        for (const char* text : {"93", "1", "1000"}) {
+        QCOMPARE(shown, QStringLiteral(" 93"));
+        for (const char* text : {"93.5", "100", "1000"}) {
             uitest::TypeInto(Edit(4), QString::fromLatin1(text));
             QCOMPARE(OneBox().text, QString::fromUtf8(kNonsenseMessage));
             QCOMPARE(QApplication::focusWidget(), Edit(4));
@@ -595,10 +740,10 @@ private slots:
         QCOMPARE(Global.n1, before.n1);
         QCOMPARE(Global.n2, before.n2);
         QCOMPARE(Global.T2, before.T2);
-        // A speed at the ring, whose model lifts the others, is accepted.
-        uitest::TypeInto(Edit(5), QStringLiteral("100"));
+        // A modest speed at the ring keeps every member sane and is accepted.
+        uitest::TypeInto(Edit(5), QStringLiteral("10000"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.n2, 100.0);
+        QCOMPARE(Global.n2, 10000.0);
     }
 
     // A value wider than its field shows its beginning, and whole in the
@@ -688,7 +833,7 @@ private slots:
     // in their tooltips what they assume.
     void figuresSayWhatTheyAssume()
     {
-        const QString satellite = QString::fromUtf8(kSatelliteSpeedNote);
+        const QString satellite = QString::fromStdString(SatelliteSpeedNote(Global));
         const QString torques = QString::fromUtf8(kDifferentialTorqueNote);
         QCOMPARE(form->findChild<QLabel*>("Label49")->toolTip(), satellite);
         QCOMPARE(form->findChild<QLabel*>("Label50")->toolTip(), satellite);
@@ -697,7 +842,7 @@ private slots:
         Blocked(3);
         for (int field : {7, 8, 9}) QCOMPARE(Edit(field)->toolTip(), torques);
         QCOMPARE(form->findChild<QLabel*>("Label25")->toolTip(), torques);
-        QVERIFY(torques.contains(QStringLiteral("T1 : T2 : TU = 1 : z2/z1 : 1 + z2/z1")));
+        QVERIFY(torques.contains(QStringLiteral("T1 : T2 : TU = 1 : i : 1 + i")));
         // A torque too long for its field: its whole text, then the note.
         uitest::TypeInto(Edit(7), QStringLiteral("123456789012.5"));
         QVERIFY(NoBox());

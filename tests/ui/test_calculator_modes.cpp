@@ -187,7 +187,9 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QVERIFY(!form->CheckBox2->isChecked());
         QVERIFY(!form->CheckBox3->isChecked());
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "4875", "58.76", "176.29", "78.35"}));
+        // The central gear keeps 80 kW at 13000 rev/min; 2 and U take 40 kW
+        // each at T2 = 3·T1 and TU = 4·T1 (z 30/30/90): n2 = 2166.67, nU = 1625.
+        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
         QCOMPARE(Global.P2, 40.0);
         QCOMPARE(Global.PU, 40.0);
         QCOMPARE(FieldStates(), QStringLiteral("EEE"));
@@ -279,10 +281,10 @@ private slots:
         Blocked(1);
         QCOMPARE(Global.ModeCode, 4);
         QCOMPARE(Global.u, 0.25);
-        // In mode 9 the speeds were 8666.67, 1444.44 and 3250: the carrier,
+        // In mode 9 the speeds were 6500, 2166.67 and 3250: the carrier,
         // the input of mode 4, takes the slowest with the power that entered.
-        QCOMPARE(Edit(6)->text(), QStringLiteral("1444"));
-        QCOMPARE(Edit(4)->text(), QStringLiteral("5778"));
+        QCOMPARE(Edit(6)->text(), QStringLiteral("2167"));
+        QCOMPARE(Edit(4)->text(), QStringLiteral("8667"));
         QCOMPARE(Edit(3)->text(), QStringLiteral("80.00"));
         for (int i = 1; i <= 9; ++i) {
             bool ok = false;
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(form->CheckBox1->isChecked());
         QVERIFY(form->CheckBox2->isChecked());
         QVERIFY(!form->CheckBox3->isEnabled());
-        QCOMPARE(Global.nU, 4875.0);
+        QCOMPARE(Global.nU, 1625.0);  // the carrier, the sum member now, keeps its speed
         QCOMPARE(Global.P1, Global.PU / 2);
         QCOMPARE(Global.P2, Global.PU / 2);
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"20.00", "20.00", "40.00"}));
@@ -314,6 +316,56 @@ private slots:
         uitest::Click(form->CheckBox1);
         QCOMPARE(Global.ModeCode, 8);
         QVERIFY(form->CheckBox3->isEnabled());
+    }
+
+    // The line under the grid says which member turns against the others:
+    // with the carrier held the output against the input, in the
+    // differential by the sum member.
+    void turningLineByMode_data()
+    {
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("box");  // a second torque input in the differential, 0 none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line");
+        const QString held1 = QStringLiteral("2 a U se otáčejí stejným směrem");
+        const QString held2 = QStringLiteral("1 a U se otáčejí stejným směrem");
+        const QString sum1 = QStringLiteral("2 se otáčí proti 1 a U");
+        const QString sum2 = QStringLiteral("1 se otáčí proti 2 a U");
+        const QString sumU = QStringLiteral("1, 2 a U se otáčejí stejným směrem");
+        QTest::newRow("mode 1") << 0 << -1 << -1 << 1 << held1;
+        QTest::newRow("mode 2") << 0 << 2 << -1 << 2 << held1;
+        QTest::newRow("mode 3") << -1 << -1 << -1 << 3 << held2;
+        QTest::newRow("mode 4") << -1 << 2 << -1 << 4 << held2;
+        QTest::newRow("mode 5") << 2 << -1 << -1 << 5 << QStringLiteral("2 se otáčí proti 1");
+        QTest::newRow("mode 6") << 2 << 1 << -1 << 6 << QStringLiteral("1 se otáčí proti 2");
+        QTest::newRow("mode 7") << -1 << -1 << 0 << 7 << sum1;
+        QTest::newRow("mode 8") << 0 << -1 << 0 << 8 << sum2;
+        QTest::newRow("mode 9") << -1 << 2 << 0 << 9 << sumU;
+        QTest::newRow("mode 10") << 0 << -1 << 1 << 10 << sumU;
+        QTest::newRow("mode 11") << -1 << -1 << 2 << 11 << sumU;
+        QTest::newRow("mode 12") << -1 << 2 << 1 << 12 << sum2;
+        QTest::newRow("mode 13") << -1 << -1 << 3 << 13 << sum2;
+        QTest::newRow("mode 14") << -1 << 2 << 2 << 14 << sum1;
+        QTest::newRow("mode 15") << 0 << -1 << 3 << 15 << sum1;
+    }
+    void turningLineByMode()
+    {
+        QFETCH(int, blocked);
+        QFETCH(int, input);
+        QFETCH(int, box);
+        if (blocked >= 0) Blocked(blocked);
+        if (input >= 0) TorqueInput(input);
+        if (box >= 0) Blocked(3);
+        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        if (box > 0) uitest::Click(checkBoxes[box - 1]);
+        QTEST(Global.ModeCode, "mode");
+        QLabel* line = Label("TurningLine");
+        QVERIFY(line->isVisible());
+        QTEST(line->text(), "line");
+        // Below the torque row's lowest field, above the satellite speed.
+        QVERIFY(line->geometry().top() > Edit(9)->geometry().bottom());
+        QVERIFY(line->geometry().bottom() < Label("Label49")->geometry().top());
     }
 
     // Which mode each pair of boxes gives depends on the box clicked last.

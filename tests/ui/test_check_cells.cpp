@@ -4,7 +4,8 @@
 // figures were computed independently of the program (see
 // test_designer_details.cpp): (27, 28, 81) εα 1.63383 / 1.70131, least tip
 // 0.72753; (27, 30, 81) εα 1.64159 / 1.38301, least tip 0.37561; (30, 30, 90)
-// εα 1.65351 / 1.92099, least tip 0.73740.
+// εα 1.65351 / 1.81713 (on the usable involute: the ring's tip reaches
+// below the satellite's form circle, "tvar S2"), least tip 0.73740.
 #include <QLocale>
 #include <QtTest>
 #include <vector>
@@ -54,9 +55,9 @@ private slots:
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
                                << QStringList{"1,63", "1,7", "0,728", "OK"}
                                << QStringList{"1,64", "1,38", "0,376", "OK"}
-                               << QStringList{"1,65", "1,92", "0,737", "OK"};
+                               << QStringList{"1,65", "1,82", "0,737", "tvar S2"};
         QTest::newRow("C") << QLocale::c() << QStringList{"1.63", "1.7", "0.728", "OK"}
-                           << QStringList{"1.64", "1.38", "0.376", "OK"} << QStringList{"1.65", "1.92", "0.737", "OK"};
+                           << QStringList{"1.64", "1.38", "0.376", "OK"} << QStringList{"1.65", "1.82", "0.737", "tvar S2"};
     }
     void cellsInTheLocale()
     {
@@ -93,7 +94,8 @@ private slots:
         QCOMPARE(CheckCell(checks, 1, CheckColumn::Verdict), QStringLiteral("OK"));
         QCOMPARE(CheckRowToolTip(checks, 3),
                  QStringLiteral("Nevyhovuje:\n"
-                                "εαS2: 1,38, mez 1,5, chybí 0,117 – součinitel záběru profilu v záběru S–2\n"
+                                "εαS2: 1,38, mez 1,5, chybí 0,117 – součinitel záběru profilu v záběru S–2 na "
+                                "použitelné evolventě\n"
                                 "hrot 2: 0,376, mez 0,4, chybí 0,0244 – tloušťka zubu věnce na hlavové kružnici v "
                                 "násobcích mn"));
         checks.SetLimits(CheckLimits{});

@@ -49,7 +49,8 @@ private slots:
         QCOMPARE(form->objectName(), QStringLiteral("Form2"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Návrh počtu zubů a korekcí"));
         QCOMPARE(form->size(), QSize(909, 574));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
+        // The default size is the least; larger, see test_designer_resize.cpp.
+        QCOMPARE(form->minimumSize(), QSize(909, 574));
         QCOMPARE(form->pos(), QPoint(76, 45));
 
         const QStringList texts = {" 3",    "27",    "30",    "27",    "30",    "120",   "0.0",    "1.000", "20.0000",

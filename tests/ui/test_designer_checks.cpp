@@ -21,13 +21,20 @@
 //   set          εα1S     εαS2     least sa/mn      failed
 //   15 17 45     1.49812  1.35221  0.411924 (2)     undercut of 1 (−0.123) and of S (−0.00569)
 //   15 18 45     1.50560  1.18857  0.0973702 (2)    tip of 2, undercut of 1 (−0.123)
-//   18 18 54     1.52977  1.96851  0.681664 (1, S)  involute interference −0.0514
+//   18 18 54     1.52977  1.75526  0.681664 (1, S)  involute interference −0.0514, and the
+//                                                   ring's tip 0.630·mn of roll length below the
+//                                                   satellite's form circle: εαS2 on the usable
+//                                                   involute (1.96851 from the tips alone)
 //   18 19 54     1.53676  1.61519  0.681664 (1)     –
 //   18 20 54     1.54330  1.40935  0.470985 (2)     –
 //   18 21 54     1.54945  1.24911  0.195997 (2)     tip of 2
-// The default search's five sets all pass: εα1S 1.62966, 1.63383, 1.6378,
-// 1.64159, 1.65351; εαS2 1.92414, 1.70131, 1.53019, 1.38301, 1.92099; least
-// sa/mn 0.72753, 0.72753, 0.57795, 0.375606, 0.7374.
+// The default search's five sets: εα1S 1.62966, 1.63383, 1.6378, 1.64159,
+// 1.65351; εαS2 1.80520, 1.70131, 1.53019, 1.38301, 1.81713; least sa/mn
+// 0.72753, 0.72753, 0.57795, 0.375606, 0.7374.  The unshifted 27/27/81 and
+// 30/30/90 fail "tvar S2": the ring's tip, at the standard clearance from
+// the satellite's root, meets the satellite 0.351·mn and 0.307·mn of roll
+// length below its form circle (hFfP0 = 0.99997·mn), and εαS2 counts the
+// usable involute only (1.92414 and 1.92099 from the tips).
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +73,7 @@ const Teeth kFailingSets = {{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 5
 // The four cells of each of them in a Czech list.
 const QStringList kFailingCells[] = {
     {"1,5", "1,35", "0,412", "podřez 1, podřez S"}, {"1,51", "1,19", "0,0974", "hrot 2, podřez 1"},
-    {"1,53", "1,97", "0,682", "interference S-2"},
+    {"1,53", "1,76", "0,682", "interference S-2, tvar S2"},
     {"1,54", "1,62", "0,682", "OK"}, {"1,54", "1,41", "0,471", "OK"},
     {"1,55", "1,25", "0,196", "hrot 2"},
 };
@@ -161,9 +168,9 @@ private slots:
         QVERIFY(form->ListView1->horizontalScrollBar()->maximum() > 0);
 
         uitest::Click(form->Button1);
-        const QStringList defaults[] = {{"1,63", "1,92", "0,728", "OK"}, {"1,63", "1,7", "0,728", "OK"},
+        const QStringList defaults[] = {{"1,63", "1,81", "0,728", "tvar S2"}, {"1,63", "1,7", "0,728", "OK"},
                                         {"1,64", "1,53", "0,578", "OK"}, {"1,64", "1,38", "0,376", "OK"},
-                                        {"1,65", "1,92", "0,737", "OK"}};
+                                        {"1,65", "1,82", "0,737", "tvar S2"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), defaults[r]);
 
         FailingSets();
@@ -290,6 +297,48 @@ private slots:
         QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
     }
 
+    // The ring's own addendum in the limits: the figures themselves change,
+    // the list's nine columns do not.  ha2* 0.8 lifts 18 18 54's ring tip to
+    // da2 52.400 mm: the satellite's contact begins 0.225·mn above its form
+    // circle, εαS2 1.679 (the tip alteration: 1.755 and "tvar S2").  [H]
+    void ringAddendumRefiguresTheList()
+    {
+        FailingSets();
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), 2);
+        uitest::Click(form->PassingOnly);
+        QStringList nine;
+        for (int r = 0; r < 6; ++r) nine << RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' '));
+        QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("interference S-2, tvar S2"));
+
+        const auto setRingAddendum = [this](const char* text) {
+            ChooseFromTheMenu(form->LimitsAction);
+            QTRY_VERIFY(form->Limits->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+            auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
+            QVERIFY(field);
+            uitest::TypeInto(field, text);
+            uitest::Click(form->Limits->OkButton);
+            QVERIFY(!form->Limits->isVisible());
+        };
+        setRingAddendum("0.8");
+        QCOMPARE(RowTexts(form.get(), 2).mid(10, 1), QStringList{"1,68"});
+        QVERIFY(!Cell(form.get(), 2, kVerdict).contains(QStringLiteral("tvar S2")));
+        QCOMPARE(RowTexts(form.get(), 3).mid(10, 1), QStringList{"1,25"});
+        for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' ')), nine[r]);
+        // The filter goes by the new figures.
+        uitest::Click(form->PassingOnly);
+        QTRY_VERIFY(!form->CancelChecksAction->isVisible());
+        for (int r = 0; r < form->Solutions().Count(); ++r)
+            QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
+        uitest::Click(form->PassingOnly);
+
+        // Back to the tip alteration: the figures of before.
+        setRingAddendum("0");
+        QCOMPARE(RowTexts(form.get(), 2).mid(10, 1), QStringList{"1,76"});
+        QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("interference S-2, tvar S2"));
+    }
+
     // A click on "kontrola" sorts "OK" first, then the rows failing the same
     // checks together; "εα1S" sorts by the figure.
     void sortedByTheChecks()
@@ -376,7 +425,7 @@ private slots:
         }
         ClickRow(form.get(), 2);
         QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,97\t0,682\tinterference S-2\n")));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\n")));
 
         QLocale::setDefault(QLocale::c());
         QTemporaryDir folder;
@@ -392,6 +441,56 @@ private slots:
         QVERIFY(lines[2].startsWith(QStringLiteral("15,18,45,0,0,-4.563,")));
         QVERIFY(lines[2].endsWith(QStringLiteral(",16.5,1.51,1.19,0.0974,\"hrot 2, podřez 1\"")));
         QVERIFY(lines[4].endsWith(QStringLiteral(",1.54,1.62,0.682,OK")));
+    }
+
+    // Another tool during a running search with "Jen vyhovující" on: the
+    // figures are computed again with it, and the list still shows only the
+    // sets that pass (the tool's tip radius 0.2·mn moves the undercut limit
+    // to hFfP0 1.118·mn, so fewer pass).
+    void anotherToolDuringARunningSearch()
+    {
+        EnterLongParameters(form.get());
+        bool changedWhileSearching = false;
+        // The search stands paused from the script while the filter goes on
+        // and the tool changes: it surely runs on after them.
+        Script script({[&] {
+                           if (!PausedWithRows(form.get(), 1)) return false;
+                           uitest::Click(form->PassingOnly);
+                           return true;
+                       },
+                       [&] {
+                           if (form->WaitsForChecks()) return false;
+                           ChooseFromTheMenu(form->LimitsAction);
+                           return true;
+                       },
+                       [&] {
+                           // A loaded machine activates the dialog a while
+                           // after it shows: until then the field takes no focus.
+                           if (!form->Limits->isVisible() || QApplication::activeWindow() != form->Limits)
+                               return false;
+                           auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
+                           if (!field) return true;
+                           uitest::TypeInto(field, "0.2");
+                           if (QApplication::focusWidget() != field) return false;
+                           uitest::Click(form->Limits->OkButton);
+                           changedWhileSearching = form->Searching();
+                           uitest::Click(form->Button5);  // "Pokračovat"
+                           return true;
+                       },
+                       [&] { return !form->Searching() && !form->WaitsForChecks(); }});
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
+        QVERIFY(changedWhileSearching);
+        QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
+        const int passing = form->Solutions().Count();
+        QVERIFY(passing > 0);
+        for (int r = 0; r < passing; r += 499) QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
+        // The filter off and on again shows the same sets.
+        uitest::Click(form->PassingOnly);
+        QCOMPARE(form->Solutions().Count(), kLongRows);
+        uitest::Click(form->PassingOnly);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
+        QCOMPARE(form->Solutions().Count(), passing);
     }
 
     // On during the long search: the rows found join the list as the

@@ -25,11 +25,11 @@ const QString kHeader = QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\ta
 // The default search's rows, as a Czech list shows them (the checks' four
 // cells worked out by hand in test_designer_checks.cpp: every set passes).
 const QString kDefaultRows[] = {
-    QStringLiteral("27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,92\t0,728\tOK\n"),
+    QStringLiteral("27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\n"),
     QStringLiteral("27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n"),
     QStringLiteral("27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n"),
     QStringLiteral("27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n"),
-    QStringLiteral("30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,92\t0,737\tOK\n"),
+    QStringLiteral("30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\n"),
 };
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -104,7 +104,7 @@ private slots:
         QStringList offered;
         for (const QAction* a : menu->actions())
             if (a->isVisible() && !a->isSeparator()) offered << a->text();
-        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…"}));
+        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…", "Zatížení…"}));
         QCOMPARE(menu->actions().first(), MenuAction());
         menu->close();
     }

@@ -11,11 +11,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QCheckBox>
 #include <QtTest>
 
 #include "details_dialog.h"
+#include "limits_dialog.h"
 #include "state.h"
 #include "test_designer_support.h"
 
@@ -36,6 +38,7 @@ const QString kSet272881 = QStringLiteral(
     "valivý průměr dw [mm]\t27.000\t28.000\t84.057\n"
     "hlavový průměr da [mm]\t29.000\t30.000\t81.000\n"
     "patní průměr df [mm]\t24.500\t25.500\t85.754\n"
+    "průměr tvarové kružnice dFf [mm]\t25.597\t26.574\t–\n"
     "tloušťka zubu na hlavě san [mm]\t0.728\t0.731\t0.751\n"
     "\n"
     "Záběry\n"
@@ -46,8 +49,8 @@ const QString kSet272881 = QStringLiteral(
     "\n"
     "Kontroly\n"
     "kontrola\thodnota\tmez\tvýsledek\tco se kontroluje\n"
-    "εα1S\t1.634\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru 1–S\n"
-    "εαS2\t1.701\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru S–2\n"
+    "εα1S\t1.634\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě\n"
+    "εαS2\t1.701\t≥ 1.100\tvyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě\n"
     "hrot 1\t0.728\t≥ 0.200\tvyhovuje\ttloušťka zubu kola 1 na hlavové kružnici v násobcích mn\n"
     "hrot S\t0.731\t≥ 0.200\tvyhovuje\ttloušťka zubu satelitu na hlavové kružnici v násobcích mn\n"
     "hrot 2\t0.751\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové kružnici v násobcích mn\n"
@@ -57,7 +60,14 @@ const QString kSet272881 = QStringLiteral(
     "trochoidní)\n"
     "evolventní\t0.1224\t\t\tevolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)\n"
     "trochoidní\t0.0195\t\t\ttrochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]\n"
-    "hlava 2\t2.442\t≥ 0.000\tvyhovuje\thlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)\n");
+    "hlava 2\t2.442\t≥ 0.000\tvyhovuje\thlavová kružnice věnce nad jeho základní kružnicí, (da2 − db2)/(2·mn)\n"
+    "αw 1S\t20.00\t≥ 15.00\tvyhovuje\tprovozní úhel záběru αtw v záběru 1–S [°]\n"
+    "αw S2\t25.11\t≥ 15.00\tvyhovuje\tprovozní úhel záběru αtw v záběru S–2 [°]\n"
+    "vůle 1S\t0.250\t≥ 0.100\tvyhovuje\thlavová vůle v záběru 1–S (menší z obou kol) v násobcích mn\n"
+    "vůle S2\t0.250\t≥ 0.100\tvyhovuje\thlavová vůle v záběru S–2 (menší z obou kol) v násobcích mn\n"
+    "tvar 1\t0.506\t≥ 0.000\tvyhovuje\tzačátek záběru kola 1 nad tvarovou kružnicí, (gNf − gFf)/mn\n"
+    "tvar S1\t0.518\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn\n"
+    "tvar S2\t0.319\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn\n");
 
 const QString kNone = QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
 
@@ -145,7 +155,7 @@ private slots:
         for (QLabel* label : details->findChildren<QLabel*>())
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         QVERIFY(details->width() <= form->width());
-        QVERIFY(details->height() <= form->height());
+        QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
 
     void copyPutsTheTableOnTheClipboard()
@@ -175,7 +185,7 @@ private slots:
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
         QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t32.000\t32.000\t88.000")));
-        QVERIFY(rows.contains(QStringLiteral("součinitel záběru profilu εα\t1.654\t1.921")));
+        QVERIFY(rows.contains(QStringLiteral("součinitel záběru profilu εα\t1.654\t1.817")));
         QVERIFY(rows.contains(QStringLiteral("hrot 2\t0.889\t≥ 0.200\tvyhovuje\ttloušťka zubu věnce na hlavové "
                                              "kružnici v násobcích mn")));
 
@@ -184,13 +194,53 @@ private slots:
         strict.contactRatioS2 = 2;
         details->SetLimits(strict);
         QVERIFY(TableRows(details).contains(
-            QStringLiteral("εαS2\t1.921\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2")));
+            QStringLiteral("εαS2\t1.817\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě")));
         QCOMPARE(ShownRows(details), TableRows(details));
 
         // "Vymazat" takes the choice away.
         uitest::Click(form->Button4);
         QVERIFY(details->isVisible());
         QCOMPARE(details->HeadingLabel->text(), kNone);
+    }
+
+    // The tool and the ring's tip typed in "Meze kontrol" measure the chosen
+    // set again: 27/28/81 with ha2* 1.0 has da2 81.254 mm (the tip
+    // alteration: 81.000), and the tool's tip radius 0.15·mn lowers the form
+    // circles to 25.495 / 26.465 mm (0.38·mn: 25.597 / 26.574).  [H]
+    void followsTheToolAndTheRingTip()
+    {
+        uitest::Click(form->Button1);
+        ChooseRow(27, 28, 81);
+        uitest::Click(form->DetailsButton);
+        DetailsDialog* details = Details();
+        QCOMPARE(details->RingTipDiameter(), 81.0);
+        const auto typeLimits = [this](std::initializer_list<std::pair<const char*, const char*>> fields) {
+            form->LimitsAction->trigger();
+            QTRY_VERIFY(form->Limits->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
+            for (const auto& [name, text] : fields) {
+                auto* field = form->Limits->findChild<QLineEdit*>(QString::fromLatin1(name));
+                QVERIFY(field);
+                uitest::TypeInto(field, text);
+            }
+            uitest::Click(form->Limits->OkButton);
+            QVERIFY(!form->Limits->isVisible());
+        };
+        typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
+        QStringList rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t29.000\t30.000\t81.254")));
+        QVERIFY(rows.contains(QStringLiteral("průměr tvarové kružnice dFf [mm]\t25.597\t26.574\t–")));
+        QVERIFY(rows.contains(QStringLiteral("αw S2\t25.11\t15.00 až 30.00\tvyhovuje\tprovozní úhel záběru αtw v "
+                                             "záběru S–2 [°]")));
+        QVERIFY(rows.contains(QStringLiteral("tvar S2\t0.686\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad "
+                                             "tvarovou kružnicí, (gNf − gFf)/mn")));
+        QVERIFY(qAbs(details->RingTipDiameter() - 81.2536) < 1e-3);
+        typeLimits({{"ToolTipRadiusField", "0.15"}});
+        rows = TableRows(details);
+        QVERIFY(rows.contains(QStringLiteral("průměr tvarové kružnice dFf [mm]\t25.495\t26.465\t–")));
+        QVERIFY(rows.contains(QStringLiteral("tvar S2\t1.128\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad "
+                                             "tvarovou kružnicí, (gNf − gFf)/mn")));
+        QCOMPARE(ShownRows(details), TableRows(details));
     }
 
     void withoutAChoiceItSaysSo()
@@ -202,7 +252,7 @@ private slots:
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
-        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S")));
+        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě")));
         QCOMPARE(ShownRows(details), rows);
     }
 

@@ -40,11 +40,11 @@ constexpr int kLongWorkMs = 60000;
 // cells worked out by hand in test_designer_checks.cpp: every set passes), and the header.
 const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n";
 const char* const kDefaultRows[] = {
-    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,92\t0,728\tOK\n",
+    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\n",
     "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n",
     "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n",
     "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n",
-    "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,92\t0,737\tOK\n",
+    "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\n",
 };
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -157,19 +157,19 @@ private slots:
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
                                << QByteArray(
                                       "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n"
-                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,92;0,728;OK\n"
+                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,81;0,728;tvar S2\n"
                                       "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK\n"
                                       "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK\n"
                                       "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK\n"
-                                      "30;30;90;0;0;0;20;0;30;1,65;1,92;0,737;OK\n");
+                                      "30;30;90;0;0;0;20;0;30;1,65;1,82;0,737;tvar S2\n");
         QTest::newRow("C") << QLocale::c()
                            << QByteArray(
                                   "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola\n"
-                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.92,0.728,OK\n"
+                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.81,0.728,tvar S2\n"
                                   "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK\n"
                                   "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK\n"
                                   "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK\n"
-                                  "30,30,90,0,0,0,20,0,30,1.65,1.92,0.737,OK\n");
+                                  "30,30,90,0,0,0,20,0,30,1.65,1.82,0.737,tvar S2\n");
     }
     void save()
     {

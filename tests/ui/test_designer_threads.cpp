@@ -12,12 +12,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <set>
 
-#include <sys/resource.h>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "check_texts.h"
 #include "limits_dialog.h"
@@ -44,7 +45,40 @@ CheckLimits Strict()
     return l;
 }
 
+// Memory that runs out: while armed, every block of the given size or more
+// is refused, on whichever thread asks, as a system out of memory refuses
+// it (the sort's keys of a long list), and smaller ones (a box's) are had.
+std::atomic<std::size_t> refusedFrom{SIZE_MAX};
+
+struct MemoryRunsOut {
+    explicit MemoryRunsOut(std::size_t bytes) { refusedFrom.store(bytes); }
+    ~MemoryRunsOut() { refusedFrom.store(SIZE_MAX); }
+};
+
 }  // namespace
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+void* operator new(std::size_t size)
+{
+    if (size >= refusedFrom.load(std::memory_order_relaxed)) throw std::bad_alloc();
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 class DesignerThreadsTest : public QObject, public DesignerFixture {
     Q_OBJECT
@@ -111,12 +145,13 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(bool, duringSearch);
-        // The long search runs for seconds; the wide one ends at once and its
-        // rows' checks run on after it.
+        // The long search runs on (on one worker: a good while); the wide
+        // one ends at once and its rows' checks run on after it.
         if (duringSearch)
             EnterLongParameters(form.get());
         else
             EnterWideParameters(form.get());
+        const auto oneWorker = SearchesOnOneWorker();
         bool ranDuring = false;
         std::int64_t listedAfter = -1;
         const auto running = [&] {
@@ -178,6 +213,10 @@ private slots:
     {
         QFETCH(bool, filter);
         EnterLongParameters(form.get());
+        // The search on one worker, the checks on the list's three: the long
+        // search then runs some times as long as the few listings a chunk
+        // takes to join.
+        const auto oneWorker = SearchesOnOneWorker();
         int shownWhenOn = -1;
         std::int64_t listedWhenOn = -1;
         bool joined = false;
@@ -213,13 +252,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
     }
 
-    // A sort that runs out of memory (the process's address space limited
-    // to a little more than it uses) says so in a box and leaves the list in
-    // its last order, every row there; with the memory back it sorts.
+    // A sort that runs out of memory (its keys refused) says so in a box
+    // and leaves the list in its last order, every row there; with the
+    // memory back it sorts.
     void aSortOutOfMemory()
     {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-        QSKIP("a sanitizer's build reserves more address space than the limit would leave");
+        QSKIP("a sanitizer's build has its own allocator: the refusal of large blocks is not built in");
 #endif
         EnterLongParameters(form.get());
         uitest::Click(form->Button1);
@@ -228,22 +267,11 @@ private slots:
         QCOMPARE(form->Solutions().Count(), kLongRows);
         const std::int64_t first = form->Solutions().SearchIndex(0), last = form->Solutions().SearchIndex(kLongRows - 1);
         uitest::MessageBoxWatcher boxes;
-        rlimit before{};
-        QVERIFY(getrlimit(RLIMIT_AS, &before) == 0);
         {
-            QFile status(QStringLiteral("/proc/self/status"));
-            QVERIFY(status.open(QIODevice::ReadOnly));
-            std::int64_t used = -1;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("VmSize:")) used = line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
-            QVERIFY(used > 0);
-            rlimit small = before;
-            // Room for the box, not for the sort's keys of a million rows.
-            small.rlim_cur = static_cast<rlim_t>(used + (std::int64_t{6} << 20));
-            QVERIFY(setrlimit(RLIMIT_AS, &small) == 0);
+            // The keys of a million rows take megabytes; the box, less.
+            const MemoryRunsOut out(std::size_t{1} << 20);
+            ClickHeader(form.get(), 5);  // "x2"
         }
-        ClickHeader(form.get(), 5);  // "x2"
-        setrlimit(RLIMIT_AS, &before);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes().front().caption, QStringLiteral("  Chyba !"));
         QCOMPARE(boxes.Boxes().front().text,

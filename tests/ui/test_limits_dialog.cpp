@@ -23,7 +23,7 @@ QStringList FieldTexts(const LimitsDialog& d)
     return texts;
 }
 
-const QStringList kDefaultTexts = {"1.10", "1.10", "0.20", "0.000", "0.0000"};
+const QStringList kDefaultTexts = {"1.10", "1.10", "0.20", "0.000", "0.0000", "15.0", "90.0", "0.10", "0.000", "1.250", "0.380", "0.000"};
 
 CheckLimits Custom()
 {
@@ -33,13 +33,22 @@ CheckLimits Custom()
     l.tipThickness = 0.25;
     l.undercut = -0.05;
     l.interference = 0.001;
+    l.workingAngleMin = 18;
+    l.workingAngleMax = 35;
+    l.clearance = 0.15;
+    l.form = 0.05;
+    l.toolAddendum = 1.4;
+    l.toolTipRadius = 0.25;
+    l.ringAddendum = 1;
     return l;
 }
 
 bool operator==(const CheckLimits& a, const CheckLimits& b)
 {
     return a.contactRatio1S == b.contactRatio1S && a.contactRatioS2 == b.contactRatioS2 &&
-           a.tipThickness == b.tipThickness && a.undercut == b.undercut && a.interference == b.interference;
+           a.tipThickness == b.tipThickness && a.undercut == b.undercut && a.interference == b.interference &&
+           a.workingAngleMin == b.workingAngleMin && a.workingAngleMax == b.workingAngleMax &&
+           a.clearance == b.clearance && a.form == b.form && ToolOf(a) == ToolOf(b);
 }
 
 }  // namespace
@@ -80,7 +89,8 @@ private slots:
         dialog->reject();
 
         OpenWith(Custom());
-        QCOMPARE(FieldTexts(*dialog), (QStringList{"1.20", "1.05", "0.25", "-0.050", "0.0010"}));
+        QCOMPARE(FieldTexts(*dialog), (QStringList{"1.20", "1.05", "0.25", "-0.050", "0.0010", "18.0", "35.0", "0.15",
+                                                   "0.050", "1.400", "0.250", "1.000"}));
         QCOMPARE(dialog->DefaultsButton->text(), QStringLiteral("Výchozí"));
         QCOMPARE(dialog->OkButton->text(), QStringLiteral("OK"));
         QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Zrušit"));
@@ -184,17 +194,45 @@ private slots:
         QCOMPARE(accepted[0].contactRatio1S, 1.125);
     }
 
+    void toolAndWorkingAngleFields()
+    {
+        // The tool, the ring's tip and the working angle's limits are typed
+        // as the others; an upper angle below the lower one is refused.
+        uitest::MessageBoxWatcher boxes;
+        OpenWith(CheckLimits{});
+        QLineEdit* const lower = dialog->findChild<QLineEdit*>(QStringLiteral("WorkingAngleMinLimit"));
+        QLineEdit* const upper = dialog->findChild<QLineEdit*>(QStringLiteral("WorkingAngleMaxLimit"));
+        QLineEdit* const tool = dialog->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
+        QLineEdit* const ring = dialog->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
+        QVERIFY(lower && upper && tool && ring);
+        uitest::TypeInto(upper, "12");
+        QCOMPARE(boxes.Texts(), QStringList{"Horní mez provozního úhlu záběru nesmí být menší než dolní mez"});
+        QTRY_COMPARE(QApplication::focusWidget(), upper);
+        uitest::TypeInto(upper, "40");
+        uitest::TypeInto(tool, "0.6");
+        QCOMPARE(boxes.Texts().last(),
+                 QStringLiteral("Poloměr zaoblení hlavy nástroje musí být v rozmezí od 0 do 0.5 (v násobcích mn)"));
+        QTRY_COMPARE(QApplication::focusWidget(), tool);
+        uitest::TypeInto(tool, "0.2");
+        uitest::TypeInto(ring, "1");
+        uitest::Click(dialog->OkButton);
+        QCOMPARE(accepted.size(), 1u);
+        QCOMPARE(accepted[0].workingAngleMax, 40.0);
+        QCOMPARE(accepted[0].toolTipRadius, 0.2);
+        QCOMPARE(accepted[0].ringAddendum, 1.0);
+    }
+
     void tabOrder()
     {
         OpenWith(CheckLimits{});
         QList<QWidget*> seen{QApplication::focusWidget()};
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < kLimitFieldCount + 2; ++i) {
             uitest::PressTab();
             seen << QApplication::focusWidget();
         }
-        const QList<QWidget*> order = {dialog->Fields[0], dialog->Fields[1], dialog->Fields[2], dialog->Fields[3],
-                                       dialog->Fields[4], dialog->DefaultsButton, dialog->OkButton,
-                                       dialog->CancelButton};
+        QList<QWidget*> order;
+        for (QLineEdit* f : dialog->Fields) order << f;
+        order << dialog->DefaultsButton << dialog->OkButton << dialog->CancelButton;
         QCOMPARE(seen, order);
     }
 };

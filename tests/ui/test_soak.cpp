@@ -53,7 +53,7 @@ long long EnvNumber(const char* name, long long fallback)
 }
 
 // What the last action was, for the invariants that hold only after it.
-enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential };
+enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential, EntryDifferential };
 
 class Soak : public QObject {
 public:
@@ -309,13 +309,17 @@ private:
                     boxSeen_ = false;
                     Confirmed(f, [] { uitest::PressEnter(); });
                     const bool power = f == calc_.Edit1 || f == calc_.Edit2 || f == calc_.Edit3;
-                    kind = Global.Differential ? (power ? Kind::PowerEntryDifferential : Kind::Other)
-                                               : Kind::MemberEntry;
+                    kind = !Global.Differential ? Kind::MemberEntry
+                           : power              ? Kind::PowerEntryDifferential
+                           : f != calc_.Edit10  ? Kind::EntryDifferential
+                                                : Kind::Other;
                 }
             }
         } else if (action < 75) {
             std::vector<QAbstractButton*> items;
-            for (auto* r : calc_.findChildren<QRadioButton*>()) items.push_back(r);
+            // The calculator's own: the designer's dialogs are its children too.
+            for (auto* r : calc_.findChildren<QRadioButton*>())
+                if (r->window() == &calc_) items.push_back(r);
             if (QAbstractButton* b = Visible(items)) {
                 Trace("click " + b->parentWidget()->objectName() + " " + b->text());
                 uitest::Click(b);
@@ -452,6 +456,14 @@ private:
                 if (!RatioAdmissible(g.ModeCode, g.u))
                     Fail(QStringLiteral("u = %1 outside the range of mode %2").arg(g.u).arg(g.ModeCode));
             }
+        }
+        if ((kind == Kind::PowerEntryDifferential || kind == Kind::EntryDifferential || kind == Kind::ModeChange) &&
+            g.Differential) {
+            // The set's torque balance, T2 = i·T1 and TU = (1 + i)·T1.
+            const double i = static_cast<double>(g.z2) / g.z1;
+            if (std::abs(g.T2 - i * g.T1) > 1e-9 * g.T2 || std::abs(g.TU - (1 + i) * g.T1) > 1e-9 * g.TU)
+                Fail(QStringLiteral("the torques %1, %2, %3 leave the balance of i = %4 (mode %5)")
+                         .arg(g.T1).arg(g.T2).arg(g.TU).arg(i).arg(g.ModeCode));
         }
         if (kind == Kind::PowerEntryDifferential && g.Differential) {
             const int m = g.ModeCode;

@@ -1,7 +1,7 @@
 // The README's pictures: the calculator at its start, and the designer after
 // the default search with the solution (30, 30, 90) chosen.
 //
-//     planetovka_screenshots [folder]      (default: docs)
+//     planetovka_screenshots [folder] [language]     (default: docs, Czech)
 //
 // The windows are made as at start-up and drawn off screen, so the pictures
 // come out the same on every machine; the list shows the Czech decimal comma
@@ -16,6 +16,7 @@
 
 #include "calculator_window.h"
 #include "designer_window.h"
+#include "language.h"
 #include "solution_model.h"
 
 namespace {
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    if (!planetovka::InstallLanguage(app, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("cs"))) {
+        std::fprintf(stderr, "no such language: %s\n", argv[2]);
+        return 1;
+    }
 
     planetovka::TForm1 calculator;
     planetovka::TForm2 designer(&calculator);
