@@ -285,6 +285,38 @@ private slots:
         QCOMPARE(form->Solutions().Count(), kLongRows);
     }
 
+    // A copy of one row writes its checks as computed for it, also when the
+    // list can keep no figures (the memory of their chunks refused): it
+    // neither waits for them to be kept nor leaves their cells empty.
+    void aCopyOfARowWhoseFiguresCannotBeKept()
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("a sanitizer's build has its own allocator: the refusal of large blocks is not built in");
+#endif
+        uitest::Click(form->Button1);  // the default search: five sets
+        QTRY_VERIFY(!form->Searching());
+        QCOMPARE(form->Solutions().Count(), 5);
+        {
+            // A chunk's figures take 64 KiB (1024 rows of 64 bytes).
+            const MemoryRunsOut out(std::size_t{64} << 10);
+            // Another tool and back: every figure forgotten twice, none kept
+            // again.
+            CheckLimits tool;
+            tool.toolTipRadius = 0.2;
+            emit form->Limits->LimitsAccepted(tool);
+            emit form->Limits->LimitsAccepted(CheckLimits{});
+            QTRY_VERIFY(form->Solutions().Checks().Progress() >= 1);
+            QVERIFY2(!form->Solutions().Checks().Kept(form->Solutions().SearchIndex(0)),
+                     "a precondition: the row's figures are not kept");
+            ClickRow(form.get(), 0);
+            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        }
+        // The default search's first set, as the checks' window test lists it
+        // (there in a Czech list).
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\n")), qPrintable(text));
+    }
+
     // Without a thread to be had (a system out of them) the search cannot
     // start: a box says so, and the window goes on; the list and its work
     // without threads (a sort, a copy) still answer.
