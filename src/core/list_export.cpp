@@ -298,15 +298,7 @@ ExportEnd WriteRows(const ListedRows& rows, const ViewRows& view, const ExportFo
 
 std::string RowsText(const ListedRows& rows, const ViewRows& view, const ExportFormat& format)
 {
-    class StringSink final : public ExportSink {
-    public:
-        bool Write(const char* data, std::size_t size) override
-        {
-            text.append(data, size);
-            return true;
-        }
-        std::string text;
-    } sink;
+    StringSink sink;
     ExportControl control;
     WriteRows(rows, view, format, sink, control, 1);
     return std::move(sink.text);

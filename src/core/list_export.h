@@ -43,6 +43,17 @@ public:
     virtual void Expect(std::size_t) {}
 };
 
+// The bytes kept in memory, as one string.
+class StringSink final : public ExportSink {
+public:
+    bool Write(const char* data, std::size_t size) override
+    {
+        text.append(data, size);
+        return true;
+    }
+    std::string text;
+};
+
 // The progress of an export on another thread, and the request to stop it.
 struct ExportControl {
     std::atomic<std::int64_t> rowsDone{0};

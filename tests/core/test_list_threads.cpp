@@ -85,6 +85,19 @@ private:
     const std::int64_t at_;
 };
 
+// What an export of the rows on `threads` threads writes, and how it ends.
+struct Written {
+    ExportEnd end;
+    std::string text;
+};
+Written Export(const ListedRows& rows, const ViewRows& view, int threads)
+{
+    StringSink sink;
+    ExportControl control;
+    const ExportEnd end = WriteRows(rows, view, CsvFormat(","), sink, control, threads);
+    return {end, std::move(sink.text)};
+}
+
 struct NotAFigure : std::runtime_error {
     NotAFigure() : std::runtime_error("a figure failed") {}
 };
@@ -202,21 +215,8 @@ TEST(ListThreads, WorkThatFindsNoThreadRunsAllTheSame)
     const VectorRows all = ManyRows(60000);
     VectorRows first;
     first.rows.assign(all.rows.begin(), all.rows.begin() + 20000);
-    std::string text;
-    {
-        ExportControl control;
-        class Sink final : public ExportSink {
-        public:
-            bool Write(const char* data, std::size_t size) override
-            {
-                text.append(data, size);
-                return true;
-            }
-            std::string text;
-        } sink;
-        ASSERT_EQ(WriteRows(all, ViewRows{all.Count(), true, {}}, CsvFormat(","), sink, control, 4), ExportEnd::Done);
-        text = sink.text;
-    }
+    const Written before = Export(all, ViewRows{all.Count(), true, {}}, 4);
+    ASSERT_EQ(before.end, ExportEnd::Done);
     SolutionView sorted;
     sorted.SetOrder(all, SortOrder{kD, false});
     sorted.Add(all);
@@ -244,19 +244,9 @@ TEST(ListThreads, WorkThatFindsNoThreadRunsAllTheSame)
         EXPECT_EQ(Sequence(view), Sequence(sorted));
     }
     {
-        ExportControl control;
-        class Sink final : public ExportSink {
-        public:
-            bool Write(const char* data, std::size_t size) override
-            {
-                text.append(data, size);
-                return true;
-            }
-            std::string text;
-        } sink;
-        EXPECT_EQ(WriteRows(all, ViewRows{all.Count(), true, {}}, CsvFormat(","), sink, control, 4),
-                  ExportEnd::Done);
-        EXPECT_EQ(sink.text, text);
+        const Written here = Export(all, ViewRows{all.Count(), true, {}}, 4);
+        EXPECT_EQ(here.end, ExportEnd::Done);
+        EXPECT_EQ(here.text, before.text);
     }
     {
         SearchedRows checked(searched, params);
@@ -282,18 +272,11 @@ TEST(ListThreads, AnExportWhoseWorkThrowsFails)
     const VectorRows rows = ManyRows(100000);
     for (const int threads : {1, 4}) {
         SCOPED_TRACE("threads " + std::to_string(threads));
-        const ThrowingRows<NotAFigure> failing(rows, 70000);
-        ExportControl control;
-        class Sink final : public ExportSink {
-        public:
-            bool Write(const char*, std::size_t) override { return true; }
-        } sink;
         // The view not the search's order itself: rows read one by one.
         ViewRows view{rows.Count(), false, {}};
         for (std::int32_t i = 0; i < rows.Count(); ++i) view.rows.push_back(i);
-        EXPECT_EQ(WriteRows(failing, view, CsvFormat(","), sink, control, threads), ExportEnd::Failed);
-        const ThrowingRows<std::bad_alloc> noMemory(rows, 70000);
-        EXPECT_EQ(WriteRows(noMemory, view, CsvFormat(","), sink, control, threads), ExportEnd::OutOfMemory);
+        EXPECT_EQ(Export(ThrowingRows<NotAFigure>(rows, 70000), view, threads).end, ExportEnd::Failed);
+        EXPECT_EQ(Export(ThrowingRows<std::bad_alloc>(rows, 70000), view, threads).end, ExportEnd::OutOfMemory);
     }
 }
 
