@@ -1,7 +1,8 @@
 // The list's background work on the program's pool: a share or a job that
 // throws reaches its owner (the view stays as it was, the export fails, the
-// checks stop), work that finds no thread runs all the same, an export marks
-// every row with the limits in force when it started, and the temporary file
+// checks stop), work that finds no thread runs all the same, an export and a
+// merge beside the search mark every row with the limits in force when they
+// started, and the temporary file
 // of a save changes nothing process-wide.  Run under ThreadSanitizer too
 // (make test-tsan).
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -22,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "check_texts.h"
 #include "list_checks.h"
 #include "list_export.h"
 #include "listed_rows.h"
@@ -330,6 +333,101 @@ TEST(ListThreads, AnExportMarksWithTheLimitsInForceWhenItStarted)
         SCOPED_TRACE("threads " + std::to_string(threads));
         EXPECT_TRUE(exported(CheckLimits{}, threads, [&] { checks.SetLimits(strict); }) == loose);
         EXPECT_TRUE(exported(strict, threads, [&] { checks.SetLimits(CheckLimits{}); }) == tight);
+    }
+}
+
+// Rows read by a merge beside the search that hold it at one row until
+// released: whatever the test does meanwhile meets the merge under way.  The
+// hold is made of relaxed flags, so that it orders nothing: under
+// ThreadSanitizer the merge's reads and the test's change stay as unordered
+// as a real change's would be.
+class HeldRows final : public ListedRows {
+public:
+    HeldRows(std::unique_ptr<const ListedRows> rows, std::int64_t at) : rows_(std::move(rows)), at_(at) {}
+    std::int64_t Count() const override { return rows_->Count(); }
+    ListedRow Row(std::int64_t index) const override
+    {
+        Hold(index);
+        return rows_->Row(index);
+    }
+    void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
+    {
+        rows_->ForEach(first, last, [&](std::int64_t index, const ListedRow& row) {
+            Hold(index);
+            f(index, row);
+        });
+    }
+    // Within a bound far beyond any machine's pace.
+    bool WaitUntilHeld() const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!held_.load(std::memory_order_relaxed))
+            if (std::chrono::steady_clock::now() > deadline) return false;
+        return true;
+    }
+    void Release() { released_.store(true, std::memory_order_relaxed); }
+
+private:
+    void Hold(std::int64_t index) const
+    {
+        if (index != at_) return;
+        held_.store(true, std::memory_order_relaxed);
+        while (!released_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    std::unique_ptr<const ListedRows> rows_;
+    const std::int64_t at_;
+    mutable std::atomic<bool> held_{false}, released_{false};
+};
+
+// A merge beside the search reads the rows' marks (a filter by the checks,
+// a sort by "kontrola"); limits changed while it reads do not reach it: it
+// marks every row with the limits its snapshot was made with, as a view
+// made at once with them does.  Under ThreadSanitizer a merge that read the
+// list's own limits would show as a race with the change.
+TEST(ListThreads, NewLimitsDuringAMergeDoNotReachIt)
+{
+    DesignParams params = WideWorkload();
+    SolutionRows rows;
+    Transverse t;
+    ListSearch(params, SearchInput{3, 4}, rows, t, 4);
+    SearchedRows checked(rows, params);
+    ListChecks checks(checked, 4);
+    checks.Begin(t);
+    rows.SetChecks(&checks);
+    checks.ComputeAll();
+    checks.Wait();
+    ASSERT_TRUE(checks.AllComputed());
+    CheckLimits strict;
+    strict.contactRatio1S = strict.contactRatioS2 = 1.6;
+    constexpr int kVerdict = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+
+    for (const bool filtered : {true, false}) {
+        SCOPED_TRACE(filtered ? "filtered by the checks, sorted by D" : "sorted by kontrola");
+        const RowFilter filter = filtered ? RowFilter(PassesChecks) : RowFilter();
+        const SortOrder order = filtered ? SortOrder{kD, false} : SortOrder{kVerdict, false};
+        checks.SetLimits(CheckLimits{});
+        SolutionView alone;
+        alone.SetFilter(rows, filter);
+        alone.SetOrder(rows, order);
+        alone.Add(rows);
+
+        SolutionView view;
+        view.SetLive(true);
+        view.SetThreads(1);
+        view.SetFilter(rows, filter);
+        view.SetOrder(rows, order);
+        auto held = std::make_unique<HeldRows>(rows.Snapshot(), rows.Count() / 2);
+        HeldRows& merge = *held;
+        view.BeginMerge(std::move(held));
+        ASSERT_TRUE(merge.WaitUntilHeld()) << "the merge never came to its row";
+        checks.SetLimits(strict);
+        merge.Release();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!view.MergeDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        ASSERT_TRUE(view.MergeDone()) << "the merge never ended";
+        view.Add(rows);  // takes the merge
+        EXPECT_TRUE(Sequence(view) == Sequence(alone));
+        EXPECT_EQ(view.Size(), alone.Size());
     }
 }
 
