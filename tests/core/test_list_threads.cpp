@@ -2,9 +2,8 @@
 // throws reaches its owner (the view stays as it was, the export fails, the
 // checks stop), work that finds no thread runs all the same, an export and a
 // merge beside the search mark every row with the limits in force when they
-// started, and the temporary file
-// of a save changes nothing process-wide.  Run under ThreadSanitizer too
-// (make test-tsan).
+// started, and the temporary file of a save changes nothing process-wide.
+// Run under ThreadSanitizer too (make test-tsan).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
