@@ -1066,6 +1066,18 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     // tool or ring tip changes the figures: the list forgets them, and what
     // goes by all of them waits for them again.
     const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
+    // A copy or a save under way reads the figures another tool replaces: it
+    // stops (a save leaves no file) and is made again, whole, once the new
+    // figures are in.
+    std::optional<AfterChecks> exportAgain;
+    if (refigured && export_) {
+        exportAgain = AfterChecks::CopyAll;
+        if (export_->GetKind() == ExportTask::Kind::Save) {
+            exportAgain = AfterChecks::Save;
+            fileAfterChecks_ = QFile::decodeName(QByteArray::fromStdString(export_->Path()));
+        }
+        CancelExport();
+    }
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
     if (refigured) {
@@ -1082,6 +1094,7 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
         if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
         else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
             StartChecks();
+        if (exportAgain) WithAllChecks(*exportAgain);
     }
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();

@@ -317,6 +317,46 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\n")), qPrintable(text));
     }
 
+    // Another tool applied while a save is written (its dialog was opened
+    // while the save waited for the checks): the save stops and is made
+    // again once the new figures are in, whole; the file is the list as a
+    // save with the new tool writes it.
+    void anotherToolDuringASave()
+    {
+        EnterLongParameters(form.get());
+        uitest::Click(form->Button1);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching() && form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
+        const QString path = folder_.filePath(QStringLiteral("reseni.csv"));
+        const auto saved = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        CheckLimits tool;
+        tool.toolTipRadius = 0.2;
+        bool appliedWhileWriting = false;
+        Script script({[&] {
+                           form->SaveAction->trigger();
+                           return true;
+                       },
+                       [&] {
+                           if (!form->Exporting()) return false;
+                           emit form->Limits->LimitsAccepted(tool);
+                           appliedWhileWriting = true;
+                           return true;
+                       }},
+                      1);
+        QTRY_VERIFY_WITH_TIMEOUT(script.Done() && !form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
+        QVERIFY(appliedWhileWriting);
+        QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
+        const QByteArray first = saved();
+        QCOMPARE(first.count('\n'), kLongRows + 1);
+
+        QVERIFY(QFile::remove(path));
+        form->SaveAction->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
+        QVERIFY(first == saved());
+    }
+
     // Without a thread to be had (a system out of them) the search cannot
     // start: a box says so, and the window goes on; the list and its work
     // without threads (a sort, a copy) still answer.
