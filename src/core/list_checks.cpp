@@ -328,7 +328,13 @@ void ListChecks::ComputeHere()
 void ListChecks::Work()
 {
     Local local;
-    local.rows.reserve(kChunkRows);
+    try {
+        local.rows.reserve(kChunkRows);
+    } catch (const std::bad_alloc&) {
+        // A chunk's rows are then had as its computation reads them, where
+        // a failure stops the run as any other lack of memory does: a
+        // worker that ended here would leave the run waiting for ever.
+    }
     for (;;) {
         std::int64_t c = 0, target = 0;
         {
