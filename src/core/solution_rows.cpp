@@ -92,6 +92,7 @@ ListedRow RowOf(const RunTable& table, const RowRun& run, std::int64_t index, co
     const SearchStart& start = table.start;
     ListedRow listed;
     listed.checks = table.checks;
+    listed.marks = table.marks;
     listed.index = index;
     SolutionRecord& r = listed.record;
     r.z1 = run.z1;
@@ -111,7 +112,14 @@ ListedRow RowOf(const RunTable& table, const RowRun& run, std::int64_t index, co
 // The rows listed when it was made, read from any thread.
 class RowsSnapshot final : public ListedRows {
 public:
-    explicit RowsSnapshot(RunTable table) : table_(std::move(table)) {}
+    explicit RowsSnapshot(RunTable table) : table_(std::move(table))
+    {
+        // The limits in force now, for the whole of what reads the snapshot.
+        if (table_.marks) {
+            marks_ = *table_.marks;
+            table_.marks = &marks_;
+        }
+    }
     std::int64_t Count() const override { return table_.count; }
     ListedRow Row(std::int64_t index) const override { return table_.Row(index); }
     void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
@@ -121,6 +129,7 @@ public:
 
 private:
     RunTable table_;
+    CheckMarks marks_;
 };
 
 }  // namespace
