@@ -1,13 +1,10 @@
 #include "solution_rows.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "large_memory.h"
 
 namespace planetovka {
 
@@ -17,23 +14,15 @@ namespace {
 
 constexpr std::size_t kBlockBytes = sizeof(SolutionRow) * static_cast<std::size_t>(SolutionRows::kBlockRows);
 
-// A block on a boundary of its size, marked for large pages: a search that
-// lists millions of rows writes hundreds of megabytes of fresh memory, and in
-// 4 KB pages the system's faults for it cost the workers more than finding
-// the rows (and contend between them).
-SolutionRow* AllocateBlock()
-{
-    void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
-    if (!block) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    madvise(block, kBlockBytes, MADV_HUGEPAGE);
-#endif
-    return static_cast<SolutionRow*>(block);
-}
+// A block on a boundary of its size, on large pages: a search that lists
+// millions of rows writes hundreds of megabytes of fresh memory, and in 4 KB
+// pages the system's faults for it cost the workers more than finding the
+// rows (and contend between them).
+SolutionRow* AllocateBlock() { return static_cast<SolutionRow*>(AllocateLarge(kBlockBytes, kBlockBytes)); }
 
 }  // namespace
 
-void SolutionRows::FreeBlock::operator()(SolutionRow* block) const { std::free(block); }
+void SolutionRows::FreeBlock::operator()(SolutionRow* block) const { FreeLarge(block, kBlockBytes, kBlockBytes); }
 
 SolutionRows::SolutionRows() { SetCapacity(std::numeric_limits<int>::max()); }
 

@@ -14,25 +14,10 @@
 #include <thread>
 #include <utility>
 
-#include <sys/mman.h>
 
 #include "work_pool.h"
 
 namespace planetovka {
-
-void* AllocateLarge(std::size_t bytes)
-{
-    constexpr std::size_t kPage = std::size_t{2} << 20;
-    const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
-    void* memory = std::aligned_alloc(kPage, rounded);
-    if (!memory) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-    return memory;
-}
-
-void FreeLarge(void* memory) { std::free(memory); }
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "large_memory.h"
 #include "list_columns.h"
 
 namespace planetovka {
@@ -46,13 +47,6 @@ struct ViewRows {
     std::vector<std::int32_t> rows;  // otherwise
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
-
-// Memory of at least kLargeBytes on large pages where the system has them:
-// a sort of millions of rows touches hundreds of megabytes of fresh memory,
-// and a fault for every 4 kB page costs it more than its passes.
-inline constexpr std::size_t kLargeBytes = std::size_t{4} << 20;
-void* AllocateLarge(std::size_t bytes);  // throws std::bad_alloc
-void FreeLarge(void* memory);
 
 // A vector that grows without writing its new elements first: the sort
 // writes every one of them itself, on its threads, so that the fresh memory
@@ -80,7 +74,7 @@ struct UninitializedAllocator : std::allocator<T> {
         if (n * sizeof(T) < kLargeBytes)
             std::allocator<T>::deallocate(at, n);
         else
-            FreeLarge(at);
+            FreeLarge(at, n * sizeof(T));
     }
     template <typename U>
     void construct(U* at) noexcept
