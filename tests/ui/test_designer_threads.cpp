@@ -320,12 +320,19 @@ private slots:
         QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\t1.08\t2.85\t17.2\n")), qPrintable(text));
     }
 
-    // Another tool applied while a save is written (its dialog was opened
-    // while the save waited for the checks): the save stops and is made
-    // again once the new figures are in, whole; the file is the list as a
-    // save with the new tool writes it.
-    void anotherToolDuringASave()
+    // Another tool, or a new load of the rating, applied while a save is
+    // written (its dialog was opened while the save waited for the checks):
+    // the save stops and is made again once the new figures are in, whole;
+    // the file is the list as a save with them writes it.
+    void newFiguresDuringASave_data()
     {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("another tool") << false;
+        QTest::newRow("a new load") << true;
+    }
+    void newFiguresDuringASave()
+    {
+        QFETCH(bool, load);
         EnterLongParameters(form.get());
         uitest::Click(form->Button1);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching() && form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
@@ -336,43 +343,6 @@ private slots:
         };
         CheckLimits tool;
         tool.toolTipRadius = 0.2;
-        bool appliedWhileWriting = false;
-        Script script({[&] {
-                           form->SaveAction->trigger();
-                           return true;
-                       },
-                       [&] {
-                           if (!form->Exporting()) return false;
-                           emit form->Limits->LimitsAccepted(tool);
-                           appliedWhileWriting = true;
-                           return true;
-                       }},
-                      1);
-        QTRY_VERIFY_WITH_TIMEOUT(script.Done() && !form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
-        QVERIFY(appliedWhileWriting);
-        QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
-        const QByteArray first = saved();
-        QCOMPARE(first.count('\n'), kLongRows + 1);
-
-        QVERIFY(QFile::remove(path));
-        form->SaveAction->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
-        QVERIFY(first == saved());
-    }
-
-    // A new load applied while a save is written (its dialog was opened
-    // while the save waited for the checks): as with another tool, the save
-    // stops and is made again, whole, once the rows are rated anew.
-    void aNewLoadDuringASave()
-    {
-        EnterLongParameters(form.get());
-        uitest::Click(form->Button1);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching() && form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
-        const QString path = folder_.filePath(QStringLiteral("reseni.csv"));
-        const auto saved = [&path] {
-            QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
         RatingInputs wider = form->LoadInputs();
         wider.b = 30;
         bool appliedWhileWriting = false;
@@ -382,15 +352,22 @@ private slots:
                        },
                        [&] {
                            if (!form->Exporting()) return false;
-                           form->Load->SetInputs(wider);
-                           emit form->Load->InputsAccepted(form->Load->Inputs());
+                           if (load) {
+                               form->Load->SetInputs(wider);
+                               emit form->Load->InputsAccepted(form->Load->Inputs());
+                           } else {
+                               emit form->Limits->LimitsAccepted(tool);
+                           }
                            appliedWhileWriting = true;
                            return true;
                        }},
                       1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done() && !form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
         QVERIFY(appliedWhileWriting);
-        QCOMPARE(form->Solutions().Checks().Load().b, 30.0);
+        if (load)
+            QCOMPARE(form->Solutions().Checks().Load().b, 30.0);
+        else
+            QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
         const QByteArray first = saved();
         QCOMPARE(first.count('\n'), kLongRows + 1);
         QVERIFY(!first.contains(",–,–,–\n"));  // every row rated
