@@ -1428,5 +1428,29 @@ The limits hold until the program ends.</translation>
         <source>Vyhovuje %1 z %2</source>
         <translation>%1 of %2 pass</translation>
     </message>
+    <message>
+        <source>Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.</source>
+        <translation>The list cannot be saved: an error occurred while writing. The file “%1” was not written.</translation>
+    </message>
+    <message>
+        <source>Výpočet nelze spustit: systém nedovolí spustit další vlákno.</source>
+        <translation>The search cannot be started: the system allows no further thread.</translation>
+    </message>
+    <message>
+        <source>Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v pořadí výpočtu.</source>
+        <translation>The new solutions cannot be sorted in: there is not enough memory. The list shows every solution in the order of the search.</translation>
+    </message>
+    <message>
+        <source>Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí.</source>
+        <translation>The list cannot be sorted: there is not enough memory. The list stays in its order so far.</translation>
+    </message>
+    <message>
+        <source>Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam ukazuje všechna řešení.</source>
+        <translation>The checks cannot be computed for the whole list: the computation failed. The list shows every solution.</translation>
+    </message>
+    <message>
+        <source>Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl.</source>
+        <translation>The list cannot be filtered: there is not enough memory. The list stays as it was.</translation>
+    </message>
 </context>
 </TS>

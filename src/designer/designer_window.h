@@ -223,6 +223,8 @@ private:
     // final: every row found so far, also where a sorted list would wait
     // for its next merge.
     void FlushSolutions(bool final);
+    // The rows taken from the search, shown in the list's order.
+    void ShowStaged(bool final);
     // The progress bar and the search's time, brought up to date at the
     // pumps only, so that they cost the search nothing.
     void UpdateProgress();
@@ -318,7 +320,10 @@ private:
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
     // The rows' figures were forgotten (another tool, another load): what
     // goes by all of them waits for them again.
-    void FiguresForgotten();
+    // exportAgain: the copy or save stopped for them, made again once they
+    // are in (StopExportForNewFigures).
+    void FiguresForgotten(std::optional<AfterChecks> exportAgain = std::nullopt);
+    std::optional<AfterChecks> StopExportForNewFigures();
     void ShowTargetLine();
     void RateDetails();
     QTimer checksTick_;               // its progress
