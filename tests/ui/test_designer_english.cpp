@@ -84,6 +84,21 @@ void ExpectOneError(uitest::MessageBoxWatcher& boxes, const QString& text)
     QVERIFY(seen[0].plain);
 }
 
+// A value out of its range typed into a dialog's field: refused with its
+// error box, the cursor kept in the field; then a value in range, and the
+// dialog closed with its cancel button without a box.
+void RefuseThenCancel(uitest::MessageBoxWatcher& boxes, QDialog* dialog, QLineEdit* field, const QString& bad,
+                      const QString& message, const QString& good, QAbstractButton* cancel)
+{
+    uitest::TypeInto(field, bad);
+    ExpectOneError(boxes, message);
+    QCOMPARE(QApplication::focusWidget(), field);
+    uitest::TypeInto(field, good);
+    uitest::Click(cancel);
+    QVERIFY(boxes.Take().empty());
+    QVERIFY(!dialog->isVisible());
+}
+
 // The default search run and (27, 28, 81) chosen with a double click.
 void SearchAndChoose(TForm2* form)
 {
@@ -223,13 +238,9 @@ private slots:
         QCOMPARE(d->OkButton->text(), QStringLiteral("OK"));
         QCOMPARE(d->CancelButton->text(), QStringLiteral("Cancel"));
 
-        uitest::TypeInto(d->Fields[0], QStringLiteral("5"));
-        ExpectOneError(*boxes, QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"));
-        QCOMPARE(QApplication::focusWidget(), d->Fields[0]);
-        uitest::TypeInto(d->Fields[0], QStringLiteral("1.1"));
-        uitest::Click(d->CancelButton);
-        QVERIFY(boxes->Take().empty());
-        QVERIFY(!d->isVisible());
+        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("5"),
+                         QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"),
+                         QStringLiteral("1.1"), d->CancelButton);
     }
 
     // "Load…": the materials, what is rated, and a face width refused.
@@ -257,12 +268,9 @@ private slots:
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("LoadNote"))->text(),
                  QStringLiteral("The face width is common to all three gears. The load holds until the program ends."));
 
-        uitest::TypeInto(d->Fields[0], QStringLiteral("0"));
-        ExpectOneError(*boxes, QStringLiteral("The face width must be greater than zero and at most 10000 mm"));
-        uitest::TypeInto(d->Fields[0], QStringLiteral("20"));
-        uitest::Click(d->CancelButton);
-        QVERIFY(boxes->Take().empty());
-        QVERIFY(!d->isVisible());
+        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("0"),
+                         QStringLiteral("The face width must be greater than zero and at most 10000 mm"),
+                         QStringLiteral("20"), d->CancelButton);
     }
 
     // "Details…" of (27, 28, 81): the tables' titles, captions and verdicts
