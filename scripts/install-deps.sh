@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
   locales
-  qt6-translations-l10n poppler-utils shared-mime-info
+  poppler-utils shared-mime-info
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #include "data_sheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +16,7 @@
 #include <numbers>
 
 #include "calculator_window.h"
+#include "core_texts.h"
 #include "design_files.h"
 #include "designer_window.h"
 #include "details_dialog.h"
@@ -34,20 +37,23 @@ constexpr double kLine = 5.2;       // mm between lines of the body
 constexpr double kBodyPoints = 9.5;
 constexpr double kTitlePoints = 14;
 constexpr double kSketchMost = 70;  // mm, the sketch's side at most
+constexpr double kTop = kMargin + 4;  // mm, the first line of a page
 
 QString Fixed(double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals)); }
 
 QString ModeText(int mode)
 {
     if (IsSingleBlocked(mode)) {
-        static const char* const kHeld[] = {"centrální kolo 1 blokováno", "věnec 2 blokován", "unášeč U blokován"};
+        static const char* const kHeld[] = {QT_TRANSLATE_NOOP("planetovka::DataSheet", "centrální kolo 1 blokováno"),
+                                            QT_TRANSLATE_NOOP("planetovka::DataSheet", "věnec 2 blokován"),
+                                            QT_TRANSLATE_NOOP("planetovka::DataSheet", "unášeč U blokován")};
         const SingleBlockedMode& m = SingleBlocked(mode);
-        return QStringLiteral("verze %1: %2, vstup momentu %3, výstup %4")
+        return QCoreApplication::translate("planetovka::DataSheet", "verze %1: %2, vstup momentu %3, výstup %4")
             .arg(mode)
-            .arg(QString::fromUtf8(kHeld[IndexOf(m.blocked)]), QLatin1String(NameOf(m.input)),
-                 QLatin1String(NameOf(m.output)));
+            .arg(QCoreApplication::translate("planetovka::DataSheet", kHeld[IndexOf(m.blocked)]),
+                 QLatin1String(NameOf(m.input)), QLatin1String(NameOf(m.output)));
     }
-    return QStringLiteral("verze %1: diferenciál").arg(mode);
+    return QCoreApplication::translate("planetovka::DataSheet", "verze %1: diferenciál").arg(mode);
 }
 
 // Scales of a drawing, paper millimetres per millimetre of the set.
@@ -67,12 +73,15 @@ double DrawingScale(double setMm, double paperMm, QString& text)
     return 1 / std::ceil(setMm / paperMm);
 }
 
-// Paints in millimetres of the page.
+// Paints in millimetres of the page, page after page.
 class Page {
 public:
-    explicit Page(QPagedPaintDevice& device) : painter_(&device)
+    explicit Page(QPagedPaintDevice& device) : device_(device), painter_(&device)
     {
         mm_ = device.logicalDpiX() / 25.4;
+        const QRectF full = device.pageLayout().fullRectPoints();
+        width_ = full.width() * 25.4 / 72;
+        height_ = full.height() * 25.4 / 72;
         body_ = QFont(QStringLiteral("Liberation Sans"));
         body_.setPointSizeF(kBodyPoints);
         bold_ = body_;
@@ -83,35 +92,98 @@ public:
     QPainter& Painter() { return painter_; }
     double Dots(double mm) const { return mm * mm_; }
     QPointF At(double x, double y) const { return {Dots(x), Dots(y)}; }
+    // The lowest line of text and the right edge of the text, in mm.
+    double Bottom() const { return height_ - kMargin; }
+    double Right() const { return width_ - kMargin; }
+    // A new page; the first line's place on it.
+    double NewPage()
+    {
+        device_.newPage();
+        return kTop;
+    }
 
     void Text(double x, double y, const QString& text, const QFont& font)
     {
+        if (text.isEmpty()) return;
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         painter_.drawText(At(x, y), text);
+    }
+    // The text in lines at most width mm wide, broken at blanks; a word
+    // wider than that stands on a line of its own.
+    QStringList Lines(const QString& text, const QFont& font, double width) const
+    {
+        const QFontMetricsF metrics(font, painter_.device());
+        const auto fits = [&](const QString& t) { return metrics.horizontalAdvance(t) / mm_ <= width; };
+        if (fits(text)) return {text};
+        QStringList lines;
+        QString line;
+        for (const QString& word : text.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || fits(longer)) {
+                line = longer;
+                continue;
+            }
+            lines << line;
+            line = word;
+        }
+        lines << line;
+        return lines;
     }
     const QFont& Body() const { return body_; }
     const QFont& Bold() const { return bold_; }
     const QFont& Title() const { return title_; }
 
 private:
+    QPagedPaintDevice& device_;
     QPainter painter_;
-    double mm_ = 1;
+    double mm_ = 1, width_ = 210, height_ = 297;
     QFont body_, bold_, title_;
 };
 
-// A table: its title, then rows of cells in columns of the given widths.
+// A table: its title, then rows of cells in columns of the given widths, the
+// last cell of a row reaching to the right margin.  A cell wider than its
+// column goes on in lines below it; a row that would pass the foot of the
+// page starts the next, under the table's header row again.
 double DrawTable(Page& page, double x, double y, const DetailsTable& table, const std::vector<double>& widths)
 {
+    constexpr double kCellGap = 1.5;  // mm
+    // A row's cells broken into lines, and where each cell starts.
+    struct Laid {
+        std::vector<QStringList> cells;
+        std::vector<double> at;
+        qsizetype lines = 1;
+    };
+    const auto lay = [&](const QStringList& row, const QFont& font) {
+        Laid laid;
+        double cx = x;
+        for (int c = 0; c < row.size(); ++c) {
+            const double width = c < static_cast<int>(widths.size()) ? widths[c] : widths.back();
+            laid.cells.push_back(page.Lines(row[c], font, c + 1 < row.size() ? width - kCellGap : page.Right() - cx));
+            laid.at.push_back(cx);
+            laid.lines = std::max(laid.lines, laid.cells.back().size());
+            cx += width;
+        }
+        return laid;
+    };
+    const auto draw = [&](const Laid& laid, const QFont& font) {
+        for (std::size_t c = 0; c < laid.cells.size(); ++c)
+            for (qsizetype l = 0; l < laid.cells[c].size(); ++l)
+                page.Text(laid.at[c], y + static_cast<double>(l) * kLine, laid.cells[c][l], font);
+        y += static_cast<double>(laid.lines) * kLine;
+    };
+
+    if (y + kLine > page.Bottom()) y = page.NewPage();
     page.Text(x, y, table.title, page.Bold());
     y += kLine;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        double cx = x;
-        for (int c = 0; c < table.rows[r].size(); ++c) {
-            page.Text(cx, y, table.rows[r][c], r == 0 ? page.Bold() : page.Body());
-            cx += c < static_cast<int>(widths.size()) ? widths[c] : widths.back();
+        const QFont& font = r == 0 ? page.Bold() : page.Body();
+        const Laid laid = lay(table.rows[r], font);
+        if (y + static_cast<double>(laid.lines - 1) * kLine > page.Bottom()) {
+            y = page.NewPage();
+            if (r > 0) draw(lay(table.rows[0], page.Bold()), page.Bold());
         }
-        y += kLine;
+        draw(laid, font);
     }
     return y + kLine / 2;
 }
@@ -157,21 +229,21 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
 {
     const GlobalState& g = Global;
     Page page(device);
-    double y = kMargin + 4;
+    double y = kTop;
     const double x = kMargin;
-    page.Text(x, y, QStringLiteral("Jednoduchá planetovka – list vybraného řešení"), page.Title());
+    page.Text(x, y, tr("Jednoduchá planetovka – list vybraného řešení"), page.Title());
     y += 2 * kLine;
 
-    page.Text(x, y, QStringLiteral("Cíl"), page.Bold());
+    page.Text(x, y, tr("Cíl"), page.Bold());
     y += kLine;
     page.Text(x, y,
-              QStringLiteral("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
+              tr("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
               page.Body());
     y += 1.5 * kLine;
 
     // The calculator's values, member by member.
-    DetailsTable members{QStringLiteral("Výkon, otáčky a moment členů"),
-                         {{QStringLiteral("člen"), QStringLiteral("P [kW]"), QStringLiteral("n [ot/min]"),
+    DetailsTable members{tr("Výkon, otáčky a moment členů"),
+                         {{tr("člen"), QStringLiteral("P [kW]"), tr("n [ot/min]"),
                            QStringLiteral("T [Nm]")}}};
     for (Member m : kMembers)
         members.rows.push_back({QLatin1String(NameOf(m)), Fixed(PowerOf(g, m), 3), Fixed(SpeedOf(g, m), 3),
@@ -182,13 +254,13 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     const DesignParams& p = designer_.Params();
     DesignParams shown = p;
     static const char* const kNames[] = {"k", "z1min", "z1max", "zSmin", "zSmax", "z2max", "Δ [%]", "mn [mm]",
-                                         "αn [°]", "β [°]", "haS*", "krok x", "x1min", "x1max", "xSmin",
+                                         "αn [°]", "β [°]", "haS*", QT_TR_NOOP("krok x"), "x1min", "x1max", "xSmin",
                                          "xSmax", "x2min", "x2max"};
-    DetailsTable params{QStringLiteral("Parametry návrhu"), {{}}};
+    DetailsTable params{tr("Parametry návrhu"), {{}}};
     QStringList line;
     int i = 0;
     for (const DesignField& f : DesignFields(shown, g.uTarget)) {
-        line << QStringLiteral("%1 = %2").arg(QString::fromUtf8(kNames[i++]),
+        line << QStringLiteral("%1 = %2").arg(tr(kNames[i++]),
                                               QString::fromStdString(ParameterText(f)));
         if (line.size() == 6) {
             params.rows.push_back(line);
@@ -199,7 +271,7 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
 
     const std::optional<SolutionRecord> chosen = designer_.ChosenSet();
     if (!chosen) {
-        page.Text(x, y, QStringLiteral("Není vybráno žádné řešení."), page.Body());
+        page.Text(x, y, tr("Není vybráno žádné řešení."), page.Body());
         return;
     }
     // The chosen set's tables, as the details window shows them, then its
@@ -210,17 +282,13 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     const std::vector<DetailsTable> tables = details.Tables();
     for (std::size_t t = 0; t < tables.size(); ++t)
         y = DrawTable(page, x, y, tables[t], t + 1 < tables.size() ? std::vector<double>{62, 30, 30, 30}
-                                                                    : std::vector<double>{45, 28, 28, 40});
-    const double pageHeight = device.pageLayout().fullRectPoints().height() * 25.4 / 72;
+                                                                    : std::vector<double>{30, 18, 26, 22});
     const QStringList ratingLines = details.RatingHeading().split(QLatin1Char('\n'));
     const std::vector<DetailsTable> ratingTables = details.HasRating() ? details.RatingTables()
                                                                        : std::vector<DetailsTable>{};
     double ratingHeight = static_cast<double>(ratingLines.size() + 1) * kLine;
     for (const DetailsTable& t : ratingTables) ratingHeight += (static_cast<double>(t.rows.size()) + 1.5) * kLine;
-    if (y + ratingHeight > pageHeight - kMargin) {
-        device.newPage();
-        y = kMargin + 4;
-    }
+    if (y + ratingHeight > page.Bottom()) y = page.NewPage();
     for (const QString& ratingLine : ratingLines) {
         page.Text(x, y, ratingLine, page.Body());
         y += kLine;
@@ -229,16 +297,13 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     for (const DetailsTable& t : ratingTables) y = DrawTable(page, x, y, t, {62, 28, 28, 28, 28});
 
     // The sketch to scale, under the tables or on a page of its own.
-    if (y + kSketchMost + 2 * kLine > pageHeight - kMargin) {
-        device.newPage();
-        y = kMargin + 4;
-    }
+    if (y + kSketchMost + 2 * kLine > page.Bottom()) y = page.NewPage();
     const Candidate c{chosen->z1, chosen->zS, chosen->z2, chosen->x1, chosen->xS};
     MeshState mesh;
     const Diameters d = SolutionDiameters(c, p, PrepareTransverse(p.alphaN, p.beta), mesh);
     QString scale;
     DrawSketchTo(page, x, y + kLine, kSketchMost, d, p.k, scale);
-    page.Text(x + kSketchMost + 6, y + 2 * kLine, QStringLiteral("Náčrt v měřítku %1").arg(scale), page.Body());
+    page.Text(x + kSketchMost + 6, y + 2 * kLine, tr("Náčrt v měřítku %1").arg(scale), page.Body());
     page.Text(x + kSketchMost + 6, y + 3 * kLine,
               QStringLiteral("da1 = %1 mm, da2 = %2 mm, daS = %3 mm").arg(Fixed(d.da1, 3), Fixed(d.da2, 3), Fixed(d.daS, 3)),
               page.Body());
@@ -249,16 +314,16 @@ QString DataSheet::WritePdf(const QString& path) const
     // Written beside the file and renamed when complete, as the other files.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
+        return tr("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
     {
         QPdfWriter pdf(&file);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(600);
-        pdf.setTitle(QStringLiteral("Planetovka – list vybraného řešení"));
+        pdf.setTitle(tr("Planetovka – list vybraného řešení"));
         pdf.setCreator(QStringLiteral("planetovka"));
         Paint(pdf);
     }
-    if (!file.commit()) return QStringLiteral("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
+    if (!file.commit()) return tr("PDF nelze uložit do souboru „%1“ (%2).").arg(path, file.errorString());
     return {};
 }
 
@@ -278,10 +343,10 @@ void DataSheet::ExportPdf(QWidget* from)
     if (ask_) {
         path = ask_(from);
     } else {
-        QFileDialog dialog(from, QStringLiteral("Exportovat PDF"));
+        QFileDialog dialog(from, tr("Exportovat PDF"));
         dialog.setObjectName(QStringLiteral("PdfDialog"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({QStringLiteral("Dokumenty PDF (*.pdf)"), QStringLiteral("Všechny soubory (*)")});
+        dialog.setNameFilters({tr("Dokumenty PDF (*.pdf)"), tr("Všechny soubory (*)")});
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setDirectory(QDir::homePath());
         dialog.selectFile(QStringLiteral("planetovka.pdf"));
@@ -289,7 +354,7 @@ void DataSheet::ExportPdf(QWidget* from)
     }
     if (path.isEmpty()) return;
     if (const QString problem = WritePdf(path); !problem.isEmpty())
-        ShowMessage(from, QString::fromUtf8(kErrorCaption), problem);
+        ShowMessage(from, CoreText(kErrorCaption), problem);
 }
 
 }  // namespace planetovka

@@ -1,6 +1,7 @@
 #include "design_files.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "calculator_window.h"
+#include "core_texts.h"
 #include "design_json.h"
 #include "designer_window.h"
 #include "entry_controller.h"
@@ -59,16 +61,16 @@ void DesignFiles::AddEntries(QWidget* window)
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, menu,
             [menu, window](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
-    QAction* save = Entry(window, menu, "SaveDesignAction", QStringLiteral("Uložit návrh…"),
+    QAction* save = Entry(window, menu, "SaveDesignAction", tr("Uložit návrh…"),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction* open = Entry(window, menu, "OpenDesignAction", QStringLiteral("Otevřít návrh…"),
+    QAction* open = Entry(window, menu, "OpenDesignAction", tr("Otevřít návrh…"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    auto* recentMenu = menu->addMenu(QStringLiteral("Nedávné návrhy"));
+    auto* recentMenu = menu->addMenu(tr("Nedávné návrhy"));
     recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
     recentMenu->menuAction()->setObjectName(QStringLiteral("RecentDesignsAction"));
     menu->addSeparator();
-    QAction* print = Entry(window, menu, "PrintAction", QStringLiteral("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction* pdf = Entry(window, menu, "PdfAction", QStringLiteral("Exportovat PDF…"));
+    QAction* print = Entry(window, menu, "PrintAction", tr("Tisk…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* pdf = Entry(window, menu, "PdfAction", tr("Exportovat PDF…"));
 
     connect(save, &QAction::triggered, this, [this, window] { Save(window); });
     connect(open, &QAction::triggered, this, [this, window] { Open(window); });
@@ -95,7 +97,7 @@ void DesignFiles::FillRecentMenu(QMenu* menu, QWidget* window)
         a->setToolTip(file);
         connect(a, &QAction::triggered, this, [this, file, window] { OpenFile(file, window); });
     }
-    if (files.isEmpty()) menu->addAction(QStringLiteral("(žádné)"))->setEnabled(false);
+    if (files.isEmpty()) menu->addAction(tr("(žádné)"))->setEnabled(false);
 }
 
 void DesignFiles::SetSheetHandlers(std::function<void(QWidget*)> print, std::function<void(QWidget*)> pdf)
@@ -118,16 +120,16 @@ Design DesignFiles::Current() const
 QString DesignFiles::Ask(QWidget* from, bool save)
 {
     if (ask_) return ask_(from, save);
-    QFileDialog dialog(from, save ? QStringLiteral("Uložit návrh") : QStringLiteral("Otevřít návrh"));
+    QFileDialog dialog(from, save ? tr("Uložit návrh") : tr("Otevřít návrh"));
     dialog.setObjectName(save ? QStringLiteral("SaveDesignDialog") : QStringLiteral("OpenDesignDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Návrhy planetovky (*.%1)").arg(QLatin1String(kDesignSuffix)),
-                           QStringLiteral("Všechny soubory (*)")});
+    dialog.setNameFilters({tr("Návrhy planetovky (*.%1)").arg(QLatin1String(kDesignSuffix)),
+                           tr("Všechny soubory (*)")});
     dialog.setDefaultSuffix(QLatin1String(kDesignSuffix));
     const QString folder = settings_.DesignFolder();
     dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder);
-    if (save) dialog.selectFile(QStringLiteral("navrh.%1").arg(QLatin1String(kDesignSuffix)));
+    if (save) dialog.selectFile(tr("navrh.%1").arg(QLatin1String(kDesignSuffix)));
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
@@ -135,7 +137,7 @@ QString DesignFiles::Ask(QWidget* from, bool save)
 
 void DesignFiles::Refuse(QWidget* from, const QString& text)
 {
-    ShowMessage(from, QString::fromUtf8(kErrorCaption), text);
+    ShowMessage(from, CoreText(kErrorCaption), text);
 }
 
 void DesignFiles::Save(QWidget* from)
@@ -162,20 +164,20 @@ bool DesignFiles::SaveFile(const QString& path, QWidget* from)
     // changed is not a set of the new ones.
     Design design = Current();
     Design checked = design;
-    std::string broken = CheckDesign(checked);
+    std::string broken = CheckDesign(checked, CoreTextUtf8);
     if (!broken.empty() && design.chosen) {
         Design without = design;
         without.chosen.reset();
         if (CheckDesign(without).empty()) {
-            ShowMessage(from, QString::fromUtf8(kInfoCaption),
-                        QStringLiteral("Vybrané řešení neodpovídá změněným parametrům návrhu; návrh se uloží bez "
+            ShowMessage(from, CoreText(kInfoCaption),
+                        tr("Vybrané řešení neodpovídá změněným parametrům návrhu; návrh se uloží bez "
                                        "něj."));
             design.chosen.reset();
             broken.clear();
         }
     }
     if (!broken.empty()) {
-        Refuse(from, QStringLiteral("Návrh nelze uložit: %1.").arg(QString::fromStdString(broken)));
+        Refuse(from, tr("Návrh nelze uložit: %1.").arg(QString::fromStdString(broken)));
         return false;
     }
     if (const QString problem = WriteDesignFile(path, design); !problem.isEmpty()) {
@@ -191,7 +193,7 @@ bool DesignFiles::OpenFile(const QString& path, QWidget* from)
 {
     // A search or a bulk run works on the designer's parameters and list.
     if (designer_.Searching() || designer_.Exporting() || designer_.WaitsForChecks()) {
-        Refuse(from, QStringLiteral("Návrh nelze otevřít, dokud běží výpočet nebo ukládání seznamu. "
+        Refuse(from, tr("Návrh nelze otevřít, dokud běží výpočet nebo ukládání seznamu. "
                                     "Výpočet zastaví „Vymazat“."));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "design_json.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <limits>
 
+#include "core_texts.h"
 #include "list_export.h"
 
 namespace planetovka {
@@ -137,7 +139,8 @@ public:
     {
         const QJsonValue v = root.value(QLatin1String(section));
         if (!v.isObject()) {
-            Fail(QStringLiteral("V souboru chybí oddíl „%1“.").arg(QLatin1String(section)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí oddíl „%1“.")
+                     .arg(QLatin1String(section)));
             return;
         }
         object_ = v.toObject();
@@ -148,7 +151,8 @@ public:
         const QJsonValue v = Value(key);
         if (!problem_.isEmpty()) return;
         if (!v.isDouble()) {
-            Fail(QStringLiteral("Hodnota „%1“ v souboru není číslo.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není číslo.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = v.toDouble();
@@ -159,7 +163,8 @@ public:
         Real(key, d);
         if (!problem_.isEmpty()) return;
         if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) || d != std::floor(d)) {
-            Fail(QStringLiteral("Hodnota „%1“ v souboru není celé číslo.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není celé číslo.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = static_cast<int>(d);
@@ -169,7 +174,8 @@ public:
         const QJsonValue v = Value(key);
         if (!problem_.isEmpty()) return;
         if (!v.isString()) {
-            Fail(QStringLiteral("Hodnota „%1“ v souboru není text.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není text.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = v.toString();
@@ -183,7 +189,8 @@ public:
         const QJsonValue v = Value(key);
         if (!problem_.isEmpty()) return;
         if (!v.isBool()) {
-            Fail(QStringLiteral("Hodnota „%1“ v souboru není true ani false.").arg(Key(section_, key)));
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "Hodnota „%1“ v souboru není true ani false.")
+                     .arg(Key(section_, key)));
             return;
         }
         out = v.toBool();
@@ -194,7 +201,9 @@ private:
     {
         if (!problem_.isEmpty()) return {};
         const QJsonValue v = object_.value(QLatin1String(key));
-        if (v.isUndefined()) Fail(QStringLiteral("V souboru chybí hodnota „%1“.").arg(Key(section_, key)));
+        if (v.isUndefined())
+            Fail(QCoreApplication::translate("planetovka::DesignFiles", "V souboru chybí hodnota „%1“.")
+                     .arg(Key(section_, key)));
         return v;
     }
 
@@ -203,7 +212,10 @@ private:
     QJsonObject object_;
 };
 
-QString Refused(const QString& why) { return QStringLiteral("Návrh nelze otevřít: %1").arg(why); }
+QString Refused(const QString& why)
+{
+    return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze otevřít: %1").arg(why);
+}
 
 }  // namespace
 
@@ -250,28 +262,36 @@ QByteArray DesignToJson(const Design& d)
 
 DesignRead DesignFromJson(const QByteArray& bytes)
 {
-    if (bytes.size() > kMostDesignBytes) return {{}, Refused(QStringLiteral("soubor je příliš velký na návrh."))};
+    if (bytes.size() > kMostDesignBytes)
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor je příliš velký na návrh."))};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         // A file that stops inside its text was cut off; anything else that
         // is no JSON is damaged, or no design file at all.
         if (bytes.trimmed().startsWith('{'))
-            return {{}, Refused(QStringLiteral("soubor je poškozený nebo neúplný (chyba na znaku %1).")
-                                    .arg(error.offset + 1))};
-        return {{}, Refused(QStringLiteral("soubor není návrh planetovky."))};
+            return {{},
+                    Refused(QCoreApplication::translate("planetovka::DesignFiles",
+                                                        "soubor je poškozený nebo neúplný (chyba na znaku %1).")
+                                .arg(error.offset + 1))};
+        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor není návrh planetovky."))};
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value(QStringLiteral("format")).toString() != QLatin1String(kDesignFormatName))
-        return {{}, Refused(QStringLiteral("soubor není návrh planetovky."))};
+        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor není návrh planetovky."))};
     const QJsonValue version = root.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
-        return {{}, Refused(QStringLiteral("soubor neudává platnou verzi formátu."))};
+        return {
+            {},
+            Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor neudává platnou verzi formátu."))};
     if (version.toDouble() > kDesignFormatVersion)
-        return {{}, Refused(QStringLiteral("soubor je z novější verze programu (formát %1, tento program čte "
-                                           "formát %2).")
-                                .arg(version.toDouble())
-                                .arg(kDesignFormatVersion))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles",
+                                                    "soubor je z novější verze programu (formát %1, tento program čte "
+                                                    "formát %2).")
+                            .arg(version.toDouble())
+                            .arg(kDesignFormatVersion))};
 
     Design d;
     QString problem;
@@ -315,13 +335,14 @@ DesignRead DesignFromJson(const QByteArray& bytes)
         if (mode != std::end(kWidthModes))
             d.load.widthMode = mode->mode;
         else
-            r.Fail(QStringLiteral("Hodnota „load.widthMode“ v souboru není „mm“ ani „b/d1“."));
+            r.Fail(QCoreApplication::translate("planetovka::DesignFiles",
+                                               "Hodnota „load.widthMode“ v souboru není „mm“ ani „b/d1“."));
     }
     // Further sections of a version 1 file are read here, each by its own
     // table.
     if (!problem.isEmpty()) return {{}, Refused(problem)};
 
-    const std::string broken = CheckDesign(d);
+    const std::string broken = CheckDesign(d, CoreTextUtf8);
     if (!broken.empty()) return {{}, Refused(QString::fromStdString(broken) + QLatin1Char('.'))};
     return {d, {}};
 }
@@ -330,13 +351,21 @@ DesignRead ReadDesignFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists()) return {{}, Refused(QStringLiteral("soubor „%1“ neexistuje.").arg(path))};
-        return {{}, Refused(QStringLiteral("soubor „%1“ nelze číst (%2).").arg(path, file.errorString()))};
+        if (!file.exists())
+            return {
+                {},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ neexistuje.").arg(path))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).")
+                            .arg(path, file.errorString()))};
     }
-    if (QFileInfo(path).isDir()) return {{}, Refused(QStringLiteral("„%1“ je složka.").arg(path))};
+    if (QFileInfo(path).isDir())
+        return {{}, Refused(QCoreApplication::translate("planetovka::DesignFiles", "„%1“ je složka.").arg(path))};
     const QByteArray bytes = file.read(kMostDesignBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, Refused(QStringLiteral("soubor „%1“ nelze číst (%2).").arg(path, file.errorString()))};
+        return {{},
+                Refused(QCoreApplication::translate("planetovka::DesignFiles", "soubor „%1“ nelze číst (%2).")
+                            .arg(path, file.errorString()))};
     return DesignFromJson(bytes);
 }
 
@@ -350,14 +379,23 @@ QString WriteDesignFile(const QString& path, const Design& d)
         return {};
     switch (file.Failure()) {
     case AtomicFile::Problem::NoFolder:
-        return QStringLiteral("Návrh nelze uložit: složka „%1“ neexistuje.").arg(folder);
-    case AtomicFile::Problem::IsFolder: return QStringLiteral("Návrh nelze uložit: „%1“ je složka.").arg(path);
+        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: složka „%1“ neexistuje.")
+            .arg(folder);
+    case AtomicFile::Problem::IsFolder:
+        return QCoreApplication::translate("planetovka::DesignFiles", "Návrh nelze uložit: „%1“ je složka.").arg(path);
     case AtomicFile::Problem::NoPermission:
-        return QStringLiteral("Návrh nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit: do složky „%1“ nelze zapisovat.")
+            .arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QStringLiteral("Návrh nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.").arg(path);
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+            .arg(path);
     default:
-        return QStringLiteral("Návrh nelze uložit do souboru „%1“ (chyba systému %2).").arg(path).arg(file.Error());
+        return QCoreApplication::translate("planetovka::DesignFiles",
+                                           "Návrh nelze uložit do souboru „%1“ (chyba systému %2).")
+            .arg(path)
+            .arg(file.Error());
     }
 }
 

@@ -32,9 +32,12 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     const QString asked = planetovka::LanguageFromArguments(arguments);
     const QString language = asked.isEmpty() ? settings.Language() : asked;
-    if (!planetovka::InstallLanguage(app, language))
+    if (!planetovka::InstallLanguage(app, language)) {
         std::fprintf(stderr, "planetovka: jazyk \"%s\" není k dispozici (%s)\n", qPrintable(language),
                      qPrintable(planetovka::AvailableLanguages().join(QStringLiteral(", "))));
+        // Czech, with Qt's own Czech texts.
+        planetovka::InstallLanguage(app, planetovka::AvailableLanguages().first());
+    }
 
     planetovka::TForm1 calculator;
 

@@ -46,8 +46,8 @@ public:
     CheckLimits Limits() const;
     void SetLimits(const CheckLimits& limits);
 
-    // "cs" (the default) or "en": the language the program's texts will take
-    // once they are translated.
+    // "cs" (the default) or "en": the language the program starts in when its
+    // command line names none.
     QString Language() const;
     void SetLanguage(const QString& language);
 

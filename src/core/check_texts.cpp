@@ -120,41 +120,35 @@ char* WriteCheckCell(char* out, const RowChecks& row, CheckColumn c, std::string
 const char* CheckMeaning(Check c) { return kMeanings[static_cast<int>(c)].meaning; }
 
 std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::string_view decimalPoint,
-                         const RatingInputs& rating)
+                         const RatingInputs& rating, SayText say)
 {
     if (!row.Any()) return std::string();
-    std::string text = "Nevyhovuje:";
+    const auto figure = [&](double v) { return General(v, decimalPoint); };
+    std::string text = say(kFailsHeading);
     for (int i = 0; i < kCheckCount; ++i) {
         const auto c = static_cast<Check>(i);
         if (!row.failures.Has(c)) continue;
-        const double figure = row.figures.Of(c);
+        const double value = row.figures.Of(c);
         const CheckReading read = ReadCheck(CheckFigures{}, limits, c);
+        const std::string name = say(CheckName(c)), meaning = say(CheckMeaning(c));
         text += "\n";
-        text += CheckName(c);
-        text += ": " + General(figure, decimalPoint);
-        if (figure > read.upper)
-            text += ", mez ≤ " + General(read.upper, decimalPoint) + ", přebývá " +
-                    General(figure - read.upper, decimalPoint);
-        else {
-            text += ", mez " + General(read.limit, decimalPoint);
-            if (std::isfinite(figure)) text += ", chybí " + General(read.limit - figure, decimalPoint);
-        }
-        text += " – ";
-        text += CheckMeaning(c);
+        if (value > read.upper)
+            text += Sentence(say(kAboveUpperLimit),
+                             {name, figure(value), figure(read.upper), figure(value - read.upper), meaning});
+        else if (std::isfinite(value))
+            text += Sentence(say(kBelowLimit),
+                             {name, figure(value), figure(read.limit), figure(read.limit - value), meaning});
+        else
+            text += Sentence(say(kNoFigure), {name, figure(value), figure(read.limit), meaning});
     }
     const RowRating& r = row.figures.rating;
-    if (r.rated && !std::isfinite(r.SH)) {
-        text += "\nSH, SF: – – sadu nelze hodnotit (nekonečná nebo neurčená hodnota napětí)";
-        return text;
-    }
-    const auto safety = [&](std::string_view name, double figure, double least, const char* meaning) {
+    if (r.rated && !std::isfinite(r.SH)) return text + "\n" + say(kNotRated);
+    const auto safety = [&](std::string_view name, double value, double least, const char* meaning) {
         text += "\n";
-        text += name;
-        text += ": " + General(figure, decimalPoint) + ", mez " + General(least, decimalPoint) + ", chybí " +
-                General(least - figure, decimalPoint) + " – " + meaning;
+        text += Sentence(say(kBelowLimit), {name, figure(value), figure(least), figure(least - value), say(meaning)});
     };
-    if (r.SHFails) safety(kSafetyNames[0], r.SH, rating.SHmin, "nejmenší bezpečnost v dotyku (pitting) ze čtyř boků");
-    if (r.SFFails) safety(kSafetyNames[1], r.SF, rating.SFmin, "nejmenší bezpečnost v ohybu paty zubu ze tří kol");
+    if (r.SHFails) safety(kSafetyNames[0], r.SH, rating.SHmin, kContactSafetyMeaning);
+    if (r.SFFails) safety(kSafetyNames[1], r.SF, rating.SFmin, kBendingSafetyMeaning);
     return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include "checks.h"
 #include "list_checks.h"
+#include "sentence.h"
 
 namespace planetovka {
 
@@ -50,7 +51,20 @@ const char* CheckMeaning(Check c);
 // A row's tooltip: each failed check with its figure, its limit and what the
 // figure lacks, then a safety below its minimum (of the rating's inputs) and
 // by how much, or that the set cannot be rated; empty when the row passes.
+// Every sentence, name and meaning passes through say before its figures go
+// in.
 std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::string_view decimalPoint,
-                         const RatingInputs& rating = RatingInputs{});
+                         const RatingInputs& rating = RatingInputs{}, SayText say = AsWritten);
+
+// The tooltip's sentences: the heading; a figure above its upper limit, below
+// its limit, not a number (name, figure, limit(s), excess or lack, meaning);
+// a set the rating cannot judge; what the two safeties are.
+inline constexpr const char* kFailsHeading = "Nevyhovuje:";
+inline constexpr const char* kAboveUpperLimit = "%1: %2, mez ≤ %3, přebývá %4 – %5";
+inline constexpr const char* kBelowLimit = "%1: %2, mez %3, chybí %4 – %5";
+inline constexpr const char* kNoFigure = "%1: %2, mez %3 – %4";
+inline constexpr const char* kNotRated = "SH, SF: – – sadu nelze hodnotit (nekonečná nebo neurčená hodnota napětí)";
+inline constexpr const char* kContactSafetyMeaning = "nejmenší bezpečnost v dotyku (pitting) ze čtyř boků";
+inline constexpr const char* kBendingSafetyMeaning = "nejmenší bezpečnost v ohybu paty zubu ze tří kol";
 
 }  // namespace planetovka

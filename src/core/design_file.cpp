@@ -32,53 +32,53 @@ bool Agrees(double stored, double computed, double scale = 1)
 
 bool Within(int v, int least, int most) { return v >= least && v <= most; }
 
-std::string CheckCalculator(const CalculatorDesign& c)
+std::string CheckCalculator(const CalculatorDesign& c, SayText say)
 {
-    if (!Within(c.ModeCode, 1, 15)) return "Neznámý režim výpočtu (verze " + std::to_string(c.ModeCode) + ")";
+    if (!Within(c.ModeCode, 1, 15)) return Sentence(say(kUnknownModeMessage), {std::to_string(c.ModeCode)});
     if (!Within(c.PrevModeCode, 0, 15) || !Within(c.SavedModeCode, 1, 6) ||
         !(c.DiffModeCode == 0 || IsDifferentialMode(c.DiffModeCode)) || !Within(c.LastInput, 1, 9))
-        return "Údaje o režimu výpočtu si odporují";
-    if (c.DifferentialEntered && !IsDifferentialMode(c.ModeCode)) return "Údaje o režimu výpočtu si odporují";
+        return say(kModesDisagreeMessage);
+    if (c.DifferentialEntered && !IsDifferentialMode(c.ModeCode)) return say(kModesDisagreeMessage);
     if (!Within(c.z1, 1, kMostTeeth) || !Within(c.zS, 1, kMostTeeth) || !Within(c.z2, 1, kMostRingTeeth))
-        return "Počty zubů kalkulátoru jsou mimo možný rozsah";
+        return say(kTeethOutOfRangeMessage);
 
     GlobalState g;
     PutCalculator(c, g);
     g.Differential = IsDifferentialMode(c.ModeCode);
     if (!std::isfinite(c.uTarget) || !std::isfinite(c.u1U) || c.u1U < 0)
-        return "Zadaný převodový poměr je mimo možný rozsah";
+        return say(kRatioOutOfRangeMessage);
     // The ratio in force is one the ratio field admits: of the mode, or of
     // the held member's mode the differential was entered from.
     const int ratioMode = IsSingleBlocked(c.ModeCode) ? c.ModeCode : c.SavedModeCode;
     if (!RatioAdmissible(ratioMode, c.u) || !RatioDescribesASet(ratioMode, c.u))
-        return "Zadaný převodový poměr je mimo možný rozsah";
+        return say(kRatioOutOfRangeMessage);
 
     const double values[] = {c.q.P1, c.q.P2, c.q.PU, c.q.n1, c.q.n2, c.q.nU, c.q.T1, c.q.T2, c.q.TU};
     for (double v : values)
-        if (!std::isfinite(v) || v < 0) return "Hodnoty výkonů, otáček a momentů musí být nezáporná čísla";
+        if (!std::isfinite(v) || v < 0) return say(kNegativeValuesMessage);
     if (IsSingleBlocked(c.ModeCode)) {
         const Member held = SingleBlocked(c.ModeCode).blocked;
         if (PowerOf(c.q, held) != 0 || SpeedOf(c.q, held) != 0)
-            return "Blokovaný člen nemůže mít výkon ani otáčky";
+            return say(kHeldMemberTurnsMessage);
     }
     if (!MemberValuesSane(g) || !MemberValuesPositive(g))
-        return "Hodnoty výkonů, otáček a momentů nepopisují pracující soukolí";
+        return say(kNoWorkingSetMessage);
     for (Member m : kMembers)
         if (!Agrees(PowerOf(c.q, m), PowerFrom(TorqueOf(c.q, m), SpeedOf(c.q, m)), 0))
-            return std::string("Výkon, otáčky a moment členu ") + NameOf(m) + " si neodpovídají (P = T·n·π/30000)";
+            return Sentence(say(kMemberDisagreesMessage), {NameOf(m)});
     return {};
 }
 
-std::string CheckParams(DesignParams& p, double uTarget)
+std::string CheckParams(DesignParams& p, double uTarget, SayText say)
 {
     // The file's entered values under the fields' own tests, in field
     // order; the follow-ups compute the derived ones afresh.
     DesignParams checked = p;
     for (DesignField& f : DesignFields(checked, uTarget)) {
         const FieldRule& r = f.rule;
-        if (r.realTarget && !std::isfinite(*r.realTarget)) return kFormatErrorMessage;
+        if (r.realTarget && !std::isfinite(*r.realTarget)) return say(kFormatErrorMessage);
         for (const LimitTest& t : r.tests)
-            if (t.fails()) return t.message;
+            if (t.fails()) return say(t.message.c_str());
         if (r.followUp) r.followUp();
     }
     ComputeRatioBand(checked, uTarget);
@@ -87,54 +87,54 @@ std::string CheckParams(DesignParams& p, double uTarget)
     return {};
 }
 
-std::string CheckLimitValues(const CheckLimits& l)
+std::string CheckLimitValues(const CheckLimits& l, SayText say)
 {
     for (const LimitField& f : kLimitFields) {
         const double v = l.*f.limit;
-        if (!(v >= f.least && v <= f.most)) return f.message;
+        if (!(v >= f.least && v <= f.most)) return say(f.message);
     }
     return {};
 }
 
-std::string CheckLoadValues(const RatingInputs& in)
+std::string CheckLoadValues(const RatingInputs& in, SayText say)
 {
     for (const LoadField& f : kLoadFields)
-        if (!AdmitsLoadValue(f, in.*f.value)) return f.message;
+        if (!AdmitsLoadValue(f, in.*f.value)) return say(f.message);
     for (const int m : {in.material1, in.materialS, in.material2})
-        if (m < 0 || m >= kMaterialCount) return "Materiál kola v souboru není žádným z materiálů programu";
+        if (m < 0 || m >= kMaterialCount) return say(kUnknownMaterialMessage);
     if (in.widthMode != FaceWidthMode::Millimetres && in.widthMode != FaceWidthMode::PerD1)
-        return "Šířka ozubení v souboru není zadána v mm ani jako b/d1";
+        return say(kWidthModeMessage);
     return {};
 }
 
-std::string CheckChosen(SolutionRecord& r, const DesignParams& p)
+std::string CheckChosen(SolutionRecord& r, const DesignParams& p, SayText say)
 {
-    constexpr const char* kNotASet = "Vybrané řešení v souboru není platnou sadou pro zadané parametry";
+    const std::string notASet = say(kNotASetMessage);
     if (!Within(r.z1, kLeastTeeth, kMostTeeth) || !Within(r.zS, kLeastTeeth, kMostTeeth) ||
         !Within(r.z2, kLeastTeeth, kMostRingTeeth))
-        return kNotASet;
+        return notASet;
     const double shifts[] = {r.x1, r.xS};
     for (double x : shifts)
-        if (!(x >= -1.5 && x <= 3)) return kNotASet;
+        if (!(x >= -1.5 && x <= 3)) return notASet;
     if (!std::isfinite(r.x2) || !std::isfinite(r.gap) || !std::isfinite(r.aw) || !(r.D >= 0) ||
         !std::isfinite(r.D))
-        return kNotASet;
-    if (!Mountable(r.z1, r.z2, p.k)) return kNotASet;
+        return notASet;
+    if (!Mountable(r.z1, r.z2, p.k)) return notASet;
 
     const Candidate c{r.z1, r.zS, r.z2, r.x1, r.xS};
     const Transverse t = PrepareTransverse(p.alphaN, p.beta);
     MeshState m;
     m.Rejected = false;
     EvaluateCandidate(c, p, t, m);
-    if (m.Rejected) return kNotASet;
+    if (m.Rejected) return notASet;
     double gap = MeshState{}.gap;
     if (p.k > 2) {
         SatelliteGap(c, p, t, m);
         gap = m.gap;
-        if (!ClearGap(gap)) return kNotASet;
+        if (!ClearGap(gap)) return notASet;
     }
     const double x2 = ListedRingShift(m.x2);
-    if (!Agrees(r.aw, m.aw) || !Agrees(r.x2, x2, 1e-3) || !Agrees(r.gap, gap, 1e-3)) return kNotASet;
+    if (!Agrees(r.aw, m.aw) || !Agrees(r.x2, x2, 1e-3) || !Agrees(r.gap, gap, 1e-3)) return notASet;
     r.x2 = x2;
     r.aw = m.aw;
     r.gap = gap;
@@ -179,14 +179,14 @@ void PutCalculator(const CalculatorDesign& c, GlobalState& g)
     g.z2 = c.z2;
 }
 
-std::string CheckDesign(Design& d)
+std::string CheckDesign(Design& d, SayText say)
 {
-    if (std::string m = CheckCalculator(d.calculator); !m.empty()) return m;
-    if (std::string m = CheckParams(d.params, d.calculator.uTarget); !m.empty()) return m;
-    if (std::string m = CheckLimitValues(d.limits); !m.empty()) return m;
-    if (std::string m = CheckLoadValues(d.load); !m.empty()) return m;
+    if (std::string m = CheckCalculator(d.calculator, say); !m.empty()) return m;
+    if (std::string m = CheckParams(d.params, d.calculator.uTarget, say); !m.empty()) return m;
+    if (std::string m = CheckLimitValues(d.limits, say); !m.empty()) return m;
+    if (std::string m = CheckLoadValues(d.load, say); !m.empty()) return m;
     if (d.chosen)
-        if (std::string m = CheckChosen(*d.chosen, d.params); !m.empty()) return m;
+        if (std::string m = CheckChosen(*d.chosen, d.params, say); !m.empty()) return m;
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include "design_params.h"
 #include "rating.h"
 #include "search.h"
+#include "sentence.h"
 #include "state.h"
 
 namespace planetovka {
@@ -58,8 +59,26 @@ void PutCalculator(const CalculatorDesign& c, GlobalState& g);
 // them all.  The derived parameters (angles in radians, the ratio band, the
 // shift steps) are computed here from the entered ones, as the fields'
 // follow-ups compute them, and a chosen set takes the values the geometry
-// gives it (x2, gap, D, aw), which must agree with the file's.
-std::string CheckDesign(Design& d);
+// gives it (x2, gap, D, aw), which must agree with the file's.  The sentence
+// passes through say (the fields' and limits' messages included).
+std::string CheckDesign(Design& d, SayText say = AsWritten);
+
+// The sentences of the rules of the calculator's part and of the chosen set
+// (the parameters and limits are refused with their fields' messages).
+inline constexpr const char* kUnknownModeMessage = "Neznámý režim výpočtu (verze %1)";
+inline constexpr const char* kModesDisagreeMessage = "Údaje o režimu výpočtu si odporují";
+inline constexpr const char* kTeethOutOfRangeMessage = "Počty zubů kalkulátoru jsou mimo možný rozsah";
+inline constexpr const char* kRatioOutOfRangeMessage = "Zadaný převodový poměr je mimo možný rozsah";
+inline constexpr const char* kNegativeValuesMessage = "Hodnoty výkonů, otáček a momentů musí být nezáporná čísla";
+inline constexpr const char* kHeldMemberTurnsMessage = "Blokovaný člen nemůže mít výkon ani otáčky";
+inline constexpr const char* kNoWorkingSetMessage = "Hodnoty výkonů, otáček a momentů nepopisují pracující soukolí";
+inline constexpr const char* kMemberDisagreesMessage =
+    "Výkon, otáčky a moment členu %1 si neodpovídají (P = T·n·π/30000)";
+inline constexpr const char* kNotASetMessage = "Vybrané řešení v souboru není platnou sadou pro zadané parametry";
+// The load inputs' material and face width mode (the values with their
+// fields' messages).
+inline constexpr const char* kUnknownMaterialMessage = "Materiál kola v souboru není žádným z materiálů programu";
+inline constexpr const char* kWidthModeMessage = "Šířka ozubení v souboru není zadána v mm ani jako b/d1";
 
 // The text a parameter field shows for a value read from a file (the field
 // bound to a scratch copy, which this uses): its start text for its start

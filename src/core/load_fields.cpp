@@ -51,13 +51,12 @@ FieldRule LoadRule(const LoadField& field, RatingInputs& inputs)
 
 std::string LoadText(double value, int decimals) { return LimitText(value, decimals); }
 
-std::string OperatingPointText(int mode, double T1, double n1U)
+std::string OperatingPointText(int mode, double T1, double n1U, SayText say)
 {
-    if (mode < 1 || mode > 6) return kDifferentialMessage;
-    if (!(T1 > 0)) return kNoTorqueMessage;
-    const char* whose = mode <= 2 ? "reakční moment drženého kola 1" : "moment centrálního kola 1";
-    return "Hodnotí se T1 = " + FormatFixed(T1, 2) + " N·m (" + whose + "), n1 − nU = " + FormatFixed(n1U, 1) +
-           " ot/min";
+    if (mode < 1 || mode > 6) return say(kDifferentialMessage);
+    if (!(T1 > 0)) return say(kNoTorqueMessage);
+    return Sentence(say(kOperatingPoint),
+                    {FormatFixed(T1, 2), say(mode <= 2 ? kHeldGearTorque : kSunGearTorque), FormatFixed(n1U, 1)});
 }
 
 }  // namespace planetovka

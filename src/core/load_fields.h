@@ -6,6 +6,7 @@
 
 #include "field_rule.h"
 #include "rating.h"
+#include "sentence.h"
 
 namespace planetovka {
 
@@ -34,8 +35,15 @@ std::string LoadText(double value, int decimals);
 
 // The line that says what the rating takes from the calculator, UTF-8:
 // the torque T1 (named the reaction of the held gear 1 in modes 1 and 2), the
-// speed of gear 1 against the carrier, or why the sets cannot be rated.
-std::string OperatingPointText(int mode, double T1, double n1U);
+// speed of gear 1 against the carrier, or why the sets cannot be rated; its
+// sentences pass through say.
+std::string OperatingPointText(int mode, double T1, double n1U, SayText say = AsWritten);
+
+// That line's sentence (T1, whose torque it is, n1 − nU) and the two names of
+// T1.
+inline constexpr const char* kOperatingPoint = "Hodnotí se T1 = %1 N·m (%2), n1 − nU = %3 ot/min";
+inline constexpr const char* kHeldGearTorque = "reakční moment drženého kola 1";
+inline constexpr const char* kSunGearTorque = "moment centrálního kola 1";
 
 // The message of a torque of 0 (or a differential mode, which has no held
 // member): the list's sets cannot be rated.

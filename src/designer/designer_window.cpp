@@ -28,7 +28,9 @@
 #include <system_error>
 #include <thread>
 
+#include "check_cells.h"
 #include "check_texts.h"
+#include "core_texts.h"
 #include "checks.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
@@ -104,21 +106,29 @@ QString SaveFailure(const ExportTask& task)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
     const QString folder = QFileInfo(file).absolutePath();
-    if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
+    if (task.End() == ExportEnd::OutOfMemory)
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: není dost paměti.");
     if (task.FileProblem() == AtomicFile::Problem::None)
-        return QStringLiteral("Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.").arg(file);
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.")
+            .arg(file);
     switch (task.FileProblem()) {
     case AtomicFile::Problem::NoFolder:
-        return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
-    case AtomicFile::Problem::IsFolder: return QStringLiteral("Seznam nelze uložit: „%1“ je složka.").arg(file);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: složka „%1“ neexistuje.")
+            .arg(folder);
+    case AtomicFile::Problem::IsFolder:
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: „%1“ je složka.").arg(file);
     case AtomicFile::Problem::NoPermission:
-        return QStringLiteral("Seznam nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: do složky „%1“ nelze zapisovat.")
+            .arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
             .arg(file);
 
     default:
-        return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
             .arg(file)
             .arg(task.FileError());
     }
@@ -148,10 +158,13 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString TargetText(int mode, double uTarget)
 {
     if (!IsSingleBlocked(mode)) return QString();
-    static const char* const kBlocked[] = {"Centrální kolo 1 blokováno", "Věnec 2 blokován", "Unášeč U blokován"};
+    static const char* const kBlocked[] = {QT_TRANSLATE_NOOP("planetovka::TForm2", "Centrální kolo 1 blokováno"),
+                                           QT_TRANSLATE_NOOP("planetovka::TForm2", "Věnec 2 blokován"),
+                                           QT_TRANSLATE_NOOP("planetovka::TForm2", "Unášeč U blokován")};
     const SingleBlockedMode& m = SingleBlocked(mode);
-    return QStringLiteral("Cílový převod u = %1 · %2 · vstup %3")
-        .arg(Text(FormatFixed(uTarget, 3)), QString::fromUtf8(kBlocked[IndexOf(m.blocked)]),
+    return QCoreApplication::translate("planetovka::TForm2", "Cílový převod u = %1 · %2 · vstup %3")
+        .arg(Text(FormatFixed(uTarget, 3)),
+             QCoreApplication::translate("planetovka::TForm2", kBlocked[IndexOf(m.blocked)]),
              QString::fromLatin1(NameOf(m.input)));
 }
 
@@ -256,9 +269,9 @@ void TForm2::ShowTargetLine()
     const RatingInputs load = LoadInForce();
     QString line = TargetText(Global.ModeCode, Global.uTarget);
     if (load.T1 > 0 && !line.isEmpty())
-        line += QStringLiteral(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
+        line += tr(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
     ShowLabelText(TargetLine, line);
-    TargetLine->setToolTip(Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
+    TargetLine->setToolTip(OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::FormDestroy()
@@ -294,7 +307,7 @@ void TForm2::Button1Click()
         ClearSolutionList();
         Global.ResultsStale = false;
         runAllowed_ = true;
-        Button5->setText(QStringLiteral("Pozastavit"));
+        Button5->setText(tr("Pozastavit"));
         OrderDesignRanges();
         try {
             RunSearch();
@@ -304,8 +317,8 @@ void TForm2::Button1Click()
             solutions_->SetLive(false);
             ClearProgress();
             SetLabel39(QString(), kBlack);
-            ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                        QStringLiteral("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+            ShowMessage(this, CoreText(kErrorCaption),
+                        tr("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
             break;
         }
         // Leaving comes first: a search asked for together with it is dropped.
@@ -347,7 +360,7 @@ void TForm2::RunSearch()
     QFont bold = Label39->font();
     bold.setBold(true);
     Label39->setFont(bold);
-    SetLabel39(QStringLiteral("Probíhá výpočet"), kRed);
+    SetLabel39(tr("Probíhá výpočet"), kRed);
 
     searchMs_ = 0;
     lastProgressMs_ = searchClock_();
@@ -371,8 +384,8 @@ void TForm2::RunSearch()
         StartChecks();
     ShowPassing();
     if (listFull_ && !stopRequested_ && !clearedDuringSearch_)
-        ShowMessage(this, QString::fromUtf8(kInfoCaption),
-                    QStringLiteral("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
+        ShowMessage(this, CoreText(kInfoCaption),
+                    tr("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
                                    "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
                                    "přípustná odchylka Δ.")
                         .arg(solutions_->Listed()));
@@ -471,9 +484,9 @@ void TForm2::ShowStaged(bool final)
         PassingOnly->setChecked(false);
         afterChecks_ = 0;
         ShowOrder();
-        ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    QStringLiteral("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v "
-                                   "pořadí výpočtu."));
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v pořadí "
+                       "výpočtu."));
     }
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the
@@ -525,7 +538,7 @@ void TForm2::ClearSolutionList()
     // reads it: it stops.
     if (search_) search_->Stop();
     CancelExport();
-    ShowText(Label39, QStringLiteral("Probíhá výmaz"));
+    ShowText(Label39, tr("Probíhá výmaz"));
     Label39->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
     // but a filter asked for stays on for the rows to come.
@@ -632,7 +645,7 @@ void TForm2::Button4Click()
 void TForm2::Button5Click()
 {
     runAllowed_ = !runAllowed_;
-    Button5->setText(runAllowed_ ? QStringLiteral("Pozastavit") : QStringLiteral("Pokračovat"));
+    Button5->setText(runAllowed_ ? tr("Pozastavit") : tr("Pokračovat"));
     // A running search's workers are held at once (within a fraction of a
     // millisecond), and let go again.
     if (search_) {
@@ -702,8 +715,8 @@ void TForm2::ApplyOrder(SortOrder next)
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
     if (!solutions_->SetOrder(next))
-        ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    QStringLiteral("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
     ShowOrder();
     const int row = SelectedRow();
     if (row >= 0)
@@ -813,14 +826,14 @@ void TForm2::StartSave(const QString& name)
 QString TForm2::AskFileName()
 {
     if (askFileName_) return askFileName_();
-    QFileDialog dialog(this, QStringLiteral("Uložit seznam řešení"));
+    QFileDialog dialog(this, tr("Uložit seznam řešení"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Soubory CSV (*.csv)"), QStringLiteral("Všechny soubory (*)")});
+    dialog.setNameFilters({tr("Soubory CSV (*.csv)"), tr("Všechny soubory (*)")});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
-    dialog.selectFile(QStringLiteral("reseni.csv"));
+    dialog.selectFile(tr("reseni.csv"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
@@ -872,8 +885,8 @@ void TForm2::FinishExport()
     case ExportEnd::Cancelled: break;
     case ExportEnd::OutOfMemory:
     case ExportEnd::Failed:
-        ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    copy ? QStringLiteral("Seznam nelze zkopírovat: na schránku není dost paměti.")
+        ShowMessage(this, CoreText(kErrorCaption),
+                    copy ? tr("Seznam nelze zkopírovat: na schránku není dost paměti.")
                          : SaveFailure(*task));
         break;
     }
@@ -900,10 +913,10 @@ void TForm2::ShowExportState()
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
-        CancelExportAction->setText(copy ? QStringLiteral("Zrušit kopírování")
-                                         : QStringLiteral("Zrušit ukládání"));
+        CancelExportAction->setText(copy ? tr("Zrušit kopírování")
+                                         : tr("Zrušit ukládání"));
         ProgressBar1->setValue(0);
-        ShowText(ProgressLabel, copy ? QStringLiteral("Kopírování") : QStringLiteral("Ukládání"));
+        ShowText(ProgressLabel, copy ? tr("Kopírování") : tr("Ukládání"));
     } else if (search_) {
         UpdateProgress();
     } else {
@@ -992,12 +1005,12 @@ void TForm2::ChecksFailed()
         ApplyFilter(false);
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
-    ShowMessage(this, QString::fromUtf8(kErrorCaption),
+    ShowMessage(this, CoreText(kErrorCaption),
                 solutions_->Checks().WorkFailed()
-                    ? QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam "
-                                     "ukazuje všechna řešení.")
-                    : QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
-                                     "ukazuje všechna řešení."));
+                    ? tr("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam ukazuje všechna "
+                         "řešení.")
+                    : tr("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam ukazuje všechna "
+                         "řešení."));
 }
 
 void TForm2::ShowChecksState()
@@ -1021,7 +1034,7 @@ void TForm2::ShowChecksState()
     if (search_ || export_) return;
     ProgressBar1->setValue(
         static_cast<int>(std::lround(solutions_->Checks().Progress() * ProgressBar1->maximum())));
-    ShowText(ProgressLabel, QStringLiteral("Kontroly"));
+    ShowText(ProgressLabel, tr("Kontroly"));
 }
 
 void TForm2::PassingOnlyClicked(bool on)
@@ -1043,8 +1056,8 @@ void TForm2::ApplyFilter(bool on)
     const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
     if (!solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter())) {
         PassingOnly->setChecked(solutions_->Count() < solutions_->Listed());
-        ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    QStringLiteral("Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl."));
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl."));
     }
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
@@ -1071,7 +1084,7 @@ void TForm2::ShowPassing()
     }
     const std::optional<std::int64_t> passing = count.passing;
     Label39->setToolTip(passing && solutions_->Listed() > 0
-                            ? QStringLiteral("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
+                            ? tr("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
                             : QString());
 }
 
@@ -1148,7 +1161,7 @@ void TForm2::RateDetails()
     const RatingInputs load = LoadInForce();
     const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
     Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
-                       Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
+                       OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::ApplyLoad()

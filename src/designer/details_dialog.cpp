@@ -1,6 +1,7 @@
 #include "details_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <numbers>
 
 #include "check_texts.h"
+#include "core_texts.h"
 #include "look.h"
 #include "numformat.h"
 
@@ -42,15 +44,15 @@ struct GearRow {
     int decimals;
 };
 constexpr GearRow kGearRows[] = {
-    {"počet zubů z", nullptr, 0},
-    {"korekce x", &GearDetails::x, 4},
-    {"roztečný průměr d [mm]", &GearDetails::d, 3},
-    {"základní průměr db [mm]", &GearDetails::db, 3},
-    {"valivý průměr dw [mm]", &GearDetails::dw, 3},
-    {"hlavový průměr da [mm]", &GearDetails::da, 3},
-    {"patní průměr df [mm]", &GearDetails::df, 3},
-    {"průměr tvarové kružnice dFf [mm]", &GearDetails::dFf, 3},
-    {"tloušťka zubu na hlavě san [mm]", &GearDetails::tipThickness, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet zubů z"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "korekce x"), &GearDetails::x, 4},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "roztečný průměr d [mm]"), &GearDetails::d, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "základní průměr db [mm]"), &GearDetails::db, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "valivý průměr dw [mm]"), &GearDetails::dw, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "hlavový průměr da [mm]"), &GearDetails::da, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "patní průměr df [mm]"), &GearDetails::df, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "průměr tvarové kružnice dFf [mm]"), &GearDetails::dFf, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "tloušťka zubu na hlavě san [mm]"), &GearDetails::tipThickness, 3},
 };
 
 struct MeshRow {
@@ -59,9 +61,12 @@ struct MeshRow {
     int decimals;
 };
 const MeshRow kMeshRows[] = {
-    {"provozní úhel záběru αtw [°]", [](const MeshDetails& m) { return Degrees(m.alphaTw); }, 4},
-    {"součinitel záběru profilu εα", [](const MeshDetails& m) { return m.contactRatio; }, 3},
-    {"valivý průměr satelitu dwS [mm]", [](const MeshDetails& m) { return m.dwSatellite; }, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "provozní úhel záběru αtw [°]"),
+     [](const MeshDetails& m) { return Degrees(m.alphaTw); }, 4},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"),
+     [](const MeshDetails& m) { return m.contactRatio; }, 3},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "valivý průměr satelitu dwS [mm]"),
+     [](const MeshDetails& m) { return m.dwSatellite; }, 3},
 };
 
 // The decimals of each check's figure and limit, by Check: the interference
@@ -72,7 +77,9 @@ constexpr int kCheckDecimals[kCheckCount] = {3, 3, 3, 3, 3, 3, 3, 4, 3, 2, 2, 3,
 // where an upper limit is set.
 QString LimitCell(const CheckReading& read, int decimals)
 {
-    if (read.upper < kNoUpperAngle) return Fixed(read.limit, decimals) + QStringLiteral(" až ") + Fixed(read.upper, decimals);
+    if (read.upper < kNoUpperAngle)
+        return Fixed(read.limit, decimals) + QCoreApplication::translate("planetovka::DetailsDialog", " až ") +
+               Fixed(read.upper, decimals);
     return QStringLiteral("≥ ") + Fixed(read.limit, decimals);
 }
 
@@ -82,8 +89,11 @@ struct InterferenceRow {
     const char* meaning;
 };
 constexpr InterferenceRow kInterferenceRows[] = {
-    {"evolventní", &CheckFigures::involuteS2, "evolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)"},
-    {"trochoidní", &CheckFigures::trochoidS2, "trochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]"},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní"), &CheckFigures::involuteS2,
+     QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "evolventní interference: zS/z2 − (1 − tan αa2 / tan αtw)")},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "trochoidní"), &CheckFigures::trochoidS2,
+     QT_TRANSLATE_NOOP("planetovka::DetailsDialog",
+                       "trochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]")},
 };
 
 // The load rating's rows: a caption and the figure of a flank (of gear 1 and
@@ -100,21 +110,30 @@ struct FlankRow {
     double (*value)(const FlankCell&);
 };
 const FlankRow kFlankRows[] = {
-    {"obvodová síla na satelit Ft [N]", 1, [](const FlankCell& c) { return c.mesh->Ft; }},
-    {"součinitel záběru profilu εα", 3, [](const FlankCell& c) { return c.mesh->epsAlpha; }},
-    {"součinitel záběru kroku εβ", 3, [](const FlankCell& c) { return c.mesh->epsBeta; }},
-    {"převodové číslo zubů u", 3, [](const FlankCell& c) { return c.mesh->u; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "obvodová síla na satelit Ft [N]"), 1,
+     [](const FlankCell& c) { return c.mesh->Ft; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru profilu εα"), 3,
+     [](const FlankCell& c) { return c.mesh->epsAlpha; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "součinitel záběru kroku εβ"), 3,
+     [](const FlankCell& c) { return c.mesh->epsBeta; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "převodové číslo zubů u"), 3,
+     [](const FlankCell& c) { return c.mesh->u; }},
     {"ZH", 4, [](const FlankCell& c) { return c.mesh->ZH; }},
     {"ZE [√(N/mm²)]", 1, [](const FlankCell& c) { return c.mesh->ZE; }},
     {"Zε", 4, [](const FlankCell& c) { return c.mesh->Zeps; }},
     {"Zβ", 4, [](const FlankCell& c) { return c.mesh->Zbeta; }},
     {"ZB, ZD", 4, [](const FlankCell& c) { return c.ZBD; }},
-    {"jmenovité napětí σH0 [N/mm²]", 1, [](const FlankCell& c) { return c.mesh->sigmaH0; }},
-    {"napětí v dotyku σH [N/mm²]", 1, [](const FlankCell& c) { return c.flank->sigmaH; }},
-    {"počet cyklů NL (vůči unášeči)", 0, [](const FlankCell& c) { return c.flank->NL; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "jmenovité napětí σH0 [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.mesh->sigmaH0; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "napětí v dotyku σH [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.flank->sigmaH; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet cyklů NL (vůči unášeči)"), 0,
+     [](const FlankCell& c) { return c.flank->NL; }},
     {"ZNT", 4, [](const FlankCell& c) { return c.flank->ZNT; }},
-    {"přípustné napětí σHP [N/mm²]", 1, [](const FlankCell& c) { return c.flank->sigmaHP; }},
-    {"bezpečnost SH", 3, [](const FlankCell& c) { return c.flank->SH; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "přípustné napětí σHP [N/mm²]"), 1,
+     [](const FlankCell& c) { return c.flank->sigmaHP; }},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "bezpečnost SH"), 3,
+     [](const FlankCell& c) { return c.flank->SH; }},
 };
 struct RootRow {
     const char* caption;
@@ -126,12 +145,12 @@ const RootRow kRootRows[] = {
     {"YS", 4, &GearRootRating::YS},
     {"Yβ", 4, &GearRootRating::Ybeta},
     {"Yε", 4, &GearRootRating::Yeps},
-    {"YM (střídavý ohyb satelitu)", 2, &GearRootRating::YM},
-    {"počet cyklů NL (vůči unášeči)", 0, &GearRootRating::NL},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "YM (střídavý ohyb satelitu)"), 2, &GearRootRating::YM},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet cyklů NL (vůči unášeči)"), 0, &GearRootRating::NL},
     {"YNT", 4, &GearRootRating::YNT},
-    {"napětí v patě σF [N/mm²]", 1, &GearRootRating::sigmaF},
-    {"přípustné napětí σFP [N/mm²]", 1, &GearRootRating::sigmaFP},
-    {"bezpečnost SF", 3, &GearRootRating::SF},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "napětí v patě σF [N/mm²]"), 1, &GearRootRating::sigmaF},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "přípustné napětí σFP [N/mm²]"), 1, &GearRootRating::sigmaFP},
+    {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "bezpečnost SF"), 3, &GearRootRating::SF},
 };
 
 // A number of load cycles, large: "1.234e+08".
@@ -158,7 +177,7 @@ DetailsDialog::DetailsDialog(QWidget* parent) : QDialog(parent)
 void DetailsDialog::CreateControls()
 {
     setObjectName(QStringLiteral("DetailsDialog"));
-    setWindowTitle(QStringLiteral("Podrobnosti vybraného řešení"));
+    setWindowTitle(tr("Podrobnosti vybraného řešení"));
     setFont(PixelFont(Face::Designer, kFontSize));
     setModal(false);
 
@@ -199,12 +218,12 @@ void DetailsDialog::CreateControls()
 
     RatingLabel = new QLabel(this);
     RatingLabel->setObjectName(QStringLiteral("DetailsRating"));
-    LoadButton = new QPushButton(QStringLiteral("Zatížení…"), this);
+    LoadButton = new QPushButton(tr("Zatížení…"), this);
     LoadButton->setObjectName(QStringLiteral("DetailsLoadButton"));
     LoadButton->setAutoDefault(false);
-    CopyButton = new QPushButton(QStringLiteral("Kopírovat"), this);
+    CopyButton = new QPushButton(tr("Kopírovat"), this);
     CopyButton->setObjectName(QStringLiteral("DetailsCopyButton"));
-    CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
+    CloseButton = new QPushButton(tr("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("DetailsCloseButton"));
 
     // Two pages, so that the window stays within the designer's size: the
@@ -222,7 +241,7 @@ void DetailsDialog::CreateControls()
     setLayout->addLayout(top);
     setLayout->addWidget(boxes[2]);
     setLayout->addStretch();
-    Pages->addTab(setPage, QStringLiteral("Sada a kontroly"));
+    Pages->addTab(setPage, tr("Sada a kontroly"));
 
     auto* ratingPage = new QWidget;
     auto* tablesColumn = new QVBoxLayout;
@@ -240,7 +259,7 @@ void DetailsDialog::CreateControls()
     ratingLayout->setContentsMargins(2, 2, 2, 2);
     ratingLayout->addLayout(tablesColumn);
     ratingLayout->addLayout(inputsColumn);
-    Pages->addTab(ratingPage, QStringLiteral("Únosnost"));
+    Pages->addTab(ratingPage, tr("Únosnost"));
 
     auto* buttonsBox = new QWidget;
     auto* buttons = new QHBoxLayout(buttonsBox);
@@ -302,21 +321,21 @@ std::optional<SetRating> DetailsDialog::Rated() const
 
 QString DetailsDialog::RatingHeading() const
 {
-    if (!rated_) return QStringLiteral("Únosnost se nehodnotí: ") + unrated_;
+    if (!rated_) return tr("Únosnost se nehodnotí: ") + unrated_;
     const std::optional<SetRating> r = Rated();
-    if (!r) return QStringLiteral("Únosnost: není vybráno žádné řešení.");
+    if (!r) return tr("Únosnost: není vybráno žádné řešení.");
     const RatingInputs& in = rating_.in;
-    QString text = QStringLiteral("Únosnost podle ISO 6336, metoda B\n"
-                                  "T1 = %1 N·m, b = %2 mm, Lh = %3 h\n"
-                                  "KA = %4, Kγ = %5, KV = %6\n"
-                                  "KHβ = %7, KHα = %8")
+    QString text = tr("Únosnost podle ISO 6336, metoda B\n"
+                      "T1 = %1 N·m, b = %2 mm, Lh = %3 h\n"
+                      "KA = %4, Kγ = %5, KV = %6\n"
+                      "KHβ = %7, KHα = %8")
                        .arg(Fixed(in.T1, 2), Fixed(r->b, 2), Fixed(in.lifeHours, 0), Fixed(in.KA, 2),
                             Fixed(r->Kgamma, 2), Fixed(in.KV, 2), Fixed(in.KHbeta, 2), Fixed(in.KHalpha, 2));
-    if (!r->valid) return text + QStringLiteral("\nSadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.");
-    return text + QStringLiteral("\nSH = %1 (min. %2) %3\nSF = %4 (min. %5) %6\nb min = %7 mm")
+    if (!r->valid) return text + tr("\nSadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.");
+    return text + tr("\nSH = %1 (min. %2) %3\nSF = %4 (min. %5) %6\nb min = %7 mm")
                       .arg(Fixed(r->SH, 3), Fixed(in.SHmin, 2),
-                           r->SHFails ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"), Fixed(r->SF, 3),
-                           Fixed(in.SFmin, 2), r->SFFails ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"),
+                           r->SHFails ? tr("nevyhovuje") : tr("vyhovuje"), Fixed(r->SF, 3),
+                           Fixed(in.SFmin, 2), r->SFFails ? tr("nevyhovuje") : tr("vyhovuje"),
                            Fixed(r->bMin, 2));
 }
 
@@ -324,9 +343,9 @@ std::vector<DetailsTable> DetailsDialog::RatingTables() const
 {
     const std::optional<SetRating> r = Rated();
     std::vector<DetailsTable> tables(2);
-    tables[0].title = QStringLiteral("Únosnost v dotyku (ISO 6336-2)");
-    tables[0].rows.push_back({QString(), QStringLiteral("kolo 1 v 1–S"), QStringLiteral("satelit v 1–S"),
-                              QStringLiteral("satelit v S–2"), QStringLiteral("věnec 2 v S–2")});
+    tables[0].title = tr("Únosnost v dotyku (ISO 6336-2)");
+    tables[0].rows.push_back({QString(), tr("kolo 1 v 1–S"), tr("satelit v 1–S"),
+                              tr("satelit v S–2"), tr("věnec 2 v S–2")});
     std::vector<FlankCell> flanks;
     if (r) {
         // ZB belongs to the mesh's pinion, ZD to its wheel: in 1–S the
@@ -340,17 +359,17 @@ std::vector<DetailsTable> DetailsDialog::RatingTables() const
                   {&b, &b.flank[1], b.ZD}};
     }
     for (const FlankRow& row : kFlankRows) {
-        QStringList cells{QString::fromUtf8(row.caption), QString(), QString(), QString(), QString()};
+        QStringList cells{tr(row.caption), QString(), QString(), QString(), QString()};
         for (std::size_t f = 0; f < flanks.size(); ++f)
             cells[static_cast<qsizetype>(f) + 1] =
                 row.decimals == 0 ? Cycles(row.value(flanks[f])) : Fixed(row.value(flanks[f]), row.decimals);
         tables[0].rows.push_back(cells);
     }
 
-    tables[1].title = QStringLiteral("Únosnost v ohybu (ISO 6336-3)");
-    tables[1].rows.push_back({QString(), QStringLiteral("kolo 1"), QStringLiteral("satelit S"), QStringLiteral("věnec 2")});
+    tables[1].title = tr("Únosnost v ohybu (ISO 6336-3)");
+    tables[1].rows.push_back({QString(), tr("kolo 1"), tr("satelit S"), tr("věnec 2")});
     for (const RootRow& row : kRootRows) {
-        QStringList cells{QString::fromUtf8(row.caption), QString(), QString(), QString()};
+        QStringList cells{tr(row.caption), QString(), QString(), QString()};
         if (r) {
             const GearRootRating* roots[] = {&r->root1, &r->rootS, &r->root2};
             for (int g = 0; g < 3; ++g)
@@ -369,7 +388,7 @@ double DetailsDialog::RingTipDiameter() const
 
 QString DetailsDialog::Heading() const
 {
-    if (!chosen_) return QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
+    if (!chosen_) return tr("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
     const SolutionRecord& r = chosen_->set;
     const CheckBasis& b = chosen_->basis;
     return QStringLiteral("z1 = %1, zS = %2, z2 = %3, aw = %4 mm, mn = %5 mm, αn = %6°, β = %7°")
@@ -385,10 +404,10 @@ std::vector<DetailsTable> DetailsDialog::Tables() const
     const SetDetails* s = chosen_ ? &chosen_->details : nullptr;
     std::vector<DetailsTable> tables(3);
 
-    tables[0].title = QStringLiteral("Kola");
-    tables[0].rows.push_back({QString(), QStringLiteral("kolo 1"), QStringLiteral("satelit S"), QStringLiteral("věnec 2")});
+    tables[0].title = tr("Kola");
+    tables[0].rows.push_back({QString(), tr("kolo 1"), tr("satelit S"), tr("věnec 2")});
     for (const GearRow& row : kGearRows) {
-        QStringList cells{QString::fromUtf8(row.caption), QString(), QString(), QString()};
+        QStringList cells{tr(row.caption), QString(), QString(), QString()};
         if (s) {
             const GearDetails* gears[] = {&s->gear1, &s->satellite, &s->ring};
             for (int g = 0; g < 3; ++g)
@@ -397,10 +416,10 @@ std::vector<DetailsTable> DetailsDialog::Tables() const
         tables[0].rows.push_back(cells);
     }
 
-    tables[1].title = QStringLiteral("Záběry");
-    tables[1].rows.push_back({QString(), QStringLiteral("záběr 1–S"), QStringLiteral("záběr S–2")});
+    tables[1].title = tr("Záběry");
+    tables[1].rows.push_back({QString(), tr("záběr 1–S"), tr("záběr S–2")});
     for (const MeshRow& row : kMeshRows) {
-        QStringList cells{QString::fromUtf8(row.caption), QString(), QString()};
+        QStringList cells{tr(row.caption), QString(), QString()};
         if (s) {
             cells[1] = Fixed(row.value(s->mesh1S), row.decimals);
             cells[2] = Fixed(row.value(s->meshS2), row.decimals);
@@ -408,24 +427,24 @@ std::vector<DetailsTable> DetailsDialog::Tables() const
         tables[1].rows.push_back(cells);
     }
 
-    tables[2].title = QStringLiteral("Kontroly");
-    tables[2].rows.push_back({QStringLiteral("kontrola"), QStringLiteral("hodnota"), QStringLiteral("mez"),
-                              QStringLiteral("výsledek"), QStringLiteral("co se kontroluje")});
+    tables[2].title = tr("Kontroly");
+    tables[2].rows.push_back({tr("kontrola"), tr("hodnota"), tr("mez"),
+                              tr("výsledek"), tr("co se kontroluje")});
     const CheckFailures failed = s ? MarkChecks(s->figures, limits_) : CheckFailures{};
     for (int i = 0; i < kCheckCount; ++i) {
         const auto c = static_cast<Check>(i);
         const CheckReading read = ReadCheck(s ? s->figures : CheckFigures{}, limits_, c);
-        tables[2].rows.push_back({QString::fromUtf8(CheckName(c)), s ? Fixed(read.figure, kCheckDecimals[i]) : QString(),
+        tables[2].rows.push_back({CoreText(CheckName(c)), s ? Fixed(read.figure, kCheckDecimals[i]) : QString(),
                                   LimitCell(read, kCheckDecimals[i]),
-                                  s ? (failed.Has(c) ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"))
+                                  s ? (failed.Has(c) ? tr("nevyhovuje") : tr("vyhovuje"))
                                     : QString(),
-                                  QString::fromUtf8(CheckMeaning(c))});
+                                  CoreText(CheckMeaning(c))});
         if (c != Check::InterferenceS2) continue;
         // The two figures the interference check holds the lesser of.
         for (const InterferenceRow& row : kInterferenceRows)
-            tables[2].rows.push_back({QString::fromUtf8(row.name),
+            tables[2].rows.push_back({tr(row.name),
                                       s ? Fixed(s->figures.*row.figure, kCheckDecimals[i]) : QString(), QString(),
-                                      QString(), QString::fromUtf8(row.meaning)});
+                                      QString(), tr(row.meaning)});
     }
     return tables;
 }

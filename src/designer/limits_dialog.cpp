@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core_texts.h"
 #include "entry_controller.h"
 #include "look.h"
 #include "shown_text.h"
@@ -41,7 +42,7 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
 void LimitsDialog::CreateControls()
 {
     setObjectName(QStringLiteral("LimitsDialog"));
-    setWindowTitle(QStringLiteral("Meze kontrol"));
+    setWindowTitle(tr("Meze kontrol"));
     setFont(PixelFont(Face::Designer, kFontSize));
     setWindowModality(Qt::WindowModal);
 
@@ -50,11 +51,11 @@ void LimitsDialog::CreateControls()
     for (int i = 0; i < kLimitFieldCount; ++i) {
         if (kLimitFields[i].limit == &CheckLimits::toolAddendum) {
             // The tool and the ring's tip change the figures, not their limits.
-            auto* heading = new QLabel(QStringLiteral("Nástroj (základní profil) a hlava věnce:"), this);
+            auto* heading = new QLabel(tr("Nástroj (základní profil) a hlava věnce:"), this);
             heading->setObjectName(QStringLiteral("ToolHeading"));
             fields->addWidget(heading, row++, 0, 1, 2);
         }
-        auto* caption = new QLabel(QString::fromUtf8(kLimitFields[i].caption), this);
+        auto* caption = new QLabel(CoreText(kLimitFields[i].caption), this);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(kLimitFields[i].name));
         field->setFont(PixelFont(Face::Designer, kFieldFontSize));
@@ -64,17 +65,17 @@ void LimitsDialog::CreateControls()
         fields->addWidget(field, row++, 1);
         Fields[i] = field;
     }
-    auto* note = new QLabel(QStringLiteral("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
+    auto* note = new QLabel(tr("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
                                            "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"
                                            "Meze platí do konce běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LimitsNote"));
 
-    DefaultsButton = new QPushButton(QStringLiteral("Výchozí"), this);
+    DefaultsButton = new QPushButton(tr("Výchozí"), this);
     DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    CancelButton = new QPushButton(tr("Zrušit"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DefaultsButton);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "check_cells.h"
+#include "core_texts.h"
 #include "entry_controller.h"
 #include "field_rule.h"
 #include "look.h"
@@ -27,7 +30,9 @@ constexpr int kFieldFontSize = 16;  // the designer's fields
 constexpr QSize kFieldSize(72, 28);
 
 const char* const kMaterialNames[3] = {"Material1Box", "MaterialSBox", "Material2Box"};
-const char* const kMaterialCaptions[3] = {"Materiál kola 1", "Materiál satelitů", "Materiál korunového kola 2"};
+const char* const kMaterialCaptions[3] = {QT_TRANSLATE_NOOP("planetovka::LoadDialog", "Materiál kola 1"),
+                                          QT_TRANSLATE_NOOP("planetovka::LoadDialog", "Materiál satelitů"),
+                                          QT_TRANSLATE_NOOP("planetovka::LoadDialog", "Materiál korunového kola 2")};
 
 int RatingInputs::*const kMaterialOf[3] = {&RatingInputs::material1, &RatingInputs::materialS,
                                            &RatingInputs::material2};
@@ -35,7 +40,7 @@ int RatingInputs::*const kMaterialOf[3] = {&RatingInputs::material1, &RatingInpu
 QString MaterialText(const Material& m)
 {
     return QStringLiteral("%1 (σHlim %2, σFlim %3 N/mm²)")
-        .arg(QString::fromUtf8(m.name))
+        .arg(CoreText(m.name))
         .arg(m.sigmaHlim, 0, 'f', 0)
         .arg(m.sigmaFlim, 0, 'f', 0);
 }
@@ -71,7 +76,7 @@ LoadDialog::LoadDialog(QWidget* parent) : QDialog(parent)
 void LoadDialog::CreateControls()
 {
     setObjectName(QStringLiteral("LoadDialog"));
-    setWindowTitle(QStringLiteral("Zatížení"));
+    setWindowTitle(tr("Zatížení"));
     setFont(PixelFont(Face::Designer, kFontSize));
     setWindowModality(Qt::WindowModal);
 
@@ -85,18 +90,18 @@ void LoadDialog::CreateControls()
         auto* box = new QComboBox(this);
         box->setObjectName(QString::fromLatin1(kMaterialNames[g]));
         for (const Material& m : kMaterials) box->addItem(MaterialText(m));
-        auto* caption = new QLabel(QString::fromUtf8(kMaterialCaptions[g]), this);
+        auto* caption = new QLabel(tr(kMaterialCaptions[g]), this);
         caption->setBuddy(box);
         grid->addWidget(caption, row, 0);
         grid->addWidget(box, row, 1, 1, 2);
         Materials[g] = box;
     }
-    WidthInMillimetres = new QRadioButton(QStringLiteral("platí"), this);
+    WidthInMillimetres = new QRadioButton(tr("platí"), this);
     WidthInMillimetres->setObjectName(QStringLiteral("WidthInMillimetres"));
-    WidthPerD1 = new QRadioButton(QStringLiteral("platí"), this);
+    WidthPerD1 = new QRadioButton(tr("platí"), this);
     WidthPerD1->setObjectName(QStringLiteral("WidthPerD1"));
     for (int i = 0; i < kLoadFieldCount; ++i, ++row) {
-        auto* caption = new QLabel(QString::fromUtf8(kLoadFields[i].caption), this);
+        auto* caption = new QLabel(CoreText(kLoadFields[i].caption), this);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(kLoadFields[i].name));
         field->setFont(PixelFont(Face::Designer, kFieldFontSize));
@@ -108,17 +113,17 @@ void LoadDialog::CreateControls()
         if (kLoadFields[i].value == &RatingInputs::bPerD1) grid->addWidget(WidthPerD1, row, 2);
         Fields[i] = field;
     }
-    auto* note = new QLabel(QStringLiteral("Šířka ozubení je společná všem třem kolům. Zatížení platí do konce "
+    auto* note = new QLabel(tr("Šířka ozubení je společná všem třem kolům. Zatížení platí do konce "
                                            "běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LoadNote"));
     note->setWordWrap(true);
 
-    DefaultsButton = new QPushButton(QStringLiteral("Výchozí"), this);
+    DefaultsButton = new QPushButton(tr("Výchozí"), this);
     DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    CancelButton = new QPushButton(tr("Zrušit"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     // Enter in a list of materials must not close the dialog.
     for (QPushButton* b : {DefaultsButton, OkButton, CancelButton}) b->setAutoDefault(false);
@@ -169,7 +174,7 @@ void LoadDialog::SetInputs(const RatingInputs& inputs)
 
 void LoadDialog::ShowInputs()
 {
-    OperatingPoint->setText(QString::fromStdString(OperatingPointText(mode_, edited_.T1, edited_.n1U)));
+    OperatingPoint->setText(OperatingPointToolTip(mode_, edited_.T1, edited_.n1U));
     for (int g = 0; g < 3; ++g) {
         const QSignalBlocker quiet(Materials[g]);
         const int index = edited_.*kMaterialOf[g];
@@ -191,9 +196,9 @@ void LoadDialog::Accept()
     // The inputs are kept; the sets are shown unrated ("–") until the
     // calculator has a load.
     if (mode_ < 1 || mode_ > 6)
-        ShowMessage(this, QString::fromUtf8(kErrorCaption), QString::fromUtf8(kDifferentialMessage));
+        ShowMessage(this, CoreText(kErrorCaption), CoreText(kDifferentialMessage));
     else if (!(inputs_.T1 > 0))
-        ShowMessage(this, QString::fromUtf8(kErrorCaption), QString::fromUtf8(kNoTorqueMessage));
+        ShowMessage(this, CoreText(kErrorCaption), CoreText(kNoTorqueMessage));
     emit InputsAccepted(inputs_);
     accept();
 }
@@ -201,7 +206,7 @@ void LoadDialog::Accept()
 LoadDialog* InstallLoadDialog(QWidget* window, QMenu* listMenu)
 {
     auto* dialog = new LoadDialog(window);
-    auto* action = new QAction(QStringLiteral("Zatížení…"), window);
+    auto* action = new QAction(QCoreApplication::translate("planetovka::LoadDialog", "Zatížení…"), window);
     action->setObjectName(QStringLiteral("LoadAction"));
     // After "Meze kontrol…", or last when the menu has none.
     QAction* before = nullptr;

@@ -15,6 +15,7 @@
 
 #include "check_cells.h"
 #include "check_texts.h"
+#include "core_texts.h"
 #include "parallel_search.h"
 
 namespace planetovka {
@@ -275,10 +276,12 @@ QString SolutionModel::CellText(int row, int column) const
     char text[kMostCellChars + 16];
     const std::int64_t searchIndex = SearchIndex(row);
     // A row painted has its checks computed now, unless they are kept.
-    if (const int check = kSolutionColumns[column].check; check >= 0)
-        return QString::fromUtf8(text, WriteCheckCell(text, checks_.Row(searchIndex), static_cast<CheckColumn>(check),
-                                                      separator.substr(0, 8)) -
-                                           text);
+    if (const int check = kSolutionColumns[column].check; check >= 0) {
+        const auto c = static_cast<CheckColumn>(check);
+        const QString cell =
+            QString::fromUtf8(text, WriteCheckCell(text, checks_.Row(searchIndex), c, separator.substr(0, 8)) - text);
+        return c == CheckColumn::Verdict ? VerdictText(cell) : cell;
+    }
     const ListedRow listed = rows_.Row(searchIndex);
     return QString::fromUtf8(text, WriteCell(text, listed, column, separator.substr(0, 8)) - text);
 }
@@ -326,7 +329,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
 QVariant SolutionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
-    if (role == Qt::DisplayRole) return QString::fromUtf8(kSolutionColumns[section].caption);
+    if (role == Qt::DisplayRole) return CoreText(kSolutionColumns[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return QVariant();
 }

@@ -122,6 +122,28 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
               "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S na použitelné evolventě");
 }
 
+namespace {
+
+// A translation that knows the heading, one sentence (its places in another
+// order) and one name.
+std::string Translated(const char* czech)
+{
+    const std::string text = czech;
+    if (text == kFailsHeading) return "Fails:";
+    if (text == kBelowLimit) return "%1 is %2, short by %4 of %3 (%5)";
+    if (text == CheckName(Check::Undercut1)) return "undercut 1";
+    return text;
+}
+
+}  // namespace
+
+TEST(CheckTexts, ToolTipTranslatesItsSentencesWhole)
+{
+    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.2f, 0.3f, 0.3f, 0.3f, -0.02f, 0.1f, 0.f, 0.5f}), CheckLimits{}, ".",
+                           RatingInputs{}, Translated),
+              "Fails:\nundercut 1 is -0.02, short by 0.02 of 0 (korekce kola 1 nad mezí podřezání, x1 − x1min)");
+}
+
 TEST(LimitFields, RangesAndMessages)
 {
     const std::vector<std::string> names = {"ContactRatio1SLimit", "ContactRatioS2Limit", "TipThicknessLimit",

@@ -33,9 +33,10 @@ test "$(field Architecture)" = "$arch" || fail "Architecture: $(field Architectu
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is no 'name <address>': $(field Maintainer)"
 test -n "$(field Section)" || fail "no Section"
 test "$(field Description | wc -l)" -ge 2 || fail "Description has no text below its synopsis"
-# The linked libraries, as dpkg-shlibdeps finds them, and the SVG plugin,
-# which no linker table shows.
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 shared-mime-info; do
+# The linked libraries, as dpkg-shlibdeps finds them, the SVG plugin, which
+# no linker table shows, and Qt's catalogues for its dialogs in Czech.
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 shared-mime-info \
+           qt6-translations-l10n; do
   [[ ", $(field Depends), " =~ ,\ $dep[\ ,] ]] || fail "Depends lacks $dep: $(field Depends)"
 done
 

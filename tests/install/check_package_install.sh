@@ -22,6 +22,8 @@ trap 'apt-get purge -y -qq planetovka > /dev/null 2>&1 || true' EXIT
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq --no-install-recommends "$deb"
 dpkg-query -W -f='${Status}\n' planetovka | grep -q 'install ok installed'
+# Qt's Czech catalogue came with it, without the recommended packages.
+test -f /usr/share/qt6/translations/qtbase_cs.qm || { echo "no Qt Czech catalogue after the install"; exit 1; }
 desktop-file-validate /usr/share/applications/cz.planetovka.Planetovka.desktop
 "$here/start_under_xvfb.sh" /usr/bin/planetovka
 # A design file named on the command line, as the desktop hands it over:

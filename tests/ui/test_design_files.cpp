@@ -38,39 +38,14 @@
 #include "settings.h"
 #include "state.h"
 #include "test_designer_support.h"
+#include "test_session_support.h"
 #include "window_fixture.h"
 
 using namespace planetovka;
 
 namespace {
 
-// One run of the program: both windows, the settings in a store of the
-// test's own, the design files and the data sheet.
-struct Session {
-    explicit Session(const QString& ini) : store(ini, QSettings::IniFormat), settings(store)
-    {
-        ResetGlobal();
-        calculator = std::make_unique<TForm1>();
-        designer = std::make_unique<TForm2>();
-        files = std::make_unique<DesignFiles>(*calculator, *designer, settings);
-        sheet = std::make_unique<DataSheet>(*calculator, *designer, *files);
-        files->TakeSettings();
-    }
-    ~Session()
-    {
-        files->KeepSettings();
-        sheet.reset();
-        files.reset();
-        designer.reset();
-        calculator.reset();
-    }
-    QSettings store;
-    Settings settings;
-    std::unique_ptr<TForm1> calculator;
-    std::unique_ptr<TForm2> designer;
-    std::unique_ptr<DesignFiles> files;
-    std::unique_ptr<DataSheet> sheet;
-};
+using uitest::Session;
 
 QLineEdit* Field(QWidget* w, int i) { return w->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
 

@@ -1,6 +1,6 @@
 // The English catalogue against the sources: lupdate run over the windows'
 // sources into a copy of the catalogue in the tree finds every text of the
-// translated contexts finished; placeholders and edge blanks survive the
+// contexts finished; placeholders and edge blanks survive the
 // translation; the table of the core's texts holds exactly the core's texts
 // in words; and the language is chosen as the command line asks.
 #include <QApplication>
@@ -18,11 +18,14 @@
 #include "check_texts.h"
 #include "checks.h"
 #include "core_texts.h"
+#include "design_file.h"
 #include "design_params.h"
 #include "field_rule.h"
 #include "language.h"
 #include "limit_fields.h"
 #include "list_columns.h"
+#include "load_fields.h"
+#include "materials.h"
 #include "modes.h"
 
 using namespace planetovka;
@@ -67,28 +70,20 @@ std::vector<Message> ReadCatalogue(const QString& path, QString* error)
     return messages;
 }
 
-// The contexts of the catalogue: whether each is translated.  A context
-// lupdate finds that this table does not list fails the test, so that a new
-// window's texts are not forgotten.
-struct ContextRow {
-    const char* context;
-    bool translated;
-};
-constexpr ContextRow kContexts[] = {
-    {"planetovka::TForm1", true},
-    {"planetovka::CoreTexts", true},
-    {"planetovka::EntryController", true},
-    {"planetovka::TForm2", false},
-    {"planetovka::DetailsDialog", false},
-    {"planetovka::LimitsDialog", false},
-    {"planetovka::SolutionModel", false},
+// The contexts of the catalogue, every one translated.  A context lupdate
+// finds that this table does not list fails the test, so that a new window's
+// texts are not forgotten.
+constexpr const char* kContexts[] = {
+    "planetovka::TForm1",        "planetovka::CoreTexts",    "planetovka::EntryController",
+    "planetovka::TForm2",        "planetovka::DetailsDialog", "planetovka::LimitsDialog",
+    "planetovka::LoadDialog",    "planetovka::DesignFiles",  "planetovka::DataSheet",
 };
 
-const ContextRow* FindContext(const QString& name)
+bool Listed(const QString& name)
 {
-    for (const ContextRow& row : kContexts)
-        if (name == QLatin1String(row.context)) return &row;
-    return nullptr;
+    for (const char* context : kContexts)
+        if (name == QLatin1String(context)) return true;
+    return false;
 }
 
 QStringList Placeholders(const QString& text)
@@ -132,6 +127,15 @@ QStringList CoreTextsOfTheCore()
     }
     for (int c = 0; c < kCheckColumns; ++c) texts << QString::fromUtf8(CheckColumnCaption(static_cast<CheckColumn>(c)));
     for (const SolutionColumn& c : kSolutionColumns) texts << QString::fromUtf8(c.caption);
+    for (const LoadField& f : kLoadFields) texts << QString::fromUtf8(f.caption) << QString::fromUtf8(f.message);
+    for (const Material& m : kMaterials) texts << QString::fromUtf8(m.name);
+    for (const char* t : {kNoTorqueMessage, kDifferentialMessage, kOperatingPoint, kHeldGearTorque, kSunGearTorque,
+                          kFailsHeading, kAboveUpperLimit, kBelowLimit, kNoFigure, kNotRated, kContactSafetyMeaning,
+                          kBendingSafetyMeaning, kUnknownModeMessage, kModesDisagreeMessage, kTeethOutOfRangeMessage,
+                          kRatioOutOfRangeMessage, kNegativeValuesMessage, kHeldMemberTurnsMessage,
+                          kNoWorkingSetMessage, kMemberDisagreesMessage, kNotASetMessage, kUnknownMaterialMessage,
+                          kWidthModeMessage})
+        texts << QString::fromUtf8(t);
     texts.removeDuplicates();
     return texts;
 }
@@ -175,28 +179,25 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    // Every context lupdate finds is listed as translated or still to do.
+    // Every context lupdate finds is listed.
     void everyContextIsListed()
     {
         for (const auto* messages : {&kept_, &fresh_})
             for (const Message& m : *messages)
-                QVERIFY2(FindContext(m.context), qPrintable(QStringLiteral("unlisted context ") + m.context));
+                QVERIFY2(Listed(m.context), qPrintable(QStringLiteral("unlisted context ") + m.context));
     }
 
     void contextFinished_data()
     {
         QTest::addColumn<QString>("context");
-        QTest::addColumn<bool>("translated");
-        for (const ContextRow& row : kContexts) QTest::newRow(row.context) << QString::fromLatin1(row.context) << row.translated;
+        for (const char* context : kContexts) QTest::newRow(context) << QString::fromLatin1(context);
     }
 
-    // A translated context has no unfinished text, none vanished from the
+    // Every context has no unfinished text, none vanished from the
     // sources, none the sources hold that the catalogue lacks.
     void contextFinished()
     {
         QFETCH(QString, context);
-        QFETCH(bool, translated);
-        if (!translated) QSKIP("the designer's windows are still to translate");
         if (!error_.isEmpty()) QSKIP(qPrintable(error_));
         int seen = 0;
         for (const auto& [what, messages] : {std::pair{"in the tree", &kept_}, std::pair{"after lupdate", &fresh_}}) {
