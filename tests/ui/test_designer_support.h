@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -21,6 +20,7 @@
 
 #include "design_params.h"
 #include "designer_window.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"
