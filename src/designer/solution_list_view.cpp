@@ -36,6 +36,14 @@ SolutionListView::SolutionListView(QWidget* parent)
     setVerticalScrollMode(ScrollPerPixel);
 }
 
+// A view closed as it goes (a window of its own) hides its header, which
+// tells its new geometry: no longer to this view.
+SolutionListView::~SolutionListView()
+{
+    disconnect(header_, nullptr, this, nullptr);
+    for (const QMetaObject::Connection& c : modelConnections_) disconnect(c);
+}
+
 void SolutionListView::setModel(QAbstractItemModel* model)
 {
     for (const QMetaObject::Connection& c : modelConnections_) disconnect(c);

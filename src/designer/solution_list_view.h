@@ -26,6 +26,7 @@ class SolutionListView : public QAbstractItemView {
     Q_OBJECT
 public:
     explicit SolutionListView(QWidget* parent = nullptr);
+    ~SolutionListView() override;
 
     void setModel(QAbstractItemModel* model) override;
     QHeaderView* horizontalHeader() const { return header_; }
