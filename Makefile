@@ -60,14 +60,19 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
 
-# The core's tests under ThreadSanitizer: the search on worker threads,
-# paused, stopped and started again from the thread that controls it.
+# The core's, the list's (model) and the windows' tests under ThreadSanitizer:
+# the search, the checks' workers, the view's sorts and merges and the
+# export on the program's pool, met by every change of the list from the
+# window's thread.  Qt is not built with ThreadSanitizer: tests/tsan/qt.supp
+# leaves out what happens inside Qt's own libraries only.  The window tests
+# run several times slower under it: Qt Test's watchdog gets 25 minutes.
+TSAN_OPTIONS_ALL = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan/qt.supp
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLANETOVKA_WERROR=$(WERROR) -DPLANETOVKA_TSAN=ON -DPLANETOVKA_BENCH=OFF
-	cmake --build $(TSAN_BUILD) --target core_tests -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j $(JOBS) -L core
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1500000 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|ui' --timeout 3600
 
 # Every benchmark in one run, from a Release build (bench/run_all.sh says
 # what it reports and which variables choose the runs).

@@ -40,7 +40,7 @@ ListChecks::~ListChecks()
         stopping_ = true;
     }
     work_.notify_all();
-    for (std::thread& t : workers_) t.join();
+    for (WorkPool::Job& w : workers_) w.Join();
     FreeFigures();
 }
 
@@ -83,6 +83,30 @@ void ListChecks::FreeFigures()
 
 // ---- Limits and marks --------------------------------------------------------
 
+CheckMarks CheckMarks::Of(const CheckLimits& limits)
+{
+    CheckMarks m;
+    m.limits = limits;
+    for (int c = 0; c < kCheckCount; ++c) {
+        const CheckReading read = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c));
+        m.limitOf[static_cast<std::size_t>(c)] = read.limit;
+        m.upperOf[static_cast<std::size_t>(c)] = read.upper;
+    }
+    return m;
+}
+
+CheckFailures CheckMarks::Mark(const RowFigures& f) const
+{
+    // As MarkChecks: a figure passes when it is at least its limit and at
+    // most its upper one, and one that is not a number fails.
+    CheckFailures failed;
+    for (std::size_t c = 0; c < kCheckCount; ++c) {
+        const auto figure = static_cast<double>(f.figure[c]);
+        if (!(figure >= limitOf[c] && figure <= upperOf[c])) failed.Add(static_cast<Check>(c));
+    }
+    return failed;
+}
+
 void ListChecks::SetLimits(const CheckLimits& limits)
 {
     // Another tool or ring tip changes the figures themselves: they are
@@ -91,24 +115,7 @@ void ListChecks::SetLimits(const CheckLimits& limits)
         Clear();
         tool_ = ToolOf(limits);
     }
-    limits_ = limits;
-    for (int c = 0; c < kCheckCount; ++c) {
-        const CheckReading read = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c));
-        limitOf_[static_cast<std::size_t>(c)] = read.limit;
-        upperOf_[static_cast<std::size_t>(c)] = read.upper;
-    }
-}
-
-CheckFailures ListChecks::Mark(const RowFigures& f) const
-{
-    // As MarkChecks: a figure passes when it is at least its limit and at
-    // most its upper one, and one that is not a number fails.
-    CheckFailures failed;
-    for (std::size_t c = 0; c < kCheckCount; ++c) {
-        const auto figure = static_cast<double>(f.figure[c]);
-        if (!(figure >= limitOf_[c] && figure <= upperOf_[c])) failed.Add(static_cast<Check>(c));
-    }
-    return failed;
+    marks_ = CheckMarks::Of(limits);
 }
 
 // ---- Figures -------------------------------------------------------------------
@@ -181,8 +188,18 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
     // waits for the reading only, never for the checks.
     local.rows.resize(static_cast<std::size_t>(rows - done));
     if (gated && !BeginRead()) return Filled::Cancelled;
-    for (std::int32_t i = done; i < rows; ++i) local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
-    if (gated) EndRead();
+    {
+        // Ends the read however the reading ends: a change waits for it.
+        struct Reading {
+            ListChecks* checks;
+            ~Reading()
+            {
+                if (checks) checks->EndRead();
+            }
+        } reading{gated ? this : nullptr};
+        for (std::int32_t i = done; i < rows; ++i)
+            local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
+    }
     for (std::int32_t i = done; i < rows; ++i)
         chunk.figures[i] = FiguresOf(local.rows[static_cast<std::size_t>(i - done)], local);
     chunk.computed.store(rows, std::memory_order_release);
@@ -248,6 +265,7 @@ void ListChecks::ComputeAll()
 {
     const std::int64_t rows = rows_.Count();
     outOfMemory_.store(false, std::memory_order_relaxed);
+    workFailed_.store(false, std::memory_order_relaxed);
     if (!EnsureChunks(rows)) {
         outOfMemory_.store(true, std::memory_order_relaxed);
         return;
@@ -280,10 +298,11 @@ void ListChecks::ComputeAll()
 void ListChecks::StartWorkers()
 {
     if (!workers_.empty()) return;
-    try {
-        for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer workers still compute everything; with none, ComputeAll does.
+    // Fewer workers still compute everything; with none, ComputeAll does.
+    for (int i = 0; i < threads_; ++i) {
+        WorkPool::Job worker = WorkPool::Shared().TryStart([this](std::stop_token) { Work(); });
+        if (!worker.Started()) break;
+        workers_.push_back(std::move(worker));
     }
 }
 
@@ -309,7 +328,13 @@ void ListChecks::ComputeHere()
 void ListChecks::Work()
 {
     Local local;
-    local.rows.reserve(kChunkRows);
+    try {
+        local.rows.reserve(kChunkRows);
+    } catch (const std::bad_alloc&) {
+        // A chunk's rows are then had as its computation reads them, where
+        // a failure stops the run as any other lack of memory does: a
+        // worker that ended here would leave the run waiting for ever.
+    }
     for (;;) {
         std::int64_t c = 0, target = 0;
         {
@@ -328,7 +353,17 @@ void ListChecks::Work()
         // The window's thread may be computing this chunk for a row it paints
         // (a tenth of a millisecond), or another worker the rows it had.
         while (chunk.busy.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-        const Filled f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        Filled f = Filled::Done;
+        try {
+            f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        } catch (const std::bad_alloc&) {
+            outOfMemory_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        } catch (...) {
+            // The run stops as without memory; the owner hears of it.
+            workFailed_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        }
         chunk.busy.store(false, std::memory_order_release);
 
         bool covered = false;

@@ -31,6 +31,7 @@
 #include "design_params.h"
 #include "geometry.h"
 #include "search.h"
+#include "work_pool.h"
 
 namespace planetovka {
 
@@ -68,6 +69,16 @@ RowFigures KeptFigures(const CheckFigures& f);
 struct RowChecks {
     RowFigures figures;
     CheckFailures failures;
+};
+
+// Limits as rows are marked with them: a copy of these is what a reader on
+// another thread (an export) marks with while the list's own change.
+struct CheckMarks {
+    CheckLimits limits;
+    std::array<double, kCheckCount> limitOf{};
+    std::array<double, kCheckCount> upperOf{};
+    static CheckMarks Of(const CheckLimits& limits);
+    CheckFailures Mark(const RowFigures& f) const;
 };
 
 class ListChecks {
@@ -109,8 +120,9 @@ public:
     // another tool or ring tip (ToolOf) forget every figure, as Clear: the
     // owner computes them again where it needs them all.
     void SetLimits(const CheckLimits& limits);
-    const CheckLimits& Limits() const { return limits_; }
-    CheckFailures Mark(const RowFigures& f) const;
+    const CheckLimits& Limits() const { return marks_.limits; }
+    const CheckMarks& Marks() const { return marks_; }
+    CheckFailures Mark(const RowFigures& f) const { return marks_.Mark(f); }
 
     // A row's figures and marks; when its chunk has none yet, they are
     // computed now (its chunk's listed rows, about a tenth of a millisecond).
@@ -147,6 +159,10 @@ public:
     // The memory for the figures ran out: the rows without figures are
     // computed afresh whenever they are read, and a bulk run stops.
     bool OutOfMemory() const { return outOfMemory_.load(std::memory_order_relaxed); }
+    // A worker's computation failed otherwise (an exception of the checks):
+    // the bulk run stopped as it does without memory, the rows are as they
+    // were.  Cleared by the next ComputeAll.
+    bool WorkFailed() const { return workFailed_.load(std::memory_order_relaxed); }
 
     // The memory the figures and their chunks take.
     std::int64_t Bytes() const;
@@ -199,14 +215,13 @@ private:
     const CheckedRows& rows_;
     const int threads_;
     Transverse transverse_;
-    CheckLimits limits_;
-    std::array<double, kCheckCount> limitOf_{};
-    std::array<double, kCheckCount> upperOf_{};
+    CheckMarks marks_;
     CheckTool tool_;  // changed only with every figure forgotten and no worker busy
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};
     std::atomic<bool> outOfMemory_{false};
+    std::atomic<bool> workFailed_{false};
 
     std::mutex basesMutex_;
     std::vector<std::pair<const DesignParams*, CheckBasis>> bases_;
@@ -223,7 +238,7 @@ private:
     bool cancel_ = false;
     std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<WorkPool::Job> workers_;  // on the program's pool
     std::function<void()> onAllComputed_;
 
     std::mutex gateMutex_;

@@ -17,6 +17,8 @@
 namespace planetovka {
 
 class ListChecks;
+struct CheckMarks;
+struct RowFigures;
 struct RowChecks;
 
 struct ListedRow {
@@ -28,6 +30,12 @@ struct ListedRow {
     // rows whose list keeps no checks.
     const ListChecks* checks = nullptr;
     std::int64_t index = -1;
+    // The limits the row is marked with: its list's, or a copy that a
+    // reader on another thread took with its rows.
+    const CheckMarks* marks = nullptr;
+    // The row's figures computed for it alone, where its list keeps none
+    // yet (a copy of one row): they go before the kept ones.
+    const RowFigures* figures = nullptr;
 };
 
 // The row's checks when its figures are kept (they are not computed here);

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "check_texts.h"
@@ -79,7 +80,7 @@ constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
 constexpr int kChecksTickMs = 30;
 // After a search of up to this many rows every row's figures are computed
 // on their own (a fraction of a second on the workers the search has left,
-// 72 MB), so that Label39's tooltip can say how many pass; a longer list's
+// 128 MB), so that Label39's tooltip can say how many pass; a longer list's
 // wait until something needs them.
 constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 // Label39's tooltip counts the rows that pass by this many at a time (a
@@ -102,6 +103,8 @@ QString SaveFailure(const ExportTask& task)
     const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
     const QString folder = QFileInfo(file).absolutePath();
     if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
+    if (task.FileProblem() == AtomicFile::Problem::None)
+        return QStringLiteral("Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.").arg(file);
     switch (task.FileProblem()) {
     case AtomicFile::Problem::NoFolder:
         return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
@@ -111,6 +114,7 @@ QString SaveFailure(const ExportTask& task)
     case AtomicFile::Problem::NoSpace:
         return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
             .arg(file);
+
     default:
         return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
             .arg(file)
@@ -273,7 +277,18 @@ void TForm2::Button1Click()
         runAllowed_ = true;
         Button5->setText(QStringLiteral("Pozastavit"));
         OrderDesignRanges();
-        RunSearch();
+        try {
+            RunSearch();
+        } catch (const std::system_error&) {
+            // Not one worker could start: nothing was searched, the list is
+            // as "Vymazat" leaves it.
+            solutions_->SetLive(false);
+            ClearProgress();
+            SetLabel39(QString(), kBlack);
+            ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                        QStringLiteral("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+            break;
+        }
         // Leaving comes first: a search asked for together with it is dropped.
     } while (restartRequested_ && !closeRequested_);
     restartRequested_ = false;
@@ -298,9 +313,10 @@ void TForm2::RunSearch()
 
     listFull_ = false;
     listHeld_ = false;
-    // A row costs its figures too once its checks are computed.
+    // A row costs its figures too once its checks are computed, and what a
+    // sort of the list takes.
     solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_
-                                          : RowsMemoryAllows(sizeof(SolutionRow) + ListChecks::kBytesPerRow));
+                                          : RowsMemoryAllows(ListedRowBytes()));
     solutions_->SetLive(true);
     mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
@@ -378,12 +394,15 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions(bool final)
 {
     ListChecks& checks = solutions_->Checks();
-    // A list that goes by the checks shows rows only with their figures, and
-    // takes the search's rows only once the last ones have them (the search
-    // keeps the new ones meanwhile).  False: the rows wait for a bulk run.
+    // A list that goes by the checks shows rows only with their figures.
+    // Beside the running search the rows join in chunks as they are
+    // checked: those the last bulk run has covered are shown (and what
+    // waited for their checks is done), then the search's newest are taken
+    // and checked next.  At the end, and while paused, the last rows' checks
+    // are waited for.  False: the rows wait for a bulk run.
     const auto checksReady = [&] {
         if (!ChecksNeeded() || AllChecksKept()) return true;
-        if (!checks.OutOfMemory()) {
+        if (!checks.OutOfMemory() && !checks.WorkFailed()) {
             StartChecks();
             if (!final) return false;
             checks.Wait();
@@ -393,15 +412,31 @@ void TForm2::FlushSolutions(bool final)
         ChecksFailed();
         return true;
     };
-    if (!checksReady()) return;
-    if (search_) {
+    const auto takeSearchRows = [&] {
+        if (!search_) return;
         // The checks' workers may be reading the rows.
         ListChecks::RowsChange change(checks);
         if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    };
+    if (!final && ChecksNeeded()) {
+        if (!checksReady()) return;
+        if (WaitsForChecks()) ChecksDone();
+        ShowStaged(false);
+        takeSearchRows();
+        if (ChecksNeeded() && solutions_->HasStaged()) StartChecks();
+        return;
     }
+    if (!checksReady()) return;
+    takeSearchRows();
     // A full list ends the search: its last rows are listed now.
     final = final || listFull_;
     if (!solutions_->HasStaged() || !checksReady()) return;
+    ShowStaged(final);
+}
+
+void TForm2::ShowStaged(bool final)
+{
+    if (!solutions_->HasStaged()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -412,13 +447,22 @@ void TForm2::FlushSolutions(bool final)
     solutions_->SetBackgroundMerges(!final);
     solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
     solutions_->Publish();
+    if (solutions_->PublishFailed()) {
+        // The list went back to the search's order, every row shown.
+        PassingOnly->setChecked(false);
+        afterChecks_ = 0;
+        ShowOrder();
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v "
+                                   "pořadí výpočtu."));
+    }
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the
     // last in the search's order, the first ones in a sorted list (where the
     // list stays at its top).  Held, it keeps the rows the user looks at.
     if (listHeld_)
         KeepAnchor(anchor);
-    else if (!sorted)
+    else if (!solutions_->Order().Sorted())
         ListView1->scrollToBottom();
     ShowText(Label39, QString::number(solutions_->Listed()));
     ShowPassing();
@@ -637,7 +681,9 @@ void TForm2::ApplyOrder(SortOrder next)
 {
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
-    solutions_->SetOrder(next);
+    if (!solutions_->SetOrder(next))
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
     ShowOrder();
     const int row = SelectedRow();
     if (row >= 0)
@@ -688,17 +734,31 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
-    // The row's checks, computed now unless kept.  A chunk a bulk run is
-    // computing is its own for a fraction of a millisecond; without memory
-    // for the figures the copy leaves the checks' cells empty.
+    // The row's checks, computed now unless kept (a chunk a bulk run is
+    // computing has them in a moment): the copy writes them as computed.
     const std::int64_t searchIndex = solutions_->SearchIndex(row);
-    ListChecks& checks = solutions_->Checks();
-    for (int attempt = 0; attempt < 100000 && !checks.Kept(searchIndex) && !checks.OutOfMemory(); ++attempt) {
-        checks.Row(searchIndex);
-        if (!checks.Kept(searchIndex)) std::this_thread::yield();
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(
-        RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
+    const RowFigures figures = solutions_->Checks().Row(searchIndex).figures;
+    class OneRow final : public ListedRows {
+    public:
+        OneRow(const ListedRows& rows, std::int64_t index, const RowFigures& figures)
+            : rows_(rows), index_(index), figures_(figures)
+        {
+        }
+        std::int64_t Count() const override { return rows_.Count(); }
+        ListedRow Row(std::int64_t index) const override
+        {
+            ListedRow r = rows_.Row(index);
+            if (index == index_) r.figures = &figures_;
+            return r;
+        }
+
+    private:
+        const ListedRows& rows_;
+        const std::int64_t index_;
+        const RowFigures& figures_;
+    } one(solutions_->Rows(), searchIndex, figures);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(RowsText(one, solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::CopyAllSolutions()
@@ -709,8 +769,8 @@ void TForm2::CopyAllSolutions()
 
 void TForm2::StartCopyAll()
 {
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
-                                             ClipboardFormat(DecimalSeparator())));
+    StartExport(
+        std::make_unique<ExportTask>(ExportTask::Kind::Copy, *solutions_, ClipboardFormat(DecimalSeparator())));
 }
 
 void TForm2::SaveSolutions()
@@ -726,8 +786,8 @@ void TForm2::SaveSolutions()
 void TForm2::StartSave(const QString& name)
 {
     // The list as it is after the dialog: a search may have listed more.
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
-                                             CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
+    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, *solutions_, CsvFormat(DecimalSeparator()),
+                                             QFile::encodeName(name).toStdString()));
 }
 
 QString TForm2::AskFileName()
@@ -873,7 +933,8 @@ void TForm2::ChecksDone()
     if (!AllChecksKept()) {
         // Rows came meanwhile (a search's pump goes on with them), or the
         // memory ran out.
-        if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
+        if ((solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed()) && ChecksNeeded())
+            ChecksFailed();
         return;
     }
     const unsigned then = std::exchange(afterChecks_, 0u);
@@ -908,14 +969,17 @@ void TForm2::ChecksFailed()
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
     ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
-                               "ukazuje všechna řešení."));
+                solutions_->Checks().WorkFailed()
+                    ? QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam "
+                                     "ukazuje všechna řešení.")
+                    : QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
+                                     "ukazuje všechna řešení."));
 }
 
 void TForm2::ShowChecksState()
 {
     // A bulk run that ran out of memory stops without a word.
-    if (WaitsForChecks() && solutions_->Checks().OutOfMemory()) {
+    if (WaitsForChecks() && (solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed())) {
         ChecksFailed();
         return;
     }
@@ -953,7 +1017,11 @@ void TForm2::ApplyFilter(bool on)
     // The selected row stays selected where the filter shows it, and in view.
     const int selected = SelectedRow();
     const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
-    solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter());
+    if (!solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter())) {
+        PassingOnly->setChecked(solutions_->Count() < solutions_->Listed());
+        ShowMessage(this, QString::fromUtf8(kErrorCaption),
+                    QStringLiteral("Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl."));
+    }
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
         const QModelIndex at = solutions_->index(row, 0);
@@ -998,6 +1066,18 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     // tool or ring tip changes the figures: the list forgets them, and what
     // goes by all of them waits for them again.
     const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
+    // A copy or a save under way reads the figures another tool replaces: it
+    // stops (a save leaves no file) and is made again, whole, once the new
+    // figures are in.
+    std::optional<AfterChecks> exportAgain;
+    if (refigured && export_) {
+        exportAgain = AfterChecks::CopyAll;
+        if (export_->GetKind() == ExportTask::Kind::Save) {
+            exportAgain = AfterChecks::Save;
+            fileAfterChecks_ = QFile::decodeName(QByteArray::fromStdString(export_->Path()));
+        }
+        CancelExport();
+    }
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
     if (refigured) {
@@ -1014,6 +1094,7 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
         if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
         else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
             StartChecks();
+        if (exportAgain) WithAllChecks(*exportAgain);
     }
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();

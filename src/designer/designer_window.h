@@ -212,6 +212,8 @@ private:
     // final: every row found so far, also where a sorted list would wait
     // for its next merge.
     void FlushSolutions(bool final);
+    // The rows taken from the search, shown in the list's order.
+    void ShowStaged(bool final);
     // The progress bar and the search's time, brought up to date at the
     // pumps only, so that they cost the search nothing.
     void UpdateProgress();

@@ -32,6 +32,9 @@ void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
     // The view's new rows, as its Prepare gives them, made rows of the list.
+    // Prepare allocates what Commit needs: a failure leaves the list as it
+    // was, and it goes back to the search's order and every row, which
+    // need no memory of their own.
     const auto insert = [this] {
         const int before = Count();
         // The rows the persistent indices (the selection, the current row)
@@ -40,7 +43,20 @@ void SolutionModel::Publish()
         for (const QModelIndex& index : persistentIndexList())
             if (index.row() < before) held.emplace_back(index.row(), SearchIndex(index.row()));
 
-        const std::int64_t added = view_.Prepare(rows_);
+        std::int64_t added = 0;
+        try {
+            added = view_.Prepare(rows_);
+        } catch (...) {
+            publishFailed_ = true;
+            beginResetModel();
+            view_.Clear();
+            SortOrder none;
+            view_.SetOrder(rows_, none);
+            view_.SetFilter(rows_, RowFilter());
+            view_.Add(rows_);
+            endResetModel();
+            return;
+        }
         if (added == 0) {
             view_.Commit();
             return;
@@ -94,19 +110,35 @@ void SolutionModel::Reorder(Change change)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void SolutionModel::SetOrder(SortOrder order)
+bool SolutionModel::SetOrder(SortOrder order)
 {
-    if (order == view_.Order()) return;
-    Reorder([&] { view_.SetOrder(rows_, order); });
+    if (order == view_.Order()) return true;
+    StopReaders(kListView);
+    bool done = true;
+    Reorder([&] {
+        try {
+            view_.SetOrder(rows_, order);
+        } catch (...) {
+            done = false;
+        }
+    });
+    return done;
 }
 
-void SolutionModel::SetFilter(RowFilter filter)
+bool SolutionModel::SetFilter(RowFilter filter)
 {
+    StopReaders(kListView);
     // The number of rows changes: a reset, after which the window selects
     // its row again.
+    bool done = true;
     beginResetModel();
-    view_.SetFilter(rows_, std::move(filter));
+    try {
+        view_.SetFilter(rows_, std::move(filter));
+    } catch (...) {
+        done = false;
+    }
     endResetModel();
+    return done;
 }
 
 void SolutionModel::SetRowLimit(std::int64_t rows)
@@ -116,11 +148,26 @@ void SolutionModel::SetRowLimit(std::int64_t rows)
     rows_.SetCapacity(rowLimit_);
 }
 
+void SolutionModel::StopReaders(unsigned data)
+{
+    // A merge beside the search reads everything: the rows of its snapshot,
+    // their figures and marks (a filter, a sort by a check), the view.
+    view_.StopMerge();
+    // The checks' bulk run reads the rows and writes their figures.
+    if (data & (kListRows | kListFigures)) checks_.Cancel();
+    const std::vector<ListReader*> readers = readers_;
+    for (ListReader* reader : readers)
+        if (reader->Reads() & data) reader->StopReading();
+}
+
+void SolutionModel::AddReader(ListReader* reader) { readers_.push_back(reader); }
+
+void SolutionModel::RemoveReader(ListReader* reader) { std::erase(readers_, reader); }
+
 void SolutionModel::Clear()
 {
     beginResetModel();
-    // The checks' bulk run and a merge beside the search read the rows: they
-    // end first.
+    StopReaders(kListRows | kListFigures | kListLimits | kListView);
     checks_.Clear();
     passingTo_ = passing_ = 0;
     view_.Clear();
@@ -130,11 +177,21 @@ void SolutionModel::Clear()
 
 void SolutionModel::SetLimits(const CheckLimits& limits)
 {
+    // Another tool or ring tip makes other figures: the kept ones go, and
+    // their readers stop first.
+    const bool refigured = ToolOf(limits) != ToolOf(checks_.Limits());
+    StopReaders(kListLimits | (refigured ? kListFigures : 0U));
     checks_.SetLimits(limits);
     passingTo_ = passing_ = 0;
     const int column = Order().column;
     if (column >= 0 && kSolutionColumns[column].check == static_cast<int>(CheckColumn::Verdict))
-        Reorder([&] { view_.SetOrder(rows_, Order()); });
+        Reorder([&] {
+            try {
+                view_.SetOrder(rows_, Order());
+            } catch (...) {
+                // The rows stay in their last order.
+            }
+        });
     if (Count() > 0)
         emit dataChanged(index(0, 0), index(Count() - 1, kColumns - 1),
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
@@ -166,6 +223,15 @@ std::int64_t ProcKilobytes(const char* file, const char* name)
 }
 
 }  // namespace
+
+std::size_t ListedRowBytes()
+{
+    // A sort takes per row: the keys beside the sequence while a search
+    // runs (12), the keyed rows it sorts (16), the new sequence and keys
+    // (12), and the last sequence until the new one is whole (12).
+    constexpr std::size_t kSortBytes = 52;
+    return sizeof(SolutionRow) + ListChecks::kBytesPerRow + kSortBytes;
+}
 
 std::int64_t RowsMemoryAllows(std::size_t bytesPerRow)
 {

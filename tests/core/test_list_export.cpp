@@ -277,14 +277,16 @@ TEST(AtomicFile, ReadOnlyFolder)
 }
 
 // A write that finds no room (here the process's limit on a file's size, as
-// a full disk does) fails the export, and no file is left.
+// a full disk does) fails the export, and no file is left.  The test leaves
+// SIGXFSZ as the program has it: a write past the limit must fail with
+// EFBIG, not end the process.
 TEST(AtomicFile, AFailedWriteLeavesNoFile)
 {
     TempFolder folder;
     const VectorRows rows = ManyRows(100000);
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_TRUE(FileSizeSignalIgnored());
     rlimit small = before;
     small.rlim_cur = 300 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -298,7 +300,6 @@ TEST(AtomicFile, AFailedWriteLeavesNoFile)
         problem = file.Failure();
     }
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(end, ExportEnd::Failed);
     EXPECT_EQ(problem, AtomicFile::Problem::NoSpace);
     EXPECT_TRUE(Files(folder.path).empty());

@@ -451,8 +451,10 @@ private slots:
     {
         EnterLongParameters(form.get());
         bool changedWhileSearching = false;
+        // The search stands paused from the script while the filter goes on
+        // and the tool changes: it surely runs on after them.
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (!PausedWithRows(form.get(), 1)) return false;
                            uitest::Click(form->PassingOnly);
                            return true;
                        },
@@ -472,12 +474,13 @@ private slots:
                            if (QApplication::focusWidget() != field) return false;
                            uitest::Click(form->Limits->OkButton);
                            changedWhileSearching = form->Searching();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] { return !form->Searching() && !form->WaitsForChecks(); }});
         uitest::Click(form->Button1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
-        if (!changedWhileSearching) QSKIP("the search ended before the tool was changed");
+        QVERIFY(changedWhileSearching);
         QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
         const int passing = form->Solutions().Count();
         QVERIFY(passing > 0);
@@ -500,8 +503,12 @@ private slots:
         bool searchingWhenOn = false;
         int shownWhenOn = -1;
         bool allPassed = true, countedAll = true, followed = true;
+        // The search stands paused while the filter goes on, from the
+        // script: it is surely still running then, whatever the machine's
+        // pace, and runs on once the filter is on.
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (form->Solutions().Count() == 0 || !form->Searching()) return false;
+                           uitest::Click(form->Button5);  // "Pozastavit"
                            uitest::Click(form->PassingOnly);
                            return true;
                        },
@@ -509,6 +516,7 @@ private slots:
                            if (form->WaitsForChecks()) return false;
                            searchingWhenOn = form->Searching();
                            shownWhenOn = form->Solutions().Count();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {

@@ -395,10 +395,10 @@ private slots:
         uitest::Click(form->Button1);
 
         // A full disk as the process's limit on a file's size: a write past
-        // it fails as on a full disk (and the signal it raises is ignored).
+        // it fails as on a full disk.  SIGXFSZ stays as the program has it
+        // (which must not end on it).
         rlimit unlimited{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (sizeLimit > 0) {
             rlimit limit = unlimited;
             limit.rlim_cur = static_cast<rlim_t>(sizeLimit);
@@ -410,7 +410,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        std::signal(SIGXFSZ, oldHandler);
 
         const uitest::Box box = boxes.Boxes().front();
         QCOMPARE(box.caption, QStringLiteral("  Chyba !"));

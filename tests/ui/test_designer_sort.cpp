@@ -165,6 +165,7 @@ private slots:
     void sortDuringSearch()
     {
         EnterLongParameters(form.get());
+        const auto oneWorker = SearchesOnOneWorker();
         int checks = 0, outOfOrder = -1, disagreements = 0, lastCount = 0, selectedRow = -1;
         std::int64_t selectedIndex = -1;
         Script script({[&] {

@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +35,16 @@ using planetovka::TForm2;
 // The window tests search on three worker threads, as on a machine with
 // several cores, whatever this machine has.
 inline void SearchOnSeveralThreads() { qputenv("PLANETOVKA_THREADS", "3"); }
+
+// The searches started until the guard goes run on one worker (the list's
+// own threads stay as the designer was opened with): the long search then
+// lasts some times as long as the few listings a test watches while it
+// runs.
+[[nodiscard]] inline auto SearchesOnOneWorker()
+{
+    qputenv("PLANETOVKA_THREADS", "1");
+    return qScopeGuard([] { SearchOnSeveralThreads(); });
+}
 
 // The designer as its window tests open it: the shared state at its start,
 // the list's numbers in the given locale, the window shown and active.  A
@@ -149,6 +161,19 @@ inline std::vector<std::array<int, 3>> ToothNumbers(const TForm2* form)
         teeth.push_back({rec.z1, rec.zS, rec.z2});
     }
     return teeth;
+}
+
+// A script's step: true once the running search stands paused with at
+// least `rows` rows listed.  Until then it pauses and continues the search
+// by turns, each pause listing what was found before it.  A paused search
+// does not end: the steps after surely run during it, whatever the
+// machine's pace.
+inline bool PausedWithRows(TForm2* form, int rows)
+{
+    if (!form->Searching()) return false;
+    if (!form->RunAllowed() && form->Solutions().Count() >= rows) return true;
+    uitest::Click(form->Button5);  // "Pozastavit" or "Pokračovat"
+    return false;
 }
 
 // Steps run one after the other from a timer, each at the timer's ticks
