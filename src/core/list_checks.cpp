@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <new>
 #include <system_error>
 
@@ -42,7 +41,7 @@ ListChecks::~ListChecks()
     }
     work_.notify_all();
     for (WorkPool::Job& w : workers_) w.Join();
-    FreeFigures(true);
+    FreeFigures();
 }
 
 void ListChecks::Begin(const Transverse& t)
@@ -62,7 +61,7 @@ void ListChecks::Clear()
         cancelled_.store(false, std::memory_order_relaxed);
         ++generation_;
     }
-    FreeFigures(false);
+    FreeFigures();
     {
         std::lock_guard<std::mutex> lock(basesMutex_);
         bases_.clear();
@@ -71,46 +70,15 @@ void ListChecks::Clear()
     outOfMemory_.store(false, std::memory_order_relaxed);
 }
 
-void ListChecks::FreeSegment(Segment* segment) noexcept
+void ListChecks::FreeFigures()
 {
-    for (Chunk& c : segment->chunks) delete[] c.figures;
-    delete segment;
-}
-
-void ListChecks::FreeFigures(bool here)
-{
-    std::erase_if(freeing_, [](const WorkPool::Job& job) { return job.Done(); });
-    if (here) freeing_.clear();  // each joined as it goes
-    // No worker reads the segments now, and none is made before this returns.
-    std::shared_ptr<std::vector<Segment*>> forgotten;
-    if (!here) {
-        try {
-            forgotten = std::make_shared<std::vector<Segment*>>();
-            forgotten->reserve(kMostSegments);
-        } catch (const std::bad_alloc&) {
-            forgotten.reset();
-        }
-    }
     for (std::atomic<Segment*>& s : segments_) {
         Segment* segment = s.exchange(nullptr, std::memory_order_relaxed);
         if (!segment) continue;
-        if (forgotten)
-            forgotten->push_back(segment);  // into the room reserved
-        else
-            FreeSegment(segment);
+        for (Chunk& c : segment->chunks) delete[] c.figures;
+        delete segment;
     }
     figureBytes_.store(0, std::memory_order_relaxed);
-    if (!forgotten || forgotten->empty()) return;
-    const auto freeAll = [](std::vector<Segment*>& segments) {
-        for (Segment* segment : segments) FreeSegment(segment);
-        segments.clear();
-    };
-    try {
-        freeing_.reserve(freeing_.size() + 1);
-        freeing_.push_back(WorkPool::Shared().Start([forgotten, freeAll](std::stop_token) { freeAll(*forgotten); }));
-    } catch (...) {
-        freeAll(*forgotten);  // never handed over
-    }
 }
 
 // ---- Limits and marks --------------------------------------------------------

@@ -203,12 +203,7 @@ private:
     void StartWorkers();
     void Work();
     void ComputeHere();
-    // Forgets every figure.  Their memory goes back on a thread of the pool
-    // (the figures of tens of millions of rows take a third of a second to
-    // free, which a new search would wait for); with `here`, or when no job
-    // can be had, on this thread, after the jobs before.
-    void FreeFigures(bool here);
-    static void FreeSegment(Segment* segment) noexcept;
+    void FreeFigures();
 
     // Readers (the workers reading rows) against a change of the rows; a
     // waiting change goes first.  False: the run was cancelled meanwhile.
@@ -244,7 +239,6 @@ private:
     std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows
     bool stopping_ = false;
     std::vector<WorkPool::Job> workers_;  // on the program's pool
-    std::vector<WorkPool::Job> freeing_;  // figures forgotten, going back
     std::function<void()> onAllComputed_;
 
     std::mutex gateMutex_;
