@@ -202,17 +202,33 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
         page.Text(x, y, QStringLiteral("Není vybráno žádné řešení."), page.Body());
         return;
     }
-    // The chosen set's tables, as the details window shows them (a load
-    // rating of the set, once there is one, follows them here).
-    page.Text(x, y, designer_.Details->Heading(), page.Body());
+    // The chosen set's tables, as the details window shows them, then its
+    // load rating, on a page of its own where it does not fit under them.
+    const DetailsDialog& details = *designer_.Details;
+    page.Text(x, y, details.Heading(), page.Body());
     y += 1.5 * kLine;
-    const std::vector<DetailsTable> tables = designer_.Details->Tables();
+    const std::vector<DetailsTable> tables = details.Tables();
     for (std::size_t t = 0; t < tables.size(); ++t)
         y = DrawTable(page, x, y, tables[t], t + 1 < tables.size() ? std::vector<double>{62, 30, 30, 30}
                                                                     : std::vector<double>{45, 28, 28, 40});
+    const double pageHeight = device.pageLayout().fullRectPoints().height() * 25.4 / 72;
+    const QStringList ratingLines = details.RatingHeading().split(QLatin1Char('\n'));
+    const std::vector<DetailsTable> ratingTables = details.HasRating() ? details.RatingTables()
+                                                                       : std::vector<DetailsTable>{};
+    double ratingHeight = static_cast<double>(ratingLines.size() + 1) * kLine;
+    for (const DetailsTable& t : ratingTables) ratingHeight += (static_cast<double>(t.rows.size()) + 1.5) * kLine;
+    if (y + ratingHeight > pageHeight - kMargin) {
+        device.newPage();
+        y = kMargin + 4;
+    }
+    for (const QString& ratingLine : ratingLines) {
+        page.Text(x, y, ratingLine, page.Body());
+        y += kLine;
+    }
+    y += kLine / 2;
+    for (const DetailsTable& t : ratingTables) y = DrawTable(page, x, y, t, {62, 28, 28, 28, 28});
 
     // The sketch to scale, under the tables or on a page of its own.
-    const double pageHeight = device.pageLayout().fullRectPoints().height() * 25.4 / 72;
     if (y + kSketchMost + 2 * kLine > pageHeight - kMargin) {
         device.newPage();
         y = kMargin + 4;

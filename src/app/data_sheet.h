@@ -1,8 +1,8 @@
 // The data sheet of the chosen set, "Tisk…" and "Exportovat PDF…" in both
 // windows' context menus: the target ratio and mode, the calculator's
 // values, the designer's parameters, the chosen set's geometry as the
-// details window tabulates it, the checks with their limits, and the sketch
-// drawn to scale.  Drawn as vectors by QPainter on a printer, or on a PDF
+// details window tabulates it, the checks with their limits, the set's load
+// rating (or why it is not rated), and the sketch drawn to scale.  Drawn as vectors by QPainter on a printer, or on a PDF
 // writer.
 #pragma once
 

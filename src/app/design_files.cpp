@@ -110,6 +110,7 @@ Design DesignFiles::Current() const
     d.calculator = TakeCalculator(Global);
     d.params = designer_.Params();
     d.limits = designer_.LimitsInForce();
+    d.load = designer_.LoadInputs();
     d.chosen = designer_.ChosenSet();
     return d;
 }
@@ -206,7 +207,7 @@ bool DesignFiles::OpenFile(const QString& path, QWidget* from)
     g.ResultsStale = false;
     g.SolutionChosen = false;
     calculator_.ShowState();
-    designer_.RestoreDesign(d.params, d.limits, d.chosen);
+    designer_.RestoreDesign(d.params, d.limits, d.load, d.chosen);
     settings_.AddRecentFile(path);
     settings_.SetDesignFolder(QFileInfo(path).absolutePath());
     return true;

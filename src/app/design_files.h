@@ -5,7 +5,8 @@
 // take at start and leave at the end.
 //
 // Opening a file restores the calculator's mode and values, the designer's
-// parameters, the limits of the checks and the chosen set alone: the list is
+// parameters, the limits of the checks, the load rating's inputs and the
+// chosen set alone: the list is
 // empty until the next "Výpočet".  A file that cannot be taken in changes
 // nothing and says why in a box captioned "  Chyba !".
 #pragma once

@@ -6,7 +6,9 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "list_export.h"
@@ -70,6 +72,41 @@ constexpr LimitKey kLimitKeys[] = {
     {"tipThickness", &CheckLimits::tipThickness},     {"undercut", &CheckLimits::undercut},
     {"interference", &CheckLimits::interference},
 };
+// The limits and the tool added after the first files: read where a file
+// has them, else left at their defaults.
+constexpr LimitKey kLaterLimitKeys[] = {
+    {"workingAngleMin", &CheckLimits::workingAngleMin}, {"workingAngleMax", &CheckLimits::workingAngleMax},
+    {"clearance", &CheckLimits::clearance},             {"form", &CheckLimits::form},
+    {"toolAddendum", &CheckLimits::toolAddendum},       {"toolTipRadius", &CheckLimits::toolTipRadius},
+    {"ringAddendum", &CheckLimits::ringAddendum},
+};
+
+struct LoadRealKey {
+    const char* key;
+    double RatingInputs::* value;
+};
+constexpr LoadRealKey kLoadReals[] = {
+    {"b", &RatingInputs::b},           {"bPerD1", &RatingInputs::bPerD1}, {"KA", &RatingInputs::KA},
+    {"Kgamma", &RatingInputs::Kgamma}, {"KV", &RatingInputs::KV},         {"KHbeta", &RatingInputs::KHbeta},
+    {"KHalpha", &RatingInputs::KHalpha}, {"lifeHours", &RatingInputs::lifeHours},
+    {"SHmin", &RatingInputs::SHmin},   {"SFmin", &RatingInputs::SFmin},
+};
+struct LoadIntKey {
+    const char* key;
+    int RatingInputs::* value;
+};
+// A material by its place in the program's table of materials.
+constexpr LoadIntKey kLoadInts[] = {
+    {"material1", &RatingInputs::material1},
+    {"materialS", &RatingInputs::materialS},
+    {"material2", &RatingInputs::material2},
+};
+// Which face width is in force.
+struct WidthModeKey {
+    const char* text;
+    FaceWidthMode mode;
+};
+constexpr WidthModeKey kWidthModes[] = {{"mm", FaceWidthMode::Millimetres}, {"b/d1", FaceWidthMode::PerD1}};
 
 struct ChosenIntKey {
     const char* key;
@@ -127,6 +164,20 @@ public:
         }
         out = static_cast<int>(d);
     }
+    void Text(const char* key, QString& out)
+    {
+        const QJsonValue v = Value(key);
+        if (!problem_.isEmpty()) return;
+        if (!v.isString()) {
+            Fail(QStringLiteral("Hodnota „%1“ v souboru není text.").arg(Key(section_, key)));
+            return;
+        }
+        out = v.toString();
+    }
+    void Fail(const QString& text)
+    {
+        if (problem_.isEmpty()) problem_ = text;
+    }
     void Bool(const char* key, bool& out)
     {
         const QJsonValue v = Value(key);
@@ -145,10 +196,6 @@ private:
         const QJsonValue v = object_.value(QLatin1String(key));
         if (v.isUndefined()) Fail(QStringLiteral("V souboru chybí hodnota „%1“.").arg(Key(section_, key)));
         return v;
-    }
-    void Fail(const QString& text)
-    {
-        if (problem_.isEmpty()) problem_ = text;
     }
 
     const char* section_;
@@ -174,6 +221,13 @@ QByteArray DesignToJson(const Design& d)
 
     QJsonObject limits;
     for (const LimitKey& k : kLimitKeys) limits.insert(QLatin1String(k.key), d.limits.*k.value);
+    for (const LimitKey& k : kLaterLimitKeys) limits.insert(QLatin1String(k.key), d.limits.*k.value);
+
+    QJsonObject load;
+    for (const WidthModeKey& w : kWidthModes)
+        if (w.mode == d.load.widthMode) load.insert(QStringLiteral("widthMode"), QLatin1String(w.text));
+    for (const LoadRealKey& k : kLoadReals) load.insert(QLatin1String(k.key), d.load.*k.value);
+    for (const LoadIntKey& k : kLoadInts) load.insert(QLatin1String(k.key), d.load.*k.value);
 
     QJsonValue chosen(QJsonValue::Null);
     if (d.chosen) {
@@ -189,6 +243,7 @@ QByteArray DesignToJson(const Design& d)
     root.insert(QStringLiteral("calculator"), calculator);
     root.insert(QStringLiteral("designer"), designer);
     root.insert(QStringLiteral("limits"), limits);
+    root.insert(QStringLiteral("load"), load);
     root.insert(QStringLiteral("chosen"), chosen);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -235,6 +290,9 @@ DesignRead DesignFromJson(const QByteArray& bytes)
     {
         SectionReader r(root, "limits", problem);
         for (const LimitKey& k : kLimitKeys) r.Real(k.key, d.limits.*k.value);
+        const QJsonObject limits = root.value(QStringLiteral("limits")).toObject();
+        for (const LimitKey& k : kLaterLimitKeys)
+            if (limits.contains(QLatin1String(k.key))) r.Real(k.key, d.limits.*k.value);
     }
     const QJsonValue chosen = root.value(QStringLiteral("chosen"));
     if (problem.isEmpty() && !chosen.isNull() && !chosen.isUndefined()) {
@@ -244,8 +302,23 @@ DesignRead DesignFromJson(const QByteArray& bytes)
         for (const ChosenRealKey& k : kChosenReals) r.Real(k.key, set.*k.value);
         d.chosen = set;
     }
-    // Further sections of a version 1 file (the load inputs, once written)
-    // are read here, each by its own table.
+    // The load inputs: a file written before the program rated the sets has
+    // none, and is rated with the dialog's defaults.
+    if (problem.isEmpty() && !root.value(QStringLiteral("load")).isUndefined()) {
+        SectionReader r(root, "load", problem);
+        QString width;
+        r.Text("widthMode", width);
+        for (const LoadRealKey& k : kLoadReals) r.Real(k.key, d.load.*k.value);
+        for (const LoadIntKey& k : kLoadInts) r.Int(k.key, d.load.*k.value);
+        const auto mode = std::find_if(std::begin(kWidthModes), std::end(kWidthModes),
+                                       [&width](const WidthModeKey& w) { return width == QLatin1String(w.text); });
+        if (mode != std::end(kWidthModes))
+            d.load.widthMode = mode->mode;
+        else
+            r.Fail(QStringLiteral("Hodnota „load.widthMode“ v souboru není „mm“ ani „b/d1“."));
+    }
+    // Further sections of a version 1 file are read here, each by its own
+    // table.
     if (!problem.isEmpty()) return {{}, Refused(problem)};
 
     const std::string broken = CheckDesign(d);

@@ -3,13 +3,18 @@
 //     { "format": "planetovka-navrh", "version": 1,
 //       "calculator": { "mode": 3, ..., "P1": 80, ..., "TU": 235.0596083 },
 //       "designer":   { "k": 3, "z1min": 27, ..., "x2max": 0 },
-//       "limits":     { "contactRatio1S": 1.1, ... },
+//       "limits":     { "contactRatio1S": 1.1, ..., "toolTipRadius": 0.38, ... },
+//       "load":       { "widthMode": "mm", "b": 20, ..., "material1": 0, ... },
 //       "chosen":     null or { "z1": 27, "zS": 27, "z2": 81, "x1": 0, ... } }
 //
 // Numbers are written with as many digits as it takes to read back the same
 // double.  A reader of version 1 ignores keys it does not know, so that a
-// later version 1 file may carry more sections (the load inputs, say) that an
-// older program leaves alone; a file of a higher version is refused.
+// later version 1 file may carry more sections that an older program leaves
+// alone; a file of a higher version is refused.  The limits from
+// "workingAngleMin" on, the tool and the ring's addendum came after the first
+// files, and keep their defaults where a file lacks them.  "load" (the load rating's
+// inputs, a material by its place in the table of materials) came after the
+// first files: a file without it is rated with the load dialog's defaults.
 //
 // Reading never throws and never half-succeeds: it gives either the whole
 // design, checked by CheckDesign, or a Czech message saying what is wrong.

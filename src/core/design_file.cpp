@@ -7,6 +7,8 @@
 #include "field_rule.h"
 #include "geometry.h"
 #include "limit_fields.h"
+#include "load_fields.h"
+#include "materials.h"
 #include "modes.h"
 #include "numformat.h"
 #include "numparse.h"
@@ -94,6 +96,17 @@ std::string CheckLimitValues(const CheckLimits& l)
     return {};
 }
 
+std::string CheckLoadValues(const RatingInputs& in)
+{
+    for (const LoadField& f : kLoadFields)
+        if (!AdmitsLoadValue(f, in.*f.value)) return f.message;
+    for (const int m : {in.material1, in.materialS, in.material2})
+        if (m < 0 || m >= kMaterialCount) return "Materiál kola v souboru není žádným z materiálů programu";
+    if (in.widthMode != FaceWidthMode::Millimetres && in.widthMode != FaceWidthMode::PerD1)
+        return "Šířka ozubení v souboru není zadána v mm ani jako b/d1";
+    return {};
+}
+
 std::string CheckChosen(SolutionRecord& r, const DesignParams& p)
 {
     constexpr const char* kNotASet = "Vybrané řešení v souboru není platnou sadou pro zadané parametry";
@@ -171,6 +184,7 @@ std::string CheckDesign(Design& d)
     if (std::string m = CheckCalculator(d.calculator); !m.empty()) return m;
     if (std::string m = CheckParams(d.params, d.calculator.uTarget); !m.empty()) return m;
     if (std::string m = CheckLimitValues(d.limits); !m.empty()) return m;
+    if (std::string m = CheckLoadValues(d.load); !m.empty()) return m;
     if (d.chosen)
         if (std::string m = CheckChosen(*d.chosen, d.params); !m.empty()) return m;
     return {};

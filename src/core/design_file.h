@@ -1,12 +1,14 @@
 // What a design file holds, apart from how it is written: the calculator's
 // mode, bookkeeping and member values with its ratio, the designer's eighteen
-// parameters, the limits of the checks and the chosen set.
+// parameters, the limits of the checks, the load rating's inputs and the
+// chosen set.
 //
 // A design read from a file is checked with the rules the windows' own fields
 // apply before any of it reaches a window: the ratio with the ratio field's
 // range of its mode, the member values with the sanity rules every mode change
 // keeps, P = T·n·π/30000 for each member, every parameter with its field's
-// tests, every limit with its field's range, and the chosen set evaluated
+// tests, every limit and every input of the load rating with its field's range
+// (a material with the table's), and the chosen set evaluated
 // again with the geometry of the search.  The first value that fails names
 // itself in the message, which is Czech, as the fields' messages are.
 #pragma once
@@ -16,6 +18,7 @@
 
 #include "checks.h"
 #include "design_params.h"
+#include "rating.h"
 #include "search.h"
 #include "state.h"
 
@@ -39,6 +42,9 @@ struct Design {
     CalculatorDesign calculator;
     DesignParams params;
     CheckLimits limits;
+    // The load dialog's inputs; the torque and the speeds they rate with are
+    // the calculator's (T1 and n1U stay 0 here).
+    RatingInputs load;
     std::optional<SolutionRecord> chosen;
 };
 

@@ -34,7 +34,12 @@ KeptMemory& Store()
     return *store;
 }
 
-std::size_t Rounded(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
+// Whole large pages, and a whole number of the alignment (aligned_alloc's rule).
+std::size_t Rounded(std::size_t bytes, std::size_t alignment)
+{
+    const std::size_t unit = alignment > kLargePage ? alignment : kLargePage;
+    return (bytes + unit - 1) / unit * unit;
+}
 
 // Frees, under the store's lock, what has waited too long or makes it hold
 // too much.
@@ -63,7 +68,7 @@ void* Fresh(std::size_t rounded, std::size_t alignment)
 
 void* AllocateLarge(std::size_t bytes, std::size_t alignment)
 {
-    const std::size_t rounded = Rounded(bytes);
+    const std::size_t rounded = Rounded(bytes, alignment);
     KeptMemory& s = Store();
     void* memory = nullptr;
     {
@@ -92,7 +97,7 @@ void* AllocateLarge(std::size_t bytes, std::size_t alignment)
 void FreeLarge(void* memory, std::size_t bytes, std::size_t alignment) noexcept
 {
     if (!memory) return;
-    const std::size_t rounded = Rounded(bytes);
+    const std::size_t rounded = Rounded(bytes, alignment);
     KeptMemory& s = Store();
     bool kept = false;
     try {

@@ -24,8 +24,8 @@ inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 inline constexpr double kKeptSeconds = 10;
 inline constexpr std::size_t kKeptBytesMax = std::size_t{2} << 30;
 
-// At least `bytes`, aligned to `alignment` (a power of two, at most the
-// rounded size).  Throws std::bad_alloc.  Thread-safe.
+// At least `bytes` (whole large pages, a whole number of the alignment),
+// aligned to `alignment` (a power of two).  Throws std::bad_alloc.  Thread-safe.
 void* AllocateLarge(std::size_t bytes, std::size_t alignment = kLargePage);
 // Gives back what AllocateLarge(bytes, alignment) returned.
 void FreeLarge(void* memory, std::size_t bytes, std::size_t alignment = kLargePage) noexcept;

@@ -18,6 +18,24 @@ double RowFigures::TipThicknessMin() const
     return least;
 }
 
+RowRating KeptRating(const RatingSummary& s)
+{
+    RowRating kept;
+    kept.rated = true;
+    const bool finite = s.valid && std::isfinite(s.SH) && std::isfinite(s.SF) && std::isfinite(s.bMin);
+    if (!finite) {
+        // A set that cannot be rated fails both safeties.
+        kept.SHFails = kept.SFFails = true;
+        return kept;
+    }
+    kept.SH = s.SH;
+    kept.SF = s.SF;
+    kept.bMin = s.bMin;
+    kept.SHFails = s.SHFails;
+    kept.SFFails = s.SFFails;
+    return kept;
+}
+
 RowFigures KeptFigures(const CheckFigures& f)
 {
     RowFigures kept;
@@ -118,9 +136,18 @@ void ListChecks::SetLimits(const CheckLimits& limits)
     marks_ = CheckMarks::Of(limits);
 }
 
+void ListChecks::SetLoad(const RatingInputs& inputs)
+{
+    // As another tool: the figures themselves change.
+    if (inputs == rating_) return;
+    Clear();
+    rating_ = inputs;
+    rated_ = std::isfinite(inputs.T1) && inputs.T1 > 0;
+}
+
 // ---- Figures -------------------------------------------------------------------
 
-const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
+const RatingBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
 {
     if (params == local.params) return local.basis;
     // A basis per set of parameters the list's pieces were searched with: a
@@ -128,7 +155,10 @@ const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
     std::lock_guard<std::mutex> lock(basesMutex_);
     auto known = std::find_if(bases_.begin(), bases_.end(), [params](const auto& b) { return b.first == params; });
     if (known == bases_.end()) {
-        bases_.emplace_back(params, PrepareChecks(*params, transverse_, tool_));
+        RatingBasis basis = PrepareRating(*params, transverse_, rating_);
+        // The rating measures the set as the checks do, with the list's tool.
+        basis.checks = PrepareChecks(*params, transverse_, tool_);
+        bases_.emplace_back(params, basis);
         known = bases_.end() - 1;
     }
     local.params = params;
@@ -138,7 +168,10 @@ const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
 
 RowFigures ListChecks::FiguresOf(const CheckedRow& row, Local& local)
 {
-    return KeptFigures(CheckSolution(BasisFor(row.params, local), row.record));
+    const RatingBasis& basis = BasisFor(row.params, local);
+    RowFigures figures = KeptFigures(CheckSolution(basis.checks, row.record));
+    if (rated_) figures.rating = KeptRating(RateSummary(basis, row.record));
+    return figures;
 }
 
 ListChecks::Chunk* ListChecks::ChunkAt(std::int64_t chunk) const
@@ -208,7 +241,6 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
 
 RowChecks ListChecks::Row(std::int64_t row)
 {
-    RowChecks out;
     const std::int64_t c = row / kChunkRows;
     if (EnsureSegment(c / kSegmentChunks)) {
         Chunk& chunk = *ChunkAt(c);
@@ -220,22 +252,24 @@ RowChecks ListChecks::Row(std::int64_t row)
             chunk.busy.store(false, std::memory_order_release);
         }
         if (kept) {
-            out.figures = chunk.figures[at];
-            out.failures = Mark(out.figures);
-            return out;
+            return Marked(chunk.figures[at]);
         }
     }
     // A worker is computing the chunk, or there is no memory for it: this row
     // alone, not kept.
-    out.figures = FiguresOf(rows_.Row(row), here_);
-    out.failures = Mark(out.figures);
-    return out;
+    return Marked(FiguresOf(rows_.Row(row), here_));
 }
 
 CheckFigures ListChecks::Figures(std::int64_t row)
 {
     const CheckedRow r = rows_.Row(row);
-    return CheckSolution(BasisFor(r.params, here_), r.record);
+    return CheckSolution(BasisFor(r.params, here_).checks, r.record);
+}
+
+SetRating ListChecks::RatingOf(std::int64_t row)
+{
+    const CheckedRow r = rows_.Row(row);
+    return RateSolution(BasisFor(r.params, here_), r.record);
 }
 
 const RowFigures* ListChecks::FiguresKept(std::int64_t row) const
@@ -256,7 +290,7 @@ std::optional<RowChecks> ListChecks::Kept(std::int64_t row) const
 {
     const RowFigures* figures = FiguresKept(row);
     if (!figures) return std::nullopt;
-    return RowChecks{*figures, Mark(*figures)};
+    return Marked(*figures);
 }
 
 // ---- The bulk run --------------------------------------------------------------

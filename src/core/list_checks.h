@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -30,6 +31,7 @@
 #include "checks.h"
 #include "design_params.h"
 #include "geometry.h"
+#include "rating.h"
 #include "search.h"
 #include "work_pool.h"
 
@@ -54,11 +56,26 @@ public:
     virtual CheckedRow Row(std::int64_t row) const = 0;
 };
 
+// What the list keeps of a row's load rating: the least safeties, the least
+// face width and whether they reach the minimum safeties of the inputs they
+// were rated with.  Unrated (no load in the calculator) the figures are not
+// numbers and nothing fails; rated with figures that are not finite, the
+// figures are not numbers and both safeties fail.
+struct RowRating {
+    float SH = std::numeric_limits<float>::quiet_NaN();
+    float SF = std::numeric_limits<float>::quiet_NaN();
+    float bMin = std::numeric_limits<float>::quiet_NaN();  // mm
+    bool rated = false;
+    bool SHFails = false, SFFails = false;
+};
+RowRating KeptRating(const RatingSummary& s);
+
 // The figures of a row as the list keeps them: what each check holds
 // (ReadCheck), to a float's seven digits.  A figure that close to its limit
 // may be marked either way; the list shows three digits.
 struct RowFigures {
     std::array<float, kCheckCount> figure{};
+    RowRating rating;
     double Of(Check c) const { return figure[static_cast<std::size_t>(c)]; }
     // The least tip thickness of the three gears in mn; not a number when one
     // of them is not.
@@ -69,6 +86,8 @@ RowFigures KeptFigures(const CheckFigures& f);
 struct RowChecks {
     RowFigures figures;
     CheckFailures failures;
+    // A check or a safety fails.
+    bool Any() const { return failures.Any() || figures.rating.SHFails || figures.rating.SFFails; }
 };
 
 // Limits as rows are marked with them: a copy of these is what a reader on
@@ -123,6 +142,20 @@ public:
     const CheckLimits& Limits() const { return marks_.limits; }
     const CheckMarks& Marks() const { return marks_; }
     CheckFailures Mark(const RowFigures& f) const { return marks_.Mark(f); }
+    // The row's marks, the safeties' with the checks'.
+    RowChecks Marked(const RowFigures& f) const { return RowChecks{f, Mark(f)}; }
+
+    // The inputs the rows are rated with (their torque, T1 > 0, says that
+    // the rows are rated at all).  Other inputs forget every figure, as
+    // Clear and another tool do: the owner stops their readers first and
+    // computes them again where it needs them all.
+    void SetLoad(const RatingInputs& inputs);
+    const RatingInputs& Load() const { return rating_; }
+    // The rows are rated: the inputs have a torque.
+    bool Rated() const { return rated_; }
+    // The full rating of a row, computed afresh (the details'); not valid
+    // when the rows are not rated.  The thread that changes the rows.
+    SetRating RatingOf(std::int64_t row);
 
     // A row's figures and marks; when its chunk has none yet, they are
     // computed now (its chunk's listed rows, about a tenth of a millisecond).
@@ -185,7 +218,7 @@ private:
     struct Local {
         std::uint64_t generation = 0;
         const DesignParams* params = nullptr;
-        CheckBasis basis;
+        RatingBasis basis;  // its checks' basis with the list's tool
         std::vector<CheckedRow> rows;
     };
     enum class Filled { Done, NoMemory, Cancelled };
@@ -198,7 +231,7 @@ private:
     // holds it.  A worker (gated) reads the rows only when no change of them
     // waits, and gives up when the run is cancelled meanwhile.
     Filled Fill(Chunk& chunk, std::int64_t first, std::int64_t end, Local& local, bool gated);
-    const CheckBasis& BasisFor(const DesignParams* params, Local& local);
+    const RatingBasis& BasisFor(const DesignParams* params, Local& local);
     RowFigures FiguresOf(const CheckedRow& row, Local& local);
     void StartWorkers();
     void Work();
@@ -217,6 +250,8 @@ private:
     Transverse transverse_;
     CheckMarks marks_;
     CheckTool tool_;  // changed only with every figure forgotten and no worker busy
+    RatingInputs rating_;  // the same
+    bool rated_ = false;
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};
@@ -224,7 +259,7 @@ private:
     std::atomic<bool> workFailed_{false};
 
     std::mutex basesMutex_;
-    std::vector<std::pair<const DesignParams*, CheckBasis>> bases_;
+    std::vector<std::pair<const DesignParams*, RatingBasis>> bases_;
     Local here_;  // the thread that changes the rows
 
     // The bulk run.

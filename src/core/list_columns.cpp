@@ -33,6 +33,9 @@ const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
     CheckEntry(CheckColumn::ContactRatioS2, 56),
     CheckEntry(CheckColumn::TipThickness, 56),
     CheckEntry(CheckColumn::Verdict, 260),
+    CheckEntry(CheckColumn::SafetyContact, 56),
+    CheckEntry(CheckColumn::SafetyBending, 56),
+    CheckEntry(CheckColumn::LeastWidth, 64),
 };
 
 static_assert(kCheckColumns == kSolutionColumnCount - kRecordColumnCount);
@@ -66,7 +69,8 @@ std::optional<RowChecks> KeptChecks(const ListedRow& row)
 bool PassesChecks(const ListedRow& row)
 {
     const RowFigures* figures = FiguresOf(row);
-    return figures && !MarkOf(row, *figures).Any();
+    // A safety below its minimum fails the row as a check does.
+    return figures && !RowChecks{*figures, MarkOf(row, *figures)}.Any();
 }
 
 std::optional<double> CheckColumnValue(const ListedRow& row, int check)

@@ -59,9 +59,10 @@ public:
 // A column of the list.  The nine of the record write value() of the row's
 // record: a whole number (digits 0) or the general format with that many
 // significant digits and the locale's decimal separator.  A column that
-// needs the gap is empty in rows without one.  The four of the checks
-// (check ≥ 0, a CheckColumn) write the row's kept checks as check_texts.h
-// does, and are empty in rows whose figures are not kept.
+// needs the gap is empty in rows without one.  The four of the checks and the
+// three of the load rating (check ≥ 0, a CheckColumn) write the row's kept
+// figures as check_texts.h does, and are empty in rows whose figures are not
+// kept.
 struct SolutionColumn {
     const char* caption;  // UTF-8, blanks included, as the header shows it
     int width;            // pixels
@@ -72,7 +73,7 @@ struct SolutionColumn {
 };
 
 inline constexpr int kRecordColumnCount = 9;
-inline constexpr int kSolutionColumnCount = kRecordColumnCount + 4;
+inline constexpr int kSolutionColumnCount = kRecordColumnCount + 7;
 extern const SolutionColumn kSolutionColumns[kSolutionColumnCount];
 
 // The number a check column's cell sorts by; none when the row's figures

@@ -13,7 +13,8 @@ QString CheckCell(ListChecks& checks, std::int64_t row, CheckColumn column)
 
 QString CheckRowToolTip(ListChecks& checks, std::int64_t row)
 {
-    return QString::fromStdString(CheckToolTip(checks.Row(row), checks.Limits(), DecimalSeparator()));
+    return QString::fromStdString(
+        CheckToolTip(checks.Row(row), checks.Limits(), DecimalSeparator(), checks.Load()));
 }
 
 }  // namespace planetovka

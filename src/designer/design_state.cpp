@@ -4,6 +4,7 @@
 
 #include "design_file.h"
 #include "designer_window.h"
+#include "load_dialog.h"
 #include "shown_text.h"
 #include "solution_model.h"
 #include "state.h"
@@ -18,7 +19,14 @@ std::optional<SolutionRecord> TForm2::ChosenSet() const
 
 const CheckLimits& TForm2::LimitsInForce() const { return solutions_->Checks().Limits(); }
 
-void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits,
+RatingInputs TForm2::LoadInputs() const
+{
+    RatingInputs in = Load->Inputs();
+    in.T1 = in.n1U = 0;
+    return in;
+}
+
+void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits, const RatingInputs& load,
                            const std::optional<SolutionRecord>& chosen)
 {
     // The list belongs to the parameters it was searched with: it goes, and
@@ -35,7 +43,9 @@ void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits,
         ShowFieldText(ParameterField(f.name), QString::fromStdString(ParameterText(f)));
     transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
     ApplyLimits(limits);
-    // The target line follows the calculator's mode and ratio of the design.
+    Load->SetInputs(load);
+    // The target line follows the calculator's mode and ratio of the design,
+    // the rating its load.
     FormShow();
     if (!chosen) return;
     chosen_ = *chosen;

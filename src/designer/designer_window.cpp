@@ -34,6 +34,8 @@
 #include "export_task.h"
 #include "field_rule.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
+#include "load_fields.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -80,7 +82,7 @@ constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
 constexpr int kChecksTickMs = 30;
 // After a search of up to this many rows every row's figures are computed
 // on their own (a fraction of a second on the workers the search has left,
-// 128 MB), so that Label39's tooltip can say how many pass; a longer list's
+// 160 MB with the rating), so that Label39's tooltip can say how many pass; a longer list's
 // wait until something needs them.
 constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 // Label39's tooltip counts the rows that pass by this many at a time (a
@@ -195,6 +197,10 @@ void TForm2::ConnectEvents()
     connect(PassingOnly, &QCheckBox::clicked, this, &TForm2::PassingOnlyClicked);
     connect(LimitsAction, &QAction::triggered, this, &TForm2::LimitsActionTriggered);
     connect(Limits, &LimitsDialog::LimitsAccepted, this, &TForm2::ApplyLimits);
+    connect(Load, &LoadDialog::InputsAccepted, this, [this] { ApplyLoad(); });
+    connect(Details, &DetailsDialog::LoadRequested, this, [this] {
+        if (auto* action = findChild<QAction*>(QStringLiteral("LoadAction"))) action->trigger();
+    });
     connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
     checksTick_.setInterval(kChecksTickMs);
     connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
@@ -239,7 +245,20 @@ QLineEdit* TForm2::ParameterField(const std::string& name) const
 void TForm2::FormShow()
 {
     if (Global.ResultsStale) ClearResults(false);
-    ShowLabelText(TargetLine, TargetText(Global.ModeCode, Global.uTarget));
+    // The calculator's load may have changed while the designer was closed.
+    ApplyLoad();
+}
+
+void TForm2::ShowTargetLine()
+{
+    // Without a load the line is the target alone, and its tooltip says why
+    // the sets are not rated.
+    const RatingInputs load = LoadInForce();
+    QString line = TargetText(Global.ModeCode, Global.uTarget);
+    if (load.T1 > 0 && !line.isEmpty())
+        line += QStringLiteral(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
+    ShowLabelText(TargetLine, line);
+    TargetLine->setToolTip(Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
 }
 
 void TForm2::FormDestroy()
@@ -576,6 +595,7 @@ void TForm2::ShowChosen(double u)
     measured.x2 = mesh_.x2;
     measured.aw = mesh_.aw;
     Details->ShowSet(PrepareChecks(params_, t), measured);
+    RateDetails();
     // The sketch draws the ring's tip in force.
     if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
@@ -871,8 +891,12 @@ void TForm2::CancelExport()
 void TForm2::ShowExportState()
 {
     const bool running = export_ != nullptr;
-    // The limits stay as they are while the rows are written with their marks.
-    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction}) a->setEnabled(!running);
+    // The limits and the load stay as they are while the rows are written with
+    // their figures and marks (the details' "Zatížení…" goes by the same
+    // action).
+    QAction* load = findChild<QAction*>(QStringLiteral("LoadAction"));
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction, load})
+        if (a) a->setEnabled(!running);
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
@@ -1066,36 +1090,79 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     // tool or ring tip changes the figures: the list forgets them, and what
     // goes by all of them waits for them again.
     const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
-    // A copy or a save under way reads the figures another tool replaces: it
-    // stops (a save leaves no file) and is made again, whole, once the new
-    // figures are in.
-    std::optional<AfterChecks> exportAgain;
-    if (refigured && export_) {
-        exportAgain = AfterChecks::CopyAll;
-        if (export_->GetKind() == ExportTask::Kind::Save) {
-            exportAgain = AfterChecks::Save;
-            fileAfterChecks_ = QFile::decodeName(QByteArray::fromStdString(export_->Path()));
-        }
-        CancelExport();
-    }
+    const std::optional<AfterChecks> exportAgain = refigured ? StopExportForNewFigures() : std::nullopt;
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
     if (refigured) {
-        checksTarget_ = -1;
         if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
             diameters_.da2 = Details->RingTipDiameter();
             PaintBox1->repaint();
         }
-        const SortOrder order = solutions_->Order();
-        if (IsCheckColumn(order.column)) {
-            orderAfterChecks_ = order;
-            WithAllChecks(AfterChecks::Order);
-        }
-        if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
-        else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
-            StartChecks();
-        if (exportAgain) WithAllChecks(*exportAgain);
+        FiguresForgotten(exportAgain);
     }
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
+}
+
+std::optional<TForm2::AfterChecks> TForm2::StopExportForNewFigures()
+{
+    // A copy or a save under way reads the figures that are to be replaced:
+    // it stops (a save leaves no file) and is made again, whole, once the
+    // new figures are in.
+    if (!export_) return std::nullopt;
+    AfterChecks again = AfterChecks::CopyAll;
+    if (export_->GetKind() == ExportTask::Kind::Save) {
+        again = AfterChecks::Save;
+        fileAfterChecks_ = QFile::decodeName(QByteArray::fromStdString(export_->Path()));
+    }
+    CancelExport();
+    return again;
+}
+
+void TForm2::FiguresForgotten(std::optional<AfterChecks> exportAgain)
+{
+    checksTarget_ = -1;
+    const SortOrder order = solutions_->Order();
+    if (IsCheckColumn(order.column)) {
+        orderAfterChecks_ = order;
+        WithAllChecks(AfterChecks::Order);
+    }
+    if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
+    else if (WaitsForChecks()) StartChecks();  // a copy or save waited for the figures forgotten
+    else if (!search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+        StartChecks();
+    if (exportAgain) WithAllChecks(*exportAgain);
+}
+
+RatingInputs TForm2::LoadInForce() const
+{
+    RatingInputs in = Load->Inputs();
+    const bool blocked = Global.ModeCode >= 1 && Global.ModeCode <= 6;
+    in.T1 = blocked ? std::abs(Global.T1) : 0;
+    in.n1U = SpeedAgainstCarrier(Global.ModeCode, std::abs(Global.n1), std::abs(Global.nU));
+    return in;
+}
+
+void TForm2::RateDetails()
+{
+    const RatingInputs load = LoadInForce();
+    const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
+    Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
+                       Text(OperatingPointText(Global.ModeCode, load.T1, load.n1U)));
+}
+
+void TForm2::ApplyLoad()
+{
+    // The rows are rated again, their checks with them; the filter and a
+    // sort by a figure wait for them as after another tool, and so does a
+    // copy or a save under way.
+    ShowTargetLine();
+    RateDetails();
+    const RatingInputs load = LoadInForce();
+    if (load == solutions_->Checks().Load()) return;
+    const std::optional<AfterChecks> exportAgain = StopExportForNewFigures();
+    solutions_->SetLoad(load);
+    FiguresForgotten(exportAgain);
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();
 }

@@ -46,6 +46,7 @@ class EntryController;
 class ExportTask;
 class LimitsDialog;
 class LoadDialog;
+struct RatingInputs;
 class PaintBox;
 class ParallelSearch;
 class SolutionListView;
@@ -101,15 +102,25 @@ public:
     // kept for the run, the rows marked again at once.
     void LimitsActionTriggered();
     void ApplyLimits(const CheckLimits& limits);
+    // The load rating's inputs: the load dialog's (its OK's) with the torque
+    // and speeds the calculator holds now (no torque in a differential
+    // mode).  A change rates the list again without a new search, as another
+    // tool measures it again; the target line and the details follow.
+    RatingInputs LoadInForce() const;
+    void ApplyLoad();
     // A bulk run of the checks is being waited for.
     bool WaitsForChecks() const { return afterChecks_ != 0; }
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
     // A design taken in (design_state.cpp): the parameters with their
-    // fields' texts, the limits of the checks, and the chosen set alone, shown
-    // and sketched, the list empty until the next search.  Not during a search.
-    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const std::optional<SolutionRecord>& chosen);
+    // fields' texts, the limits of the checks, the load rating's inputs, and
+    // the chosen set alone, shown and sketched, the list empty until the next
+    // search.  Not during a search.
+    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const RatingInputs& load,
+                       const std::optional<SolutionRecord>& chosen);
+    // The load dialog's inputs kept for the run, without the operating point.
+    RatingInputs LoadInputs() const;
     // The set "Vybrané řešení" shows, while it shows one.
     std::optional<SolutionRecord> ChosenSet() const;
     const CheckLimits& LimitsInForce() const;
@@ -307,6 +318,14 @@ private:
     SortOrder orderAfterChecks_;
     QString fileAfterChecks_;
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
+    // The rows' figures were forgotten (another tool, another load): what
+    // goes by all of them waits for them again.
+    // exportAgain: the copy or save stopped for them, made again once they
+    // are in (StopExportForNewFigures).
+    void FiguresForgotten(std::optional<AfterChecks> exportAgain = std::nullopt);
+    std::optional<AfterChecks> StopExportForNewFigures();
+    void ShowTargetLine();
+    void RateDetails();
     QTimer checksTick_;               // its progress
     bool passingDue_ = false;         // Label39's tooltip is being counted
 };

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -22,6 +23,8 @@ namespace planetovka {
 namespace {
 
 constexpr int kFontSize = 13;
+// The rating's lines beside its tables, wrapped within this many pixels.
+constexpr int kRatingLineWidth = 300;
 
 // Fixed decimals and a point, as the window's labels write numbers.
 QString Fixed(double value, int decimals)
@@ -83,6 +86,61 @@ constexpr InterferenceRow kInterferenceRows[] = {
     {"trochoidní", &CheckFigures::trochoidS2, "trochoidní interference: θ1·zS/z2 + inv αtw − inv αa2 − θ2 [rad]"},
 };
 
+// The load rating's rows: a caption and the figure of a flank (of gear 1 and
+// the satellite in the mesh 1–S, of the satellite and the ring in S–2) or of a
+// gear's root.
+struct FlankCell {
+    const MeshRating* mesh;
+    const FlankRating* flank;
+    double ZBD;  // the flank's gear's single pair contact factor, ZB or ZD
+};
+struct FlankRow {
+    const char* caption;
+    int decimals;
+    double (*value)(const FlankCell&);
+};
+const FlankRow kFlankRows[] = {
+    {"obvodová síla na satelit Ft [N]", 1, [](const FlankCell& c) { return c.mesh->Ft; }},
+    {"součinitel záběru profilu εα", 3, [](const FlankCell& c) { return c.mesh->epsAlpha; }},
+    {"součinitel záběru kroku εβ", 3, [](const FlankCell& c) { return c.mesh->epsBeta; }},
+    {"převodové číslo zubů u", 3, [](const FlankCell& c) { return c.mesh->u; }},
+    {"ZH", 4, [](const FlankCell& c) { return c.mesh->ZH; }},
+    {"ZE [√(N/mm²)]", 1, [](const FlankCell& c) { return c.mesh->ZE; }},
+    {"Zε", 4, [](const FlankCell& c) { return c.mesh->Zeps; }},
+    {"Zβ", 4, [](const FlankCell& c) { return c.mesh->Zbeta; }},
+    {"ZB, ZD", 4, [](const FlankCell& c) { return c.ZBD; }},
+    {"jmenovité napětí σH0 [N/mm²]", 1, [](const FlankCell& c) { return c.mesh->sigmaH0; }},
+    {"napětí v dotyku σH [N/mm²]", 1, [](const FlankCell& c) { return c.flank->sigmaH; }},
+    {"počet cyklů NL (vůči unášeči)", 0, [](const FlankCell& c) { return c.flank->NL; }},
+    {"ZNT", 4, [](const FlankCell& c) { return c.flank->ZNT; }},
+    {"přípustné napětí σHP [N/mm²]", 1, [](const FlankCell& c) { return c.flank->sigmaHP; }},
+    {"bezpečnost SH", 3, [](const FlankCell& c) { return c.flank->SH; }},
+};
+struct RootRow {
+    const char* caption;
+    int decimals;
+    double GearRootRating::* value;
+};
+const RootRow kRootRows[] = {
+    {"YF", 4, &GearRootRating::YF},
+    {"YS", 4, &GearRootRating::YS},
+    {"Yβ", 4, &GearRootRating::Ybeta},
+    {"Yε", 4, &GearRootRating::Yeps},
+    {"YM (střídavý ohyb satelitu)", 2, &GearRootRating::YM},
+    {"počet cyklů NL (vůči unášeči)", 0, &GearRootRating::NL},
+    {"YNT", 4, &GearRootRating::YNT},
+    {"napětí v patě σF [N/mm²]", 1, &GearRootRating::sigmaF},
+    {"přípustné napětí σFP [N/mm²]", 1, &GearRootRating::sigmaFP},
+    {"bezpečnost SF", 3, &GearRootRating::SF},
+};
+
+// A number of load cycles, large: "1.234e+08".
+QString Cycles(double n)
+{
+    if (!std::isfinite(n)) return QStringLiteral("–");
+    return QString::number(n, 'e', 3);
+}
+
 }  // namespace
 
 DetailsDialog::DetailsDialog(QWidget* parent) : QDialog(parent)
@@ -91,6 +149,7 @@ DetailsDialog::DetailsDialog(QWidget* parent) : QDialog(parent)
     connect(CopyButton, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(TableText()); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(LoadButton, &QPushButton::clicked, this, &DetailsDialog::LoadRequested);
     // The details belong to the designer's choice: they go when it goes.
     if (parent) parent->installEventFilter(this);
     Refresh();
@@ -108,7 +167,8 @@ void DetailsDialog::CreateControls()
 
     // One box per table, the shape of each fixed by its rows with no set
     // chosen.
-    const std::vector<DetailsTable> tables = Tables();
+    std::vector<DetailsTable> tables = Tables();
+    for (DetailsTable& t : RatingTables()) tables.push_back(std::move(t));
     std::vector<QGroupBox*> boxes;
     for (std::size_t t = 0; t < tables.size(); ++t) {
         auto* box = new QGroupBox(tables[t].title, this);
@@ -126,7 +186,7 @@ void DetailsDialog::CreateControls()
                 font.setBold(r == 0);
                 cell->setFont(font);
                 // Captions and texts to the left, figures to the right.
-                const bool figure = r > 0 && c > 0 && t < 2;
+                const bool figure = r > 0 && c > 0 && t != 2;
                 cell->setAlignment((figure ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
                 grid->addWidget(cell, static_cast<int>(r), c);
                 cells.push_back(cell);
@@ -137,24 +197,64 @@ void DetailsDialog::CreateControls()
         boxes.push_back(box);
     }
 
+    RatingLabel = new QLabel(this);
+    RatingLabel->setObjectName(QStringLiteral("DetailsRating"));
+    LoadButton = new QPushButton(QStringLiteral("Zatížení…"), this);
+    LoadButton->setObjectName(QStringLiteral("DetailsLoadButton"));
+    LoadButton->setAutoDefault(false);
     CopyButton = new QPushButton(QStringLiteral("Kopírovat"), this);
     CopyButton->setObjectName(QStringLiteral("DetailsCopyButton"));
     CloseButton = new QPushButton(QStringLiteral("Zavřít"), this);
     CloseButton->setObjectName(QStringLiteral("DetailsCloseButton"));
 
+    // Two pages, so that the window stays within the designer's size: the
+    // set with its checks, and its load rating (the tables on the left, what
+    // the set is rated with beside them).  "Kopírovat" and "Zavřít" beside
+    // the pages' tabs, for either page.
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("DetailsPages"));
+    auto* setPage = new QWidget;
     auto* top = new QHBoxLayout;
     top->addWidget(boxes[0]);
     top->addWidget(boxes[1], 0, Qt::AlignTop);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    auto* setLayout = new QVBoxLayout(setPage);
+    setLayout->setContentsMargins(2, 2, 2, 2);
+    setLayout->addLayout(top);
+    setLayout->addWidget(boxes[2]);
+    setLayout->addStretch();
+    Pages->addTab(setPage, QStringLiteral("Sada a kontroly"));
+
+    auto* ratingPage = new QWidget;
+    auto* tablesColumn = new QVBoxLayout;
+    tablesColumn->addWidget(boxes[3]);
+    tablesColumn->addWidget(boxes[4], 0, Qt::AlignLeft);
+    tablesColumn->addStretch();
+    auto* inputsColumn = new QVBoxLayout;
+    RatingLabel->setWordWrap(true);
+    RatingLabel->setFixedWidth(kRatingLineWidth);
+    RatingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    inputsColumn->addWidget(RatingLabel);
+    inputsColumn->addWidget(LoadButton, 0, Qt::AlignLeft);
+    inputsColumn->addStretch();
+    auto* ratingLayout = new QHBoxLayout(ratingPage);
+    ratingLayout->setContentsMargins(2, 2, 2, 2);
+    ratingLayout->addLayout(tablesColumn);
+    ratingLayout->addLayout(inputsColumn);
+    Pages->addTab(ratingPage, QStringLiteral("Únosnost"));
+
+    auto* buttonsBox = new QWidget;
+    auto* buttons = new QHBoxLayout(buttonsBox);
+    buttons->setContentsMargins(0, 0, 0, 2);
     buttons->addWidget(CopyButton);
     buttons->addWidget(CloseButton);
+    Pages->setCornerWidget(buttonsBox, Qt::TopRightCorner);
     auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(6, 6, 6, 6);
+    all->setSpacing(4);
     all->addWidget(HeadingLabel);
-    all->addLayout(top);
-    all->addWidget(boxes[2]);
-    all->addLayout(buttons);
+    all->addWidget(Pages);
     all->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(LoadButton, CopyButton);
     setTabOrder(CopyButton, CloseButton);
 }
 
@@ -181,6 +281,85 @@ void DetailsDialog::SetLimits(const CheckLimits& limits)
         chosen_->details = DescribeSolution(chosen_->basis, chosen_->set);
     }
     Refresh();
+}
+
+void DetailsDialog::SetLoad(const RatingBasis& basis, bool rated, const QString& why)
+{
+    rating_ = basis;
+    rated_ = rated;
+    unrated_ = why;
+    Refresh();
+}
+
+std::optional<SetRating> DetailsDialog::Rated() const
+{
+    if (!chosen_ || !rated_) return std::nullopt;
+    // Measured as the details measure the set: with the limits' tool.
+    RatingBasis basis = rating_;
+    basis.checks = chosen_->basis;
+    return RateSolution(basis, chosen_->set);
+}
+
+QString DetailsDialog::RatingHeading() const
+{
+    if (!rated_) return QStringLiteral("Únosnost se nehodnotí: ") + unrated_;
+    const std::optional<SetRating> r = Rated();
+    if (!r) return QStringLiteral("Únosnost: není vybráno žádné řešení.");
+    const RatingInputs& in = rating_.in;
+    QString text = QStringLiteral("Únosnost podle ISO 6336, metoda B\n"
+                                  "T1 = %1 N·m, b = %2 mm, Lh = %3 h\n"
+                                  "KA = %4, Kγ = %5, KV = %6\n"
+                                  "KHβ = %7, KHα = %8")
+                       .arg(Fixed(in.T1, 2), Fixed(r->b, 2), Fixed(in.lifeHours, 0), Fixed(in.KA, 2),
+                            Fixed(r->Kgamma, 2), Fixed(in.KV, 2), Fixed(in.KHbeta, 2), Fixed(in.KHalpha, 2));
+    if (!r->valid) return text + QStringLiteral("\nSadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.");
+    return text + QStringLiteral("\nSH = %1 (min. %2) %3\nSF = %4 (min. %5) %6\nb min = %7 mm")
+                      .arg(Fixed(r->SH, 3), Fixed(in.SHmin, 2),
+                           r->SHFails ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"), Fixed(r->SF, 3),
+                           Fixed(in.SFmin, 2), r->SFFails ? QStringLiteral("nevyhovuje") : QStringLiteral("vyhovuje"),
+                           Fixed(r->bMin, 2));
+}
+
+std::vector<DetailsTable> DetailsDialog::RatingTables() const
+{
+    const std::optional<SetRating> r = Rated();
+    std::vector<DetailsTable> tables(2);
+    tables[0].title = QStringLiteral("Únosnost v dotyku (ISO 6336-2)");
+    tables[0].rows.push_back({QString(), QStringLiteral("kolo 1 v 1–S"), QStringLiteral("satelit v 1–S"),
+                              QStringLiteral("satelit v S–2"), QStringLiteral("věnec 2 v S–2")});
+    std::vector<FlankCell> flanks;
+    if (r) {
+        // ZB belongs to the mesh's pinion, ZD to its wheel: in 1–S the
+        // smaller of gear 1 and the satellite is the pinion.
+        const bool gear1Pinion = chosen_->set.z1 <= chosen_->set.zS;
+        const MeshRating& a = r->mesh1S;
+        const MeshRating& b = r->meshS2;
+        flanks = {{&a, &a.flank[0], gear1Pinion ? a.ZB : a.ZD},
+                  {&a, &a.flank[1], gear1Pinion ? a.ZD : a.ZB},
+                  {&b, &b.flank[0], b.ZB},
+                  {&b, &b.flank[1], b.ZD}};
+    }
+    for (const FlankRow& row : kFlankRows) {
+        QStringList cells{QString::fromUtf8(row.caption), QString(), QString(), QString(), QString()};
+        for (std::size_t f = 0; f < flanks.size(); ++f)
+            cells[static_cast<qsizetype>(f) + 1] =
+                row.decimals == 0 ? Cycles(row.value(flanks[f])) : Fixed(row.value(flanks[f]), row.decimals);
+        tables[0].rows.push_back(cells);
+    }
+
+    tables[1].title = QStringLiteral("Únosnost v ohybu (ISO 6336-3)");
+    tables[1].rows.push_back({QString(), QStringLiteral("kolo 1"), QStringLiteral("satelit S"), QStringLiteral("věnec 2")});
+    for (const RootRow& row : kRootRows) {
+        QStringList cells{QString::fromUtf8(row.caption), QString(), QString(), QString()};
+        if (r) {
+            const GearRootRating* roots[] = {&r->root1, &r->rootS, &r->root2};
+            for (int g = 0; g < 3; ++g)
+                cells[g + 1] = row.decimals == 0 ? Cycles(roots[g]->*row.value)
+                                                 : Fixed(roots[g]->*row.value, row.decimals);
+        }
+        tables[1].rows.push_back(cells);
+    }
+    return tables;
 }
 
 double DetailsDialog::RingTipDiameter() const
@@ -258,16 +437,34 @@ QString DetailsDialog::TableText() const
         text += QLatin1Char('\n') + t.title + QLatin1Char('\n');
         for (const QStringList& row : t.rows) text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
+    if (!HasRating()) return text;
+    text += QLatin1Char('\n') + RatingHeading() + QLatin1Char('\n');
+    for (const DetailsTable& t : RatingTables()) {
+        text += QLatin1Char('\n') + t.title + QLatin1Char('\n');
+        for (const QStringList& row : t.rows) text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
     return text;
 }
 
 void DetailsDialog::Refresh()
 {
     HeadingLabel->setText(Heading());
-    const std::vector<DetailsTable> tables = Tables();
+    RatingLabel->setText(RatingHeading());
+    std::vector<DetailsTable> tables = Tables();
+    for (DetailsTable& t : RatingTables()) tables.push_back(std::move(t));
     for (std::size_t t = 0; t < tables.size(); ++t)
         for (std::size_t r = 0; r < tables[t].rows.size(); ++r)
             for (int c = 0; c < tables[t].rows[r].size(); ++c) cells_[t][r][static_cast<std::size_t>(c)]->setText(tables[t].rows[r][c]);
+    // The labels of a hidden page ask for no room when their texts change,
+    // and the tables' boxes would ask only once the events are handled: the
+    // boxes, the pages and the window are measured again now, inside out.
+    for (const auto& table : cells_) table.front().front()->parentWidget()->layout()->activate();
+    for (int i = 0; i < Pages->count(); ++i) {
+        Pages->widget(i)->layout()->invalidate();
+        Pages->widget(i)->layout()->activate();
+    }
+    Pages->updateGeometry();
+    layout()->activate();
 }
 
 bool DetailsDialog::eventFilter(QObject* watched, QEvent* event)

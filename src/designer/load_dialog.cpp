@@ -157,6 +157,16 @@ void LoadDialog::Open(int mode, double T1, double n1U)
     Materials[0]->setFocus(Qt::OtherFocusReason);
 }
 
+void LoadDialog::SetInputs(const RatingInputs& inputs)
+{
+    const double T1 = inputs_.T1, n1U = inputs_.n1U;
+    inputs_ = inputs;
+    inputs_.T1 = T1;
+    inputs_.n1U = n1U;
+    edited_ = inputs_;
+    ShowInputs();
+}
+
 void LoadDialog::ShowInputs()
 {
     OperatingPoint->setText(QString::fromStdString(OperatingPointText(mode_, edited_.T1, edited_.n1U)));

@@ -40,6 +40,9 @@ public:
     const RatingInputs& Inputs() const { return inputs_; }
     // The inputs as the fields last stored them.
     const RatingInputs& Edited() const { return edited_; }
+    // Inputs taken in from a design file, kept as an OK keeps them (the
+    // operating point stays the calculator's); nothing is handed over.
+    void SetInputs(const RatingInputs& inputs);
 
     // The fields in the order of kLoadFields.
     std::array<QLineEdit*, kLoadFieldCount> Fields{};

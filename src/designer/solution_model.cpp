@@ -197,13 +197,26 @@ void SolutionModel::SetLimits(const CheckLimits& limits)
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
+void SolutionModel::SetLoad(const RatingInputs& inputs)
+{
+    if (inputs == checks_.Load()) return;
+    // Other inputs make other figures, and other marks of the safeties: the
+    // kept figures go, as after another tool, and their readers stop first.
+    StopReaders(kListFigures | kListLimits);
+    checks_.SetLoad(inputs);
+    passingTo_ = passing_ = 0;
+    if (Count() > 0)
+        emit dataChanged(index(0, 0), index(Count() - 1, kColumns - 1),
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
 SolutionModel::PassingCount SolutionModel::Passing(std::int64_t most)
 {
     const std::int64_t end = std::min(Listed(), passingTo_ + most);
     for (; passingTo_ < end; ++passingTo_) {
         const std::optional<RowChecks> kept = checks_.Kept(passingTo_);
         if (!kept) return {};
-        if (!kept->failures.Any()) ++passing_;
+        if (!kept->Any()) ++passing_;
     }
     if (passingTo_ < Listed()) return {std::nullopt, true};
     return {passing_, false};
@@ -300,7 +313,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (index.row() >= Count()) return QVariant();
     if (role == Qt::ForegroundRole) {
-        if (checks_.Row(SearchIndex(index.row())).failures.Any()) return FailedRowColour();
+        if (checks_.Row(SearchIndex(index.row())).Any()) return FailedRowColour();
         return QVariant();
     }
     if (role == Qt::ToolTipRole) {

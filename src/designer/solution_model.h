@@ -100,6 +100,11 @@ public:
     // figures kept; another tool or ring tip (ToolOf) forgets the figures,
     // their readers stopped first.
     void SetLimits(const CheckLimits& limits);
+    // New inputs of the load rating: the rows' figures are forgotten, their
+    // readers stopped first, and computed again as they are painted (the
+    // owner computes all of them again where it needs them all, as after
+    // another tool).
+    void SetLoad(const RatingInputs& inputs);
     // How many listed rows pass every check, once each has its figures kept;
     // none before.  Counted as the rows gain their figures, each once, at
     // most `most` rows a call: more then says that the count goes on at the

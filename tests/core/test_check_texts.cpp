@@ -48,10 +48,11 @@ RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLi
     return row;
 }
 
+// The cells of the checks' four columns.
 std::vector<std::string> Cells(const RowChecks& row, const char* point)
 {
     std::vector<std::string> cells;
-    for (int c = 0; c < kCheckColumns; ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
+    for (int c = 0; c <= static_cast<int>(CheckColumn::Verdict); ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
     return cells;
 }
 
@@ -61,7 +62,7 @@ TEST(CheckTexts, ColumnCaptions)
 {
     std::vector<std::string> captions;
     for (int c = 0; c < kCheckColumns; ++c) captions.push_back(CheckColumnCaption(static_cast<CheckColumn>(c)));
-    EXPECT_EQ(captions, (std::vector<std::string>{"εα1S", "εαS2", "sa/mn", "kontrola"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
 }
 
 TEST(CheckTexts, CellsInTheListsGeneralFormat)

@@ -51,7 +51,8 @@ TEST_F(LargeMemory, AlignmentIsPartOfTheSize)
     void* b = AllocateLarge(2 * kMiB, 4 * kMiB);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % (4 * kMiB), 0u);
     FreeLarge(b, 2 * kMiB, 4 * kMiB);
-    EXPECT_EQ(KeptLargeBytes(), 4 * kMiB);
+    // The second is a whole number of its alignment.
+    EXPECT_EQ(KeptLargeBytes(), 2 * kMiB + 4 * kMiB);
 }
 
 TEST_F(LargeMemory, ReleasedAllAndNeverMoreThanItsBound)

@@ -31,6 +31,8 @@
 #include "designer_window.h"
 #include "details_dialog.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
+#include "rating.h"
 #include "radio_group.h"
 #include "language.h"
 #include "settings.h"
@@ -196,17 +198,32 @@ private slots:
         CheckLimits limits;
         limits.contactRatio1S = 1.25;
         limits.tipThickness = 0.3;
+        limits.workingAngleMax = 30;
+        limits.clearance = 0.2;
+        limits.toolTipRadius = 0.25;
+        limits.ringAddendum = 0.9;
+        RatingInputs load;
+        load.widthMode = FaceWidthMode::PerD1;
+        load.bPerD1 = 0.8;
+        load.material1 = 3;
+        load.material2 = 5;
+        load.Kgamma = 1.3;
+        load.lifeHours = 5000;
+        load.SFmin = 1.6;
         QStringList before;
         {
             Session s(Ini());
             ChooseDefaultSet(s.designer.get());
             s.designer->ApplyLimits(limits);
+            s.designer->Load->SetInputs(load);
+            s.designer->ApplyLoad();
             before = Shown(s);
             QVERIFY(s.files->SaveFile(path, s.designer.get()));
         }
         const QByteArray text = Read(path);
         QVERIFY(text.contains("\"format\": \"planetovka-navrh\""));
         QVERIFY(text.contains("\"version\": 1"));
+        QVERIFY(text.contains("\"widthMode\": \"b/d1\""));
 
         Session s(Ini());
         QVERIFY(uitest::ShowActive(s.designer.get()));
@@ -220,10 +237,52 @@ private slots:
         QVERIFY(Global.SketchValid);
         QCOMPARE(s.designer->LimitsInForce().contactRatio1S, 1.25);
         QCOMPARE(s.designer->LimitsInForce().tipThickness, 0.3);
+        // Every limit, the tool's and the ring's too.
+        QCOMPARE(s.designer->LimitsInForce().workingAngleMax, 30.0);
+        QCOMPARE(s.designer->LimitsInForce().clearance, 0.2);
+        QCOMPARE(s.designer->LimitsInForce().toolTipRadius, 0.25);
+        QCOMPARE(s.designer->LimitsInForce().ringAddendum, 0.9);
         const std::optional<SolutionRecord> set = s.designer->ChosenSet();
         QVERIFY(set.has_value());
         QCOMPARE(set->aw, 27.0);
         QCOMPARE(Global.z2, 81);
+        // The load's inputs, rated with the calculator's torque: b = 0.8·27.
+        QVERIFY(s.designer->LoadInputs() == load);
+        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
+        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("Kγ = 1.30")));
+        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("(min. 1.60)")));
+    }
+
+    // A file written before the sets were rated has no "load" and only the
+    // first five limits: it opens with the load dialog's defaults and the
+    // other limits' defaults, whatever was in force before.
+    void fileWithoutALoadOpensWithTheDefaults()
+    {
+        const QString path = File("stary.planetovka");
+        Session s(Ini());
+        ChooseDefaultSet(s.designer.get());
+        QVERIFY(s.files->SaveFile(path, s.designer.get()));
+        QString text = QString::fromUtf8(Read(path));
+        text.remove(QRegularExpression(QStringLiteral("\"load\": \\{[^}]*\\},")));
+        for (const char* later : {"workingAngleMin", "workingAngleMax", "clearance", "form", "toolAddendum",
+                                  "toolTipRadius", "ringAddendum"})
+            text.remove(QRegularExpression(QStringLiteral("\"%1\": [-+.e0-9]+,?").arg(QLatin1String(later))));
+        text.replace(QRegularExpression(QStringLiteral(",(\\s*)\\}")), QStringLiteral("\\1}"));
+        QVERIFY(!text.contains(QStringLiteral("\"load\"")));
+        QVERIFY(!text.contains(QStringLiteral("clearance")));
+        Write(path, text.toUtf8());
+        RatingInputs wide;
+        wide.b = 40;
+        s.designer->Load->SetInputs(wide);
+        s.designer->ApplyLoad();
+        CheckLimits other;
+        other.clearance = 0.3;
+        s.designer->ApplyLimits(other);
+        QVERIFY(s.files->OpenFile(path, s.designer.get()));
+        QVERIFY(boxes->Take().empty());
+        QCOMPARE(s.designer->LimitsInForce().clearance, CheckLimits{}.clearance);
+        QVERIFY(s.designer->LoadInputs() == RatingInputs{});
+        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("b = 20.00 mm")));
     }
 
     // A parameter typed and refused stays stored behind its field: such a
@@ -263,6 +322,9 @@ private slots:
         QTest::newRow("power against torque and speed") << QByteArray("@P1") << "si neodpovídají";
         QTest::newRow("limit out of range") << QByteArray("@limit") << "v rozmezí od 0 do 3";
         QTest::newRow("chosen set altered") << QByteArray("@aw") << "není platnou sadou";
+        QTest::newRow("face width 0") << QByteArray("@width0") << "Šířka ozubení musí být větší než nula";
+        QTest::newRow("unknown material") << QByteArray("@material9") << "Materiál kola v souboru";
+        QTest::newRow("face width in force unknown") << QByteArray("@widthMode") << "„load.widthMode“";
         QTest::newRow("empty file") << QByteArray("") << "není návrh planetovky";
     }
     void badFileChangesNothing()
@@ -286,6 +348,9 @@ private slots:
             {"@u1", "\"u\": 4,", "\"u\": 1.5,"},
             {"@P1", "\"P1\": 80,", "\"P1\": 81,"},
             {"@limit", "\"contactRatio1S\": 1.1", "\"contactRatio1S\": 7"},
+            {"@width0", "\"b\": 20", "\"b\": 0"},
+            {"@material9", "\"material1\": 0", "\"material1\": 9"},
+            {"@widthMode", "\"widthMode\": \"mm\"", "\"widthMode\": \"cm\""},
         };
         if (bytes == "@half") bytes = text.left(text.size() / 2);
         if (bytes == "@aw")
@@ -545,8 +610,9 @@ private slots:
 
     // The data sheet as a PDF, read back as text: the target, the inputs, the
     // geometry of (27, 27, 81) with mn = 1, β = 0 worked by hand (d = z·mn,
-    // db = d·cos 20° = 25.372 and 76.115), the checks with their limits and
-    // the sketch's scale.
+    // db = d·cos 20° = 25.372 and 76.115), the checks with their limits, the
+    // load rating with the calculator's start load (SH 1.0776 by hand, see
+    // test_designer_rating.cpp) and the sketch's scale.
     void dataSheetText()
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -566,6 +632,9 @@ private slots:
             "Převod u = 4.000",  "verze 3",        "13000.000",  "P [kW]",       "Parametry návrhu",
             "z1min = 27",        "x2min = -5.000", "27.000",     "81.000",       "25.372",
             "76.115",            "εα",             "1.10",       "Náčrt v měřítku",
+            "Únosnost podle ISO 6336, metoda B", "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h",
+            "SH = 1.078 (min. 1.00) vyhovuje", "Únosnost v dotyku (ISO 6336-2)", "Únosnost v ohybu (ISO 6336-3)",
+            "bezpečnost SH",     "ZNT",
         };
         for (const char* e : expected)
             QVERIFY2(text.contains(QString::fromUtf8(e)), qPrintable(QStringLiteral("„%1“ missing in:\n%2")

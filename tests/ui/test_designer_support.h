@@ -3,7 +3,12 @@
 // and a user's clicks on a row.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -16,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -54,9 +60,12 @@ class DesignerFixture {
 protected:
     std::unique_ptr<TForm2> form;
 
-    void OpenDesigner(const QLocale& locale = QLocale::c())
+    // withLoad false: the calculator holds no torque, and the sets are not
+    // rated (only the checks mark them).
+    void OpenDesigner(const QLocale& locale = QLocale::c(), bool withLoad = true)
     {
         planetovka::ResetGlobal();
+        if (!withLoad) planetovka::Global.T1 = 0;
         QLocale::setDefault(locale);
         form = std::make_unique<TForm2>();
         QVERIFY(uitest::ShowActive(form.get()));
@@ -142,6 +151,37 @@ inline void DoubleClickRow(TForm2* form, int row)
 inline void ClickRow(TForm2* form, int row)
 {
     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
+}
+
+// A right click in the list, and the click on an item of the menu it opens.
+inline void ChooseFromListMenu(TForm2* form, QAction* action)
+{
+    QWidget* viewport = form->ListView1->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(action));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// Fields of a dialog typed into by their names, each confirmed with Enter,
+// once the dialog shows and is active; then a click on its OK, which closes
+// it.
+using FieldTexts = std::initializer_list<std::pair<const char*, const char*>>;
+inline void TypeAndAccept(QWidget* dialog, FieldTexts fields, QAbstractButton* ok)
+{
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    for (const auto& [name, text] : fields) {
+        auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY2(field, name);
+        uitest::TypeInto(field, QString::fromUtf8(text));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    uitest::Click(ok);
+    QVERIFY(!dialog->isVisible());
 }
 
 // A user's click on a column's header.

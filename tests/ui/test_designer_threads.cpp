@@ -22,6 +22,8 @@
 
 #include "check_texts.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
+#include "rating.h"
 #include "test_designer_support.h"
 #include "work_pool.h"
 
@@ -297,7 +299,8 @@ private slots:
         QTRY_VERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Count(), 5);
         {
-            // A chunk's figures take 64 KiB (1024 rows of 64 bytes).
+            // A chunk's figures take 80 KiB (1024 rows of 80 bytes), above
+            // the 64 KiB from which a block is refused.
             const MemoryRunsOut out(std::size_t{64} << 10);
             // Another tool and back: every figure forgotten twice, none kept
             // again.
@@ -311,18 +314,25 @@ private slots:
             ClickRow(form.get(), 0);
             QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
         }
-        // The default search's first set, as the checks' window test lists it
-        // (there in a Czech list).
+        // The default search's first set, as the checks' and the rating's
+        // window tests list it (there in a Czech list).
         const QString text = QGuiApplication::clipboard()->text();
-        QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\t1.08\t2.85\t17.2\n")), qPrintable(text));
     }
 
-    // Another tool applied while a save is written (its dialog was opened
-    // while the save waited for the checks): the save stops and is made
-    // again once the new figures are in, whole; the file is the list as a
-    // save with the new tool writes it.
-    void anotherToolDuringASave()
+    // Another tool, or a new load of the rating, applied while a save is
+    // written (its dialog was opened while the save waited for the checks):
+    // the save stops and is made again once the new figures are in, whole;
+    // the file is the list as a save with them writes it.
+    void newFiguresDuringASave_data()
     {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("another tool") << false;
+        QTest::newRow("a new load") << true;
+    }
+    void newFiguresDuringASave()
+    {
+        QFETCH(bool, load);
         EnterLongParameters(form.get());
         uitest::Click(form->Button1);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching() && form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
@@ -333,6 +343,8 @@ private slots:
         };
         CheckLimits tool;
         tool.toolTipRadius = 0.2;
+        RatingInputs wider = form->LoadInputs();
+        wider.b = 30;
         bool appliedWhileWriting = false;
         Script script({[&] {
                            form->SaveAction->trigger();
@@ -340,16 +352,25 @@ private slots:
                        },
                        [&] {
                            if (!form->Exporting()) return false;
-                           emit form->Limits->LimitsAccepted(tool);
+                           if (load) {
+                               form->Load->SetInputs(wider);
+                               emit form->Load->InputsAccepted(form->Load->Inputs());
+                           } else {
+                               emit form->Limits->LimitsAccepted(tool);
+                           }
                            appliedWhileWriting = true;
                            return true;
                        }},
                       1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done() && !form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
         QVERIFY(appliedWhileWriting);
-        QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
+        if (load)
+            QCOMPARE(form->Solutions().Checks().Load().b, 30.0);
+        else
+            QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
         const QByteArray first = saved();
         QCOMPARE(first.count('\n'), kLongRows + 1);
+        QVERIFY(!first.contains(",–,–,–\n"));  // every row rated
 
         QVERIFY(QFile::remove(path));
         form->SaveAction->trigger();

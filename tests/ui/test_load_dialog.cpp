@@ -282,13 +282,7 @@ private slots:
         QVERIFY(at > 0);
         QCOMPARE(actions[at - 1]->objectName(), QStringLiteral("LimitsAction"));
 
-        QWidget* viewport = form->ListView1->viewport();
-        const QPoint point = viewport->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
-        QApplication::sendEvent(viewport, &click);
-        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(shown);
-        QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, shown->actionGeometry(load).center());
+        designertest::ChooseFromListMenu(form.get(), load);
         auto* d = form->findChild<LoadDialog*>(QStringLiteral("LoadDialog"));
         QVERIFY(d);
         QTRY_VERIFY(d->isVisible());

@@ -2,7 +2,7 @@
 // beside a running search (the list sorted by a check column, or filtered
 // by the checks) and the checks' bulk run, each met by every change of the
 // list on the window's thread: clear, new limits, a new order, a new filter,
-// a copy's snapshot.  Whatever changes the list first stops the readers of
+// a copy's snapshot, a new load of the rating.  Whatever changes the list first stops the readers of
 // what it changes; under ThreadSanitizer (make test-tsan) a reader left
 // running shows as a race or a use after free, here as a list that differs
 // from the same list made without threads.
@@ -45,7 +45,7 @@ struct ListedModel {
     }
 };
 
-enum class Change { Clear, Limits, Order, Filter, Snapshot };
+enum class Change { Clear, Limits, Order, Filter, Snapshot, Load };
 
 CheckLimits Strict()
 {
@@ -61,6 +61,14 @@ void Apply(SolutionModel& model, Change change)
     case Change::Limits: model.SetLimits(Strict()); break;
     case Change::Order: QVERIFY(model.SetOrder(SortOrder{kContactRatio1S, true})); break;
     case Change::Filter: QVERIFY(model.SetFilter(RowFilter(PassesChecks))); break;
+    case Change::Load: {
+        // A load forgets the figures the readers read, as another tool does.
+        RatingInputs load;
+        load.T1 = 40;
+        load.n1U = 1500;
+        model.SetLoad(load);
+        break;
+    }
     case Change::Snapshot: {
         const ListSnapshot s = model.Snapshot();
         QCOMPARE(s.view.count, static_cast<std::int64_t>(model.Count()));
@@ -150,6 +158,7 @@ private slots:
         QTest::newRow("limits") << static_cast<int>(Change::Limits);
         QTest::newRow("order") << static_cast<int>(Change::Order);
         QTest::newRow("snapshot") << static_cast<int>(Change::Snapshot);
+        QTest::newRow("load") << static_cast<int>(Change::Load);
     }
     // The checks' bulk run computes every row's figures on its workers
     // while the window's thread changes the list.
@@ -175,6 +184,9 @@ private slots:
         model.Checks().ComputeAll();
         model.Checks().Wait();
         QVERIFY(model.Checks().AllComputed());
+        // Rated, every one, once the load is in.
+        if (static_cast<Change>(change) == Change::Load)
+            for (std::int64_t r = 0; r < rows; r += 997) QVERIFY(model.Checks().Kept(r)->figures.rating.rated);
     }
 };
 

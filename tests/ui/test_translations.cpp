@@ -113,7 +113,7 @@ bool InWords(const QString& text)
 }
 
 // Core texts in words that read the same in English.
-const QSet<QString> kSameInEnglish = {QStringLiteral("interference S-2")};
+const QSet<QString> kSameInEnglish = {QStringLiteral("interference S-2"), QStringLiteral("b min")};
 
 // Every text the core hands to a window, from the core's own tables.
 QStringList CoreTextsOfTheCore()
