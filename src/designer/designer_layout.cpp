@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
 #include <algorithm>
 
 #include "designer_window.h"
@@ -23,6 +22,7 @@
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 
 namespace planetovka {
@@ -285,7 +285,9 @@ void TForm2::CreateControls()
     // positions were made for would otherwise run under it.
     Label39->move(std::max(Label39->x(), Label56->x() + Label56->width() + 2), Label39->y());
 
-    ListView1 = new QTableView(this);
+    // Scrolled by pixels (solution_list_view.h), so that a row the user looks
+    // at can be kept at its place to the pixel as rows are merged in above it.
+    ListView1 = new SolutionListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setFont(PixelFont(kMainFontSize));
     ListView1->setGeometry(15, 396, 751, 167);
@@ -295,16 +297,8 @@ void TForm2::CreateControls()
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSortingEnabled(false);
-    ListView1->setWordWrap(false);
     ListView1->setTabKeyNavigation(false);  // Tab leaves the list for the next control
-    QHeaderView* rows = ListView1->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 2);
-    // Scrolled by pixels, so that a row the user looks at can be kept at its
-    // place to the pixel as rows are merged in above it.
-    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ListView1->setRowHeight(QFontMetrics(ListView1->font()).height() + 2);
     QHeaderView* header = ListView1->horizontalHeader();
     // A click sorts by the column (TForm2::HeaderClicked).
     header->setSectionsClickable(true);

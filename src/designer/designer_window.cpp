@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -46,6 +45,7 @@
 #include "relations.h"
 #include "shown_text.h"
 #include "sketch.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 

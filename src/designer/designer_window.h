@@ -38,7 +38,6 @@ class QProgressBar;
 class QPushButton;
 class QAction;
 class QCheckBox;
-class QTableView;
 
 namespace planetovka {
 
@@ -50,6 +49,7 @@ class LoadDialog;
 struct RatingInputs;
 class PaintBox;
 class ParallelSearch;
+class SolutionListView;
 class SolutionModel;
 
 class TForm2 : public QDialog {
@@ -154,7 +154,7 @@ public:
         *Label57{}, *Label58{}, *Label59{};
     QPushButton *Button1{}, *Button2{}, *Button3{}, *Button4{}, *Button5{};
     QGroupBox* GroupBox1{};
-    QTableView* ListView1{};
+    SolutionListView* ListView1{};
     QFrame* Panel1{};
     PaintBox* PaintBox1{};
     // The share of the tooth-number pairs done and the time the search has

@@ -91,7 +91,7 @@ QString Cell(const TForm2* form, int row, int column) { return form->Solutions()
 // The darkest grey of a row's pixels in the list as painted.
 int DarkestGrey(TForm2* form, int row)
 {
-    QTableView* list = form->ListView1;
+    SolutionListView* list = form->ListView1;
     const QImage image = list->viewport()->grab().toImage();
     const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
         list->visualRect(list->model()->index(row, 3)));

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -29,6 +28,7 @@
 
 #include "design_params.h"
 #include "designer_window.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"

@@ -14,6 +14,7 @@
 //
 // SOAK_ACTIONS (default 2000) and SOAK_SEED set the length and the seed.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -37,6 +37,7 @@
 #include "designer_window.h"
 #include "relations.h"
 #include "shown_text.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"
@@ -420,7 +421,7 @@ private:
         for (auto* l : window->findChildren<QLabel*>())
             if (l->text().contains("nan", Qt::CaseInsensitive) || l->text().contains("inf", Qt::CaseInsensitive))
                 Fail(window->objectName() + "." + l->objectName() + " shows " + l->text());
-        if (auto* view = window->findChild<QTableView*>("ListView1")) {
+        if (auto* view = window->findChild<QAbstractItemView*>("ListView1")) {
             const int rows = view->model()->rowCount();
             for (int r = std::max(0, rows - 3); r < rows; ++r)
                 for (int c = 0; c < view->model()->columnCount(); ++c) {

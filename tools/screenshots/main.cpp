@@ -11,12 +11,12 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableView>
 #include <cstdio>
 
 #include "calculator_window.h"
 #include "designer_window.h"
 #include "language.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 
 namespace {
@@ -77,8 +77,10 @@ int main(int argc, char** argv)
         return 1;
     }
     designer.ListView1->setFocus(Qt::OtherFocusReason);
-    designer.ListView1->selectRow(row);
-    designer.ListView1->scrollTo(designer.ListView1->model()->index(row, 0));
+    const QModelIndex at = designer.ListView1->model()->index(row, 0);
+    designer.ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    designer.ListView1->scrollTo(at);
     designer.ChooseSolution();
     return Save(&designer, folder + QStringLiteral("/designer.png")) ? 0 : 1;
 }
