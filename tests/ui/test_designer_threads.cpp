@@ -214,10 +214,17 @@ private slots:
     void rowsJoinAsTheyAreCheckedDuringASearch()
     {
         QFETCH(bool, filter);
-        EnterLongParameters(form.get());
-        // The search on one worker, the checks on the list's three: the long
-        // search then runs some times as long as the few listings a chunk
-        // takes to join.
+        // The long search with four times its candidates in a narrower band
+        // of x2 (about as many rows): on one worker, the checks and the load
+        // rating on the list's three, it runs many times as long as the few
+        // listings a chunk takes to join, even on a loaded machine.  Once
+        // rows have joined it is stopped.
+        EnterWorkload(form.get(), [](planetovka::DesignParams& p) {
+            planetovka::SetLongWorkload(p);
+            p.xStep = 0.0025;
+            p.x2min = -0.005;
+            p.x2max = 0.005;
+        });
         const auto oneWorker = SearchesOnOneWorker();
         int shownWhenOn = -1;
         std::int64_t listedWhenOn = -1;
