@@ -17,6 +17,34 @@
 //      hFa 8.174658/7.834246, YFa 2.246336/2.161657, YSa 1.914726/2.008782
 //      (load at the tip), Yε 0.7381784, KFβ 1.0864854/1.0866055,
 //      σF0 230.15142/232.35479, σF 449.78874/457.76270, SF 1.9120087/1.8787027.
+//  [I] A spur planetary stage rated by ISO 6336:2006 method B in a commercial
+//      gear program's calculation report, published with the open wind
+//      turbine drivetrain models of github.com/gfsReboucas/Drivetrain
+//      (@NREL_5MW/stage_01.rtf, "CALCULATION OF A SPUR PLANETARY GEAR
+//      STAGE"): mn 45, αn 20°, β 0, z 19/17/−56 (sun, planet, ring),
+//      x 0.6170/0.8021/−0.5013 (the ring's in ISO 21771's sign, the program's),
+//      aw 863, b 491, k 3, the sun's and planet's tips shortened by 10.861 mm,
+//      the ring's addendum 1·mn; sun and planet 18CrNiMo7-6 case hardened
+//      (σHlim 1500, σFlim 430), the ring 34CrNiMo6 through hardened (700,
+//      290); basic rack 1.25/0.38 (the ring 1.25/0.30, cut by a pinion type
+//      cutter z0 36); T1 999 650.9 N·m at 47.8 min⁻¹, the carrier 12.1 min⁻¹,
+//      the ring held, 175 200 h; KA 1.25, Kγ 1.10, KV 1.01/1.05, KHβ 1.15,
+//      KFβ 1.12, KHα = KFα = 1, SHmin 1.25, SFmin 1.56.
+//      Published (sun | planet with the sun / with the ring | ring):
+//      d 855/765/2520, db 803.437/718.865/2368.025, da 978.808/905.470/
+//      2475.118, αwt 28.118°/17.161°, εα 1.115/1.278, pbt 132.846,
+//      Ft 779 454.877 N, NL 1124.7/419.0/381.6 million;
+//      ZH 2.06/2.71, ZE 189.81, Zε 0.981/0.952, σH0 759.92/588.62,
+//      σHw 958.15/758.46, ZB|ZD 1.04 | 1.05/1.00 | 1.00, σH 996.13 | 1002.73/
+//      758.46 | 758.46, ZL 1.020/1.038, ZV 0.961/0.916, ZR 1.024/1.025,
+//      ZW 1 | 1/1 | 1.135, ZNT 0.909/0.937/0.940, σHG 1368.61 | 1410.69/
+//      1368.95 | 727.36, SH 1.37 | 1.41/1.80 | 0.96;
+//      YF 1.56 | 1.44/1.14 | 1.27, YS 2.06 | 2.14/2.38 | 2.13, hF 64.83 |
+//      65.24/49.53 | 78.40, sFn 101.18 | 104.13 | 129.40, ρF 18.12 | 17.19 |
+//      22.24, σF0 113.46 | 108.94/95.70 | 95.32, σF 175.90 | 168.90/154.50 |
+//      153.89, YδrelT 1.003 | 1.005 | 1.003, YRrelT 0.957, YX 0.800/0.800/
+//      0.850, YNT 0.888/0.906/0.907, YM 1/0.7/1, σFG 586.11 | 419.35 |
+//      429.14, SF 3.33 | 2.48/2.71 | 2.79.
 //  [H] Hand calculations for this file, independent of the code under test
 //      (written out below): the set z 30/30/90, x 0, mn 1, αn 20°, β 0,
 //      haS 1 (aw 30, da 32/32/88), k 3, T1 30 N·m, b 10 mm.
@@ -36,6 +64,7 @@
 #include <thread>
 #include <vector>
 
+#include "checks.h"
 #include "geometry.h"
 #include "rating.h"
 #include "search.h"
@@ -139,6 +168,242 @@ TEST(RatingExternalExample, MethodBLoadsBelowTheTip)
     EXPECT_LT(b.YF * b.YS, tip.YF * tip.YS * 0.7381784);
     EXPECT_LT(b.hFe, tip.hFe);
     EXPECT_NEAR(b.sFn, tip.sFn, 1e-12);  // the critical section does not move
+}
+
+// ---- [I] the planetary stage ------------------------------------------------------------
+
+// The report's figures, three to five digits each: the tolerances below are
+// the last digit's half where nothing else is said.
+constexpr double kPbtI = 132.846, kAwI = 863, kFtI = 779454.877, kBI = 491;
+constexpr double kAlphaWt1SI = 28.118 * kDeg, kAlphaWtS2I = 17.161 * kDeg;
+constexpr double kRb1I = 803.437 / 2, kRbSI = 718.865 / 2, kRb2I = 2368.025 / 2;
+constexpr double kRa1I = 978.808 / 2, kRaSI = 905.470 / 2, kRa2I = 2475.118 / 2;
+
+TEST(RatingPlanetaryExample, ContactFactors)
+{
+    EXPECT_NEAR(ZoneFactor(0, 20 * kDeg, kAlphaWt1SI), 2.06, 0.005);
+    EXPECT_NEAR(ZoneFactor(0, 20 * kDeg, kAlphaWtS2I), 2.71, 0.005);
+    EXPECT_NEAR(ContactRatioFactor(1.115, 0), 0.981, 5e-4);
+    EXPECT_NEAR(ContactRatioFactor(1.278, 0), 0.952, 6e-4);  // εα's own rounding
+    EXPECT_NEAR(ElasticityFactor(kMaterials[0], kMaterials[0]), 189.81, 0.005);
+
+    // Sun and planet: the planet (z 17) is the pinion.  The report prints
+    // ZB and ZD to two decimals, but σHw·ZB|ZD = σHB|D to five digits.
+    const SinglePairFactors sun =
+        SingleContactFactors(false, kRbSI, kRaSI, kRb1I, kRa1I, kAwI, kAlphaWt1SI, kPbtI, 0);
+    EXPECT_NEAR(sun.ZB, 1.05, 0.005);
+    EXPECT_NEAR(sun.ZD, 1.04, 0.005);
+    EXPECT_NEAR(sun.ZB * 958.15, 1002.73, 0.05);  // the planet's flank
+    EXPECT_NEAR(sun.ZD * 958.15, 996.13, 0.05);   // the sun's flank
+    // Planet in the ring: M1 below 1, so ZB = 1, and ZD = 1 for the ring.
+    const SinglePairFactors ring =
+        SingleContactFactors(true, kRbSI, kRaSI, kRb2I, kRa2I, kAwI, kAlphaWtS2I, kPbtI, 0);
+    EXPECT_LT(ring.M1, 1.0);
+    EXPECT_DOUBLE_EQ(ring.ZB, 1.0);
+    EXPECT_DOUBLE_EQ(ring.ZD, 1.0);
+}
+
+TEST(RatingPlanetaryExample, NominalContactStress)
+{
+    // The factors from the published angles and contact ratios (three
+    // decimals each: σH0 within 0.01 %).
+    const double ZE = ElasticityFactor(kMaterials[0], kMaterials[0]);
+    const double Z1S = ZoneFactor(0, 20 * kDeg, kAlphaWt1SI) * ZE * ContactRatioFactor(1.115, 0);
+    const double ZS2 = ZoneFactor(0, 20 * kDeg, kAlphaWtS2I) * ZE * ContactRatioFactor(1.278, 0);
+    EXPECT_NEAR(NominalContactStress(Z1S, kFtI, 765, kBI, 19.0 / 17, false), 759.92, 0.08);
+    EXPECT_NEAR(NominalContactStress(ZS2, kFtI, 765, kBI, 56.0 / 17, true), 588.62, 0.06);
+}
+
+// The whole stage through RateSolution, with the report's materials and
+// factors fed in.  The program takes one KV for both meshes: the stage is
+// rated once with the sun mesh's 1.01 and once with the ring mesh's 1.05,
+// and each mesh is compared from its own.  The program's simplifications
+// give these differences to the report, each compared below:
+//  - SH and the permissible stresses: ZL·ZV·ZR·ZW = 1 here, so the program's
+//    σHlim·ZNT is the report's σHG divided by them (sun 1.020·0.961·1.024
+//    = 1.00374, planet in the ring 1.038·0.916·1.025 = 0.97460, ring the
+//    same with ZW 1.135 of the hard planet on the softer ring = 1.10617: the
+//    ring's SH 0.96 becomes 0.868); SF likewise without YδrelT·YRrelT·YX
+//    (sun 1.003·0.957·0.800 = 0.76790, planet 1.005·0.957·0.800 = 0.76943);
+//  - the sun mesh's KV: the report prints 1.01, but its σHw 958.15 =
+//    σH0·√(KA·Kγ·KV·KHβ) means 1.0054 and its σF 175.90 = σF0·KA·Kγ·KV·KFβ
+//    means 1.0064 (KFβ 1.12): with 1.01 fed in, the sun mesh's σH are
+//    0.23 % and its σF 0.48 % above the report's (1.12 against the
+//    program's KHβ^NF 1.1216, b/h = 491/90.389, adds 0.14 % of them);
+//  - Yε: the program multiplies method B's σF0 by DIN 3990's
+//    Yε = 0.25 + 0.75/εα (header); the report, after ISO 6336-3:2006, does
+//    not (its σF0 113.46 = 35.2775·1.56·2.06, Ft/(b·mn)·YF·YS): the
+//    program's σF of the sun mesh are Yε = 0.25 + 0.75/1.115 = 0.92265 times
+//    the report's, its SF 1/Yε above;
+//  - the ring's root: see RingRootAgainstTheReport.
+class RatingPlanetaryStage : public ::testing::Test {
+protected:
+    SetRating Rate(double KV) const
+    {
+        DesignParams p;
+        p.k = 3;
+        p.mn = 45;
+        p.alphaNDeg = 20;
+        p.alphaN = 20 * kDeg;
+        SolutionRecord r;
+        r.z1 = 19;
+        r.zS = 17;
+        r.z2 = 56;
+        r.x1 = 0.6170;
+        r.xS = 0.8021;
+        r.x2 = -0.5013;
+        r.aw = kAwI;
+        RatingInputs in;
+        in.b = kBI;
+        in.KA = 1.25;
+        in.Kgamma = 1.10;
+        in.KV = KV;
+        in.KHbeta = 1.15;
+        in.lifeHours = 175200;
+        in.SHmin = 1.25;
+        in.SFmin = 1.56;
+        in.T1 = 999650.9;
+        in.n1U = 47.8 - 12.1;
+        const Transverse t = PrepareTransverse(p.alphaN, p.beta);
+        RatingBasis basis = PrepareRating(p, t, in);
+        // The ring's addendum 1·mn, as the list's checks take a tool.
+        basis.checks = PrepareChecks(p, t, CheckTool{1.25, 0.38, 1.0});
+        basis.m1 = basis.mS = Material{"18CrNiMo7-6", Treatment::CaseHardened, 1500, 430};
+        basis.m2 = Material{"34CrNiMo6", Treatment::ThroughHardened, 700, 290};
+        return RateSolution(basis, r);
+    }
+};
+
+TEST_F(RatingPlanetaryStage, SunMesh)
+{
+    const SetRating s = Rate(1.01);
+    ASSERT_TRUE(s.valid);
+    const MeshRating& m = s.mesh1S;
+    EXPECT_NEAR(m.Ft, kFtI, 0.05);
+    EXPECT_NEAR(m.epsAlpha, 1.115, 5e-4);
+    EXPECT_NEAR(m.ZH, 2.06, 0.005);
+    EXPECT_NEAR(m.Zeps, 0.981, 5e-4);
+    EXPECT_NEAR(m.sigmaH0, 759.92, 0.05);
+    EXPECT_NEAR(m.ZB, 1.05, 0.005);  // the planet, the pinion
+    EXPECT_NEAR(m.ZD, 1.04, 0.005);  // the sun
+    // flank[0] the sun, flank[1] the planet: 0.23 % above (KV, above).
+    EXPECT_NEAR(m.flank[0].sigmaH / 996.13, 1.0023, 3e-4);
+    EXPECT_NEAR(m.flank[1].sigmaH / 1002.73, 1.0023, 3e-4);
+    // Load cycles: n1U = 47.8 − 12.1 from the report's speeds, rounded to
+    // 0.1 min⁻¹ (0.1 % of the cycles).
+    EXPECT_NEAR(m.flank[0].NL / 1124.7e6, 1.0, 2e-3);
+    EXPECT_NEAR(m.flank[1].NL / 419.0e6, 1.0, 2e-3);
+    EXPECT_NEAR(m.flank[0].ZNT, 0.909, 6e-4);
+    EXPECT_NEAR(m.flank[1].ZNT, 0.937, 6e-4);
+    // σHlim·ZNT against σHG without ZL·ZV·ZR·ZW.
+    EXPECT_NEAR(m.flank[0].SH * m.flank[0].sigmaH, 1368.61 / (1.020 * 0.961 * 1.024), 0.6);
+    EXPECT_NEAR(m.flank[1].SH * m.flank[1].sigmaH, 1410.69 / (1.020 * 0.961 * 1.024), 0.6);
+    // SH to two decimals, the third of the factors.
+    EXPECT_NEAR(m.flank[0].SH, 1.37 / 1.00374 / 1.0023, 0.007);
+    EXPECT_NEAR(m.flank[1].SH, 1.41 / 1.00374 / 1.0023, 0.007);
+}
+
+TEST_F(RatingPlanetaryStage, RingMesh)
+{
+    const SetRating s = Rate(1.05);
+    ASSERT_TRUE(s.valid);
+    const MeshRating& m = s.meshS2;
+    EXPECT_NEAR(m.epsAlpha, 1.278, 5e-4);
+    EXPECT_NEAR(m.ZH, 2.71, 0.005);
+    EXPECT_NEAR(m.Zeps, 0.952, 6e-4);
+    EXPECT_NEAR(m.sigmaH0, 588.62, 0.05);
+    EXPECT_DOUBLE_EQ(m.ZB, 1.0);
+    EXPECT_DOUBLE_EQ(m.ZD, 1.0);
+    // flank[0] the planet, flank[1] the ring: no difference in KV here.
+    EXPECT_NEAR(m.flank[0].sigmaH, 758.46, 0.05);
+    EXPECT_NEAR(m.flank[1].sigmaH, 758.46, 0.05);
+    EXPECT_NEAR(m.flank[1].NL / 381.6e6, 1.0, 2e-3);
+    EXPECT_NEAR(m.flank[1].ZNT, 0.940, 6e-4);
+    EXPECT_NEAR(m.flank[0].SH * m.flank[0].sigmaH, 1368.95 / (1.038 * 0.916 * 1.025), 1.0);
+    EXPECT_NEAR(m.flank[1].SH * m.flank[1].sigmaH, 727.36 / (1.038 * 0.916 * 1.025 * 1.135), 0.5);
+    EXPECT_NEAR(m.flank[0].SH, 1.80 / 0.97460, 0.007);
+    EXPECT_NEAR(m.flank[1].SH, 0.96 / 1.10617, 0.007);
+    // The stage's least SH is the ring's, as in the report.
+    EXPECT_DOUBLE_EQ(s.SH, m.flank[1].SH);
+}
+
+TEST_F(RatingPlanetaryStage, SunAndPlanetRoots)
+{
+    const SetRating s = Rate(1.01);
+    ASSERT_TRUE(s.valid);
+    // σF: KV's 1.0048 and Yε's 0.92265 (above) = 0.92708 of the report's.
+    EXPECT_NEAR(s.root1.YF, 1.56, 0.005);
+    EXPECT_NEAR(s.root1.YS, 2.06, 0.005);
+    EXPECT_NEAR(s.root1.Yeps, 0.92265, 3e-4);
+    EXPECT_NEAR(s.root1.sigmaF / 175.90, 0.92708, 6e-4);  // KV and Yε, above
+    EXPECT_NEAR(s.root1.YNT, 0.888, 6e-4);
+    EXPECT_DOUBLE_EQ(s.root1.YM, 1.0);
+    // The permissible stress times SFmin against σFG without YδrelT·YRrelT·YX
+    // (within YNT's third digit).
+    EXPECT_NEAR(s.root1.sigmaFP * 1.56, 586.11 / (1.003 * 0.957 * 0.800), 0.8);
+    // SF to two decimals.
+    EXPECT_NEAR(s.root1.SF, 3.33 / 0.76790 / 0.92708, 0.008);
+    // The planet: its worse root is the one the sun loads (SF 2.48 against
+    // 2.71 in the ring), bent both ways.
+    EXPECT_NEAR(s.rootS.YF, 1.44, 0.005);
+    EXPECT_NEAR(s.rootS.YS, 2.14, 0.005);
+    EXPECT_NEAR(s.rootS.sigmaF / 168.90, 0.92708, 6e-4);
+    EXPECT_NEAR(s.rootS.YNT, 0.906, 6e-4);
+    EXPECT_DOUBLE_EQ(s.rootS.YM, 0.7);
+    EXPECT_NEAR(s.rootS.sigmaFP * 1.56, 419.35 / (1.005 * 0.957 * 0.800), 0.5);
+    EXPECT_NEAR(s.rootS.SF, 2.48 / 0.76943 / 0.92708, 0.008);
+    EXPECT_NEAR(s.root2.YNT, 0.907, 6e-4);
+}
+
+// The root sections of the external gears, the load at the outer point of
+// single contact of each mesh (the planet's in both).
+TEST(RatingPlanetaryExample, ExternalRootSections)
+{
+    const struct {
+        const char* what;
+        double z, x, d, da, epsAlpha;
+        double YF, YS, hF, sFn, rhoF, alphaFenDeg;
+    } cases[] = {
+        {"sun", 19, 0.6170, 855, 978.808, 1.115, 1.56, 2.06, 64.83, 101.18, 18.12, 30.75},
+        {"planet with the sun", 17, 0.8021, 765, 905.470, 1.115, 1.44, 2.14, 65.24, 104.13, 17.19, 33.33},
+        {"planet in the ring", 17, 0.8021, 765, 905.470, 1.278, 1.14, 2.38, 49.53, 104.13, 17.19, 29.87},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RootFactors f =
+            ExternalRootFactors(c.z, c.x, 45, 20 * kDeg, 0, c.d, c.da, c.epsAlpha, RackProfile{1.25, 0.38});
+        EXPECT_NEAR(f.YF, c.YF, 0.005);
+        EXPECT_NEAR(f.YS, c.YS, 0.005);
+        // hF within 0.03 mm: x and εα are published to four and three digits.
+        EXPECT_NEAR(f.hFe, c.hF, 0.03);
+        EXPECT_NEAR(f.sFn, c.sFn, 0.005);
+        EXPECT_NEAR(f.rhoF, c.rhoF, 0.005);
+        EXPECT_NEAR(f.alphaFen / kDeg, c.alphaFenDeg, 0.015);
+    }
+}
+
+// The ring's root.  The report follows ISO 6336-3:2006 for internal gears:
+// the critical section at the 60° tangent of a root generated by the pinion
+// type cutter (z0 36, ρa0 0.30·mn), sFn 129.40, ρF 22.24, hF 78.40,
+// YF 1.27, YS 2.13.  The program approximates the ring by a rack tooth of
+// the basic profile with the 30° tangent (header: the ring as a rack); fed
+// the report's ρfP 0.30 and its load point (d-D 2497.634, the ring's outer
+// point of single contact), by hand: sFn = 2·45·(π/4 + 0.95·tan 20° +
+// 0.30/cos 20° − 0.30·cos 30°) = 107.155, hFe = 45·(1.25 + 0.5013 − 0.15 +
+// 0.24851 − (0.60294 − 0.24851·tan 20°)·tan 20°) = 74.848, ρF = 13.5: a
+// narrower section at a shorter arm, YF 1.760 and YS 2.261, YF·YS 1.471
+// times the report's.  The program's ring root stress is so 47 % above the
+// report's, its SF the same below: a conservative rating of the ring's root,
+// the price of the rack approximation.
+TEST(RatingPlanetaryExample, RingRootAgainstTheReport)
+{
+    const RootFactors f = RingRootFactors(-0.5013, 45, 20 * kDeg, 1260, 2497.634 / 2, RackProfile{1.25, 0.30});
+    EXPECT_NEAR(f.sFn, 107.155, 1e-3);
+    EXPECT_NEAR(f.hFe, 74.848, 1e-3);
+    EXPECT_NEAR(f.rhoF, 13.5, 1e-9);
+    EXPECT_LT(f.sFn, 129.40);
+    EXPECT_LT(f.hFe, 78.40);
+    EXPECT_NEAR(f.YF * f.YS / (1.27 * 2.13), 1.471, 0.008);
 }
 
 // ---- [H] the ring's root as a rack tooth ---------------------------------------------
