@@ -370,6 +370,12 @@ private slots:
         s.sheet->SetFileNameAsker([pdf](QWidget*) { return pdf; });
         s.designer->findChild<QAction*>(QStringLiteral("PdfAction"))->trigger();
         QVERIFY(boxes->Take().empty());
+#if defined(__SANITIZE_THREAD__)
+        // The search above left the pool's threads running, and a process
+        // with threads cannot fork under ThreadSanitizer; the other builds
+        // read the sheet back.
+        QSKIP("pdftotext cannot be started from a process with threads under ThreadSanitizer");
+#endif
         QProcess run;
         run.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(run.waitForFinished(60000));
