@@ -22,6 +22,19 @@ constexpr QSize kFieldSize(72, 28);
 
 }  // namespace
 
+QLineEdit* AddEntryRow(QWidget* dialog, QGridLayout* grid, int row, const QString& caption, const char* name)
+{
+    auto* label = new QLabel(caption, dialog);
+    auto* field = new QLineEdit(dialog);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(PixelFont(Face::Designer, kFieldFontSize));
+    field->setFixedSize(kFieldSize);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    return field;
+}
+
 LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
 {
     CreateControls();
@@ -55,15 +68,7 @@ void LimitsDialog::CreateControls()
             heading->setObjectName(QStringLiteral("ToolHeading"));
             fields->addWidget(heading, row++, 0, 1, 2);
         }
-        auto* caption = new QLabel(CoreText(kLimitFields[i].caption), this);
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(kLimitFields[i].name));
-        field->setFont(PixelFont(Face::Designer, kFieldFontSize));
-        field->setFixedSize(kFieldSize);
-        caption->setBuddy(field);
-        fields->addWidget(caption, row, 0);
-        fields->addWidget(field, row++, 1);
-        Fields[i] = field;
+        Fields[i] = AddEntryRow(this, fields, row++, CoreText(kLimitFields[i].caption), kLimitFields[i].name);
     }
     auto* note = new QLabel(tr("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
                                            "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"

@@ -16,6 +16,7 @@
 #include "core_texts.h"
 #include "entry_controller.h"
 #include "field_rule.h"
+#include "limits_dialog.h"
 #include "look.h"
 #include "numformat.h"
 #include "shown_text.h"
@@ -26,8 +27,6 @@ namespace planetovka {
 namespace {
 
 constexpr int kFontSize = 13;
-constexpr int kFieldFontSize = 16;  // the designer's fields
-constexpr QSize kFieldSize(72, 28);
 
 const char* const kMaterialNames[3] = {"Material1Box", "MaterialSBox", "Material2Box"};
 const char* const kMaterialCaptions[3] = {QT_TRANSLATE_NOOP("planetovka::LoadDialog", "Materiál kola 1"),
@@ -101,14 +100,7 @@ void LoadDialog::CreateControls()
     WidthPerD1 = new QRadioButton(tr("platí"), this);
     WidthPerD1->setObjectName(QStringLiteral("WidthPerD1"));
     for (int i = 0; i < kLoadFieldCount; ++i, ++row) {
-        auto* caption = new QLabel(CoreText(kLoadFields[i].caption), this);
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(kLoadFields[i].name));
-        field->setFont(PixelFont(Face::Designer, kFieldFontSize));
-        field->setFixedSize(kFieldSize);
-        caption->setBuddy(field);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(field, row, 1);
+        QLineEdit* field = AddEntryRow(this, grid, row, CoreText(kLoadFields[i].caption), kLoadFields[i].name);
         if (kLoadFields[i].value == &RatingInputs::b) grid->addWidget(WidthInMillimetres, row, 2);
         if (kLoadFields[i].value == &RatingInputs::bPerD1) grid->addWidget(WidthPerD1, row, 2);
         Fields[i] = field;
