@@ -391,17 +391,22 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double NL2 = turns * r.z1 / r.z2 * k;
     const double lnNL1 = std::log(NL1), lnNLS = std::log(NLS), lnNL2 = std::log(NL2);
 
+    // What both meshes figure alike: the force, the contact ratios and the
+    // factors of σH0 but the tooth ratio.
+    const auto contact = [&](MeshRating& m, double contactRatio, double alphaTw, double ZE) {
+        m.Ft = Ft;
+        m.epsAlpha = contactRatio;
+        m.epsBeta = epsBeta;
+        m.ZH = ZoneFactor(basis.betaB, basis.alphaT, alphaTw);
+        m.ZE = ZE;
+        m.Zeps = ContactRatioFactor(m.epsAlpha, epsBeta);
+        m.Zbeta = Zbeta;
+    };
     // ---- mesh 1–S: the pinion is the smaller gear.
     {
         MeshRating& m = out.mesh1S;
-        m.Ft = Ft;
-        m.epsAlpha = s.mesh1S.contactRatio;
-        m.epsBeta = epsBeta;
         const double aWt = s.mesh1S.alphaTw;
-        m.ZH = ZoneFactor(basis.betaB, basis.alphaT, aWt);
-        m.ZE = basis.ZE1S;
-        m.Zeps = ContactRatioFactor(m.epsAlpha, epsBeta);
-        m.Zbeta = Zbeta;
+        contact(m, s.mesh1S.contactRatio, aWt, basis.ZE1S);
         const bool gear1Pinion = r.z1 <= r.zS;
         const double dP = gear1Pinion ? d1 : s.satellite.d;
         m.u = gear1Pinion ? double(r.zS) / r.z1 : double(r.z1) / r.zS;
@@ -418,14 +423,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     // ---- mesh S–2: the satellite in the ring.
     {
         MeshRating& m = out.meshS2;
-        m.Ft = Ft;
-        m.epsAlpha = s.meshS2.contactRatio;
-        m.epsBeta = epsBeta;
         const double aWt = s.meshS2.alphaTw;
-        m.ZH = ZoneFactor(basis.betaB, basis.alphaT, aWt);
-        m.ZE = basis.ZES2;
-        m.Zeps = ContactRatioFactor(m.epsAlpha, epsBeta);
-        m.Zbeta = Zbeta;
+        contact(m, s.meshS2.contactRatio, aWt, basis.ZES2);
         m.u = double(r.z2) / r.zS;
         m.sigmaH0 = NominalContactStress(m.ZH * m.ZE * m.Zeps * m.Zbeta, Ft, s.satellite.d, b, m.u, true);
         const SinglePairFactors sp =
