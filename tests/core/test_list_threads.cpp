@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -282,22 +283,35 @@ TEST(ListThreads, AnExportWhoseWorkThrowsFails)
     }
 }
 
+// The wide search's rows, every one checked on four threads.
+struct CheckedWideList {
+    DesignParams params = WideWorkload();
+    SolutionRows rows;
+    Transverse t;
+    std::optional<SearchedRows> searched;
+    std::optional<ListChecks> checks;
+
+    CheckedWideList()
+    {
+        ListSearch(params, SearchInput{3, 4}, rows, t, 4);
+        searched.emplace(rows, params);
+        checks.emplace(*searched, 4);
+        checks->Begin(t);
+        rows.SetChecks(&*checks);
+        checks->ComputeAll();
+        checks->Wait();
+    }
+};
+
 // A save of the list started with one set of limits writes every row's
 // "kontrola" with them, though the limits change while it writes (the
 // window lets a user apply new ones meanwhile).
 TEST(ListThreads, AnExportMarksWithTheLimitsInForceWhenItStarted)
 {
-    DesignParams params = WideWorkload();
-    SolutionRows rows;
-    Transverse t;
-    ListSearch(params, SearchInput{3, 4}, rows, t, 4);
+    CheckedWideList list;
+    SolutionRows& rows = list.rows;
+    ListChecks& checks = *list.checks;
     ASSERT_GT(rows.Count(), 100000) << "a precondition: an export of several parts";
-    SearchedRows checked(rows, params);
-    ListChecks checks(checked, 4);
-    checks.Begin(t);
-    rows.SetChecks(&checks);
-    checks.ComputeAll();
-    checks.Wait();
     ASSERT_TRUE(checks.AllComputed());
 
     CheckLimits strict;
@@ -385,16 +399,9 @@ private:
 // list's own limits would show as a race with the change.
 TEST(ListThreads, NewLimitsDuringAMergeDoNotReachIt)
 {
-    DesignParams params = WideWorkload();
-    SolutionRows rows;
-    Transverse t;
-    ListSearch(params, SearchInput{3, 4}, rows, t, 4);
-    SearchedRows checked(rows, params);
-    ListChecks checks(checked, 4);
-    checks.Begin(t);
-    rows.SetChecks(&checks);
-    checks.ComputeAll();
-    checks.Wait();
+    CheckedWideList list;
+    SolutionRows& rows = list.rows;
+    ListChecks& checks = *list.checks;
     ASSERT_TRUE(checks.AllComputed());
     CheckLimits strict;
     strict.contactRatio1S = strict.contactRatioS2 = 1.6;
