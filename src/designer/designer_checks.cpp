@@ -1,142 +1,55 @@
-// The designer's checks of the rows: what waits for every row's figures and
-// their bulk run.
+// The designer's side of the rows' checks: what it does once every row's
+// figures are in or cannot be had, "Jen vyhovující", and the limits of the
+// checks and the load rating taken in.
 #include "designer_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollBar>
-#include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "check_cells.h"
-#include "check_texts.h"
 #include "core_texts.h"
-#include "checks.h"
+#include "designer_pace.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
+#include "export_run.h"
 #include "export_task.h"
-#include "field_rule.h"
 #include "limits_dialog.h"
 #include "load_dialog.h"
-#include "load_fields.h"
-#include "list_export.h"
-#include "look.h"
-#include "numformat.h"
-#include "parallel_search.h"
-#include "relations.h"
-#include "shown_text.h"
 #include "sketch.h"
-#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 
-#include "designer_pace.h"
-
 namespace planetovka {
 
-namespace {
-
-// A list up to this long has its checks computed at once on the window's
-// thread (a tenth of a millisecond for a thousand rows) when every row's
-// figures are wanted; a longer one by a bulk run on worker threads.
-constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
-}  // namespace
-
-
-// ---------------------------------------------------------------------------
-// The rows' checks
-
-bool TForm2::ChecksNeeded() const
+void TForm2::PassingOnlyClicked(bool on)
 {
-    return PassingOnly->isChecked() || IsCheckColumn(solutions_->Order().column) || WaitsForChecks();
-}
-
-bool TForm2::AllChecksKept()
-{
-    ListChecks& checks = solutions_->Checks();
-    const std::int64_t rows = solutions_->Rows().Count();
-    if (checksTarget_ == rows && checks.AllComputed()) return true;
-    if (rows > kRowsCheckedAtOnce) return false;
-    // Each chunk's last row computes the rows of its chunk that have no
-    // figures yet.  A chunk a bulk run holds is left to it.
-    for (std::int64_t first = 0; first < rows; first += ListChecks::kChunkRows) {
-        const std::int64_t last = std::min(first + ListChecks::kChunkRows, rows) - 1;
-        checks.Row(last);
-        if (!checks.Kept(last)) return false;
-    }
-    return true;
-}
-
-void TForm2::StartChecks()
-{
-    checksTarget_ = solutions_->Rows().Count();
-    solutions_->Checks().ComputeAll();
-}
-
-void TForm2::WithAllChecks(AfterChecks then)
-{
-    afterChecks_ |= static_cast<unsigned>(then);
-    if (AllChecksKept()) {
-        ChecksDone();
+    if (on) {
+        checks_->WaitFor(ChecksWait::Then::Filter);
         return;
     }
-    StartChecks();
-    ShowChecksState();
+    // The run goes on for whatever else waits for it.
+    checks_->DropFilter();
+    ApplyFilter(false);
 }
 
-void TForm2::ChecksDone()
+void TForm2::CancelChecks() { checks_->Cancel(); }
+
+bool TForm2::WaitsForChecks() const { return checks_->Waiting(); }
+
+bool TForm2::FilterOn() const { return PassingOnly->isChecked(); }
+
+void TForm2::ChecksIn(const ChecksWait::Waited& waited)
 {
-    if (!AllChecksKept()) {
-        // Rows came meanwhile (a search's pump goes on with them), or the
-        // memory ran out.
-        if ((solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed()) && ChecksNeeded())
-            ChecksFailed();
-        return;
-    }
-    const unsigned then = std::exchange(afterChecks_, 0u);
-    ShowChecksState();
     // The list as the user asked for it first, then what is written of it.
-    const auto asked = [then](AfterChecks a) { return (then & static_cast<unsigned>(a)) != 0; };
-    if (asked(AfterChecks::Filter)) ApplyFilter(true);
-    if (asked(AfterChecks::Order)) ApplyOrder(orderAfterChecks_);
-    if (asked(AfterChecks::CopyAll)) StartCopyAll();
-    if (asked(AfterChecks::Save)) StartSave(fileAfterChecks_);
+    if (waited.Asked(ChecksWait::Then::Filter)) ApplyFilter(true);
+    if (waited.Asked(ChecksWait::Then::Order)) ApplyOrder(waited.order);
+    if (waited.Asked(ChecksWait::Then::CopyAll)) export_->StartCopy(ListThreads(pump_->Working()));
+    if (waited.Asked(ChecksWait::Then::Save)) export_->StartSave(waited.file, ListThreads(pump_->Working()));
     ShowPassing();
 }
 
-void TForm2::CancelChecks()
+void TForm2::ChecksLost(bool workFailed)
 {
-    if (!WaitsForChecks()) return;
-    // The figures computed so far are kept.
-    solutions_->Checks().Cancel();
-    if (Waits(AfterChecks::Filter)) PassingOnly->setChecked(false);
-    afterChecks_ = 0;
-    ShowChecksState();
-}
-
-void TForm2::ChecksFailed()
-{
-    afterChecks_ = 0;
-    ShowChecksState();
     // Without every row's figures the list cannot go by them.
     if (PassingOnly->isChecked()) {
         PassingOnly->setChecked(false);
@@ -144,47 +57,86 @@ void TForm2::ChecksFailed()
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
     ShowMessage(this, CoreText(kErrorCaption),
-                solutions_->Checks().WorkFailed()
+                workFailed
                     ? tr("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam ukazuje všechna "
                          "řešení.")
                     : tr("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam ukazuje všechna "
                          "řešení."));
 }
 
-void TForm2::ShowChecksState()
+void TForm2::FilterDropped() { PassingOnly->setChecked(false); }
+
+void TForm2::WaitShown(bool waiting) { CancelChecksAction->setVisible(waiting); }
+
+void TForm2::LimitsActionTriggered()
 {
-    // A bulk run that ran out of memory stops without a word.
-    if (WaitsForChecks() && (solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed())) {
-        ChecksFailed();
-        return;
-    }
-    const bool waiting = WaitsForChecks();
-    CancelChecksAction->setVisible(waiting);
-    if (!waiting) {
-        if (checksTick_.isActive()) {
-            checksTick_.stop();
-            ShowExportState();
-        }
-        return;
-    }
-    if (!checksTick_.isActive()) checksTick_.start();
-    // A search or an export shows its own progress meanwhile.
-    if (search_ || export_) return;
-    ProgressBar1->setValue(
-        static_cast<int>(std::lround(solutions_->Checks().Progress() * ProgressBar1->maximum())));
-    ShowText(ProgressLabel, tr("Kontroly"));
+    // Opened once the list's menu has closed: the menu gives the focus back
+    // to the window as it closes, which would take it from the dialog.
+    QMetaObject::invokeMethod(
+        this, [this] { Limits->Open(solutions_->Checks().Limits()); }, Qt::QueuedConnection);
 }
 
-void TForm2::PassingOnlyClicked(bool on)
+void TForm2::ApplyLimits(const CheckLimits& limits)
 {
-    if (on) {
-        WithAllChecks(AfterChecks::Filter);
-        return;
+    // Marked again, the rows keep their figures; the filter takes the rows
+    // that pass now, with the selected one where it still shows.  Another
+    // tool or ring tip changes the figures: the list forgets them, and what
+    // goes by all of them waits for them again.
+    const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
+    const std::optional<ChecksWait::ExportAgain> exportAgain = refigured ? StopExportForNewFigures() : std::nullopt;
+    solutions_->SetLimits(limits);
+    Details->SetLimits(limits);
+    if (refigured) {
+        if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
+            diameters_.da2 = Details->RingTipDiameter();
+            PaintBox1->repaint();
+        }
+        checks_->FiguresForgotten(exportAgain);
     }
-    // The run goes on for whatever else waits for it.
-    if (afterChecks_ == static_cast<unsigned>(AfterChecks::Filter)) CancelChecks();
-    afterChecks_ &= ~static_cast<unsigned>(AfterChecks::Filter);
-    ApplyFilter(false);
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
+}
+
+std::optional<ChecksWait::ExportAgain> TForm2::StopExportForNewFigures()
+{
+    if (!export_->Running()) return std::nullopt;
+    ChecksWait::ExportAgain again;
+    if (export_->Kind() == ExportTask::Kind::Save) again.saveFile = export_->File();
+    CancelExport();
+    return again;
+}
+
+RatingInputs TForm2::LoadInForce() const
+{
+    RatingInputs in = Load->Inputs();
+    const bool blocked = Global.ModeCode >= 1 && Global.ModeCode <= 6;
+    in.T1 = blocked ? std::abs(Global.T1) : 0;
+    in.n1U = SpeedAgainstCarrier(Global.ModeCode, std::abs(Global.n1), std::abs(Global.nU));
+    return in;
+}
+
+void TForm2::RateDetails()
+{
+    const RatingInputs load = LoadInForce();
+    const Transverse& t = pump_->RackData(transverse_);
+    Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
+                       OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
+}
+
+void TForm2::ApplyLoad()
+{
+    // The rows are rated again, their checks with them; the filter and a
+    // sort by a figure wait for them as after another tool, and so does a
+    // copy or a save under way.
+    ShowTargetLine();
+    RateDetails();
+    const RatingInputs load = LoadInForce();
+    if (load == solutions_->Checks().Load()) return;
+    const std::optional<ChecksWait::ExportAgain> exportAgain = StopExportForNewFigures();
+    solutions_->SetLoad(load);
+    checks_->FiguresForgotten(exportAgain);
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
 }
 
 }  // namespace planetovka

@@ -1,55 +1,25 @@
-// The designer's list: the user's hold of it, its order, its filter, the
-// count of the rows that pass and the copy of one row.
+// The designer's list: the rows a search hands it, the user's hold of it,
+// its order, its filter, the count of the rows that pass, and its copy and
+// save (one row here, the whole list by ExportRun).
 #include "designer_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
-#include <cmath>
-#include <system_error>
-#include <thread>
 
-#include "check_cells.h"
-#include "check_texts.h"
 #include "core_texts.h"
-#include "checks.h"
-#include "details_dialog.h"
+#include "designer_pace.h"
 #include "entry_controller.h"
+#include "export_run.h"
 #include "export_task.h"
-#include "field_rule.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "load_fields.h"
 #include "list_export.h"
-#include "look.h"
 #include "numformat.h"
-#include "parallel_search.h"
-#include "relations.h"
-#include "shown_text.h"
-#include "sketch.h"
 #include "solution_list_view.h"
 #include "solution_model.h"
-#include "state.h"
-
-#include "designer_pace.h"
 
 namespace planetovka {
 
@@ -58,6 +28,10 @@ namespace {
 // Label39's tooltip counts the rows that pass by this many at a time (a
 // few milliseconds), the window's events between.
 constexpr std::int64_t kRowsCountedAtOnce = 1 << 18;
+// A sorted list merges new rows in one pass over all its rows: after a merge
+// that took t, the next waits kMergeRest · t at least, so that the window's
+// thread merges half of its time at most and answers the user in the rest.
+constexpr int kMergeRest = 1;
 
 // "22 177": thousands apart, as Label39's tooltip counts rows.
 QString Grouped(std::int64_t n)
@@ -123,8 +97,7 @@ void TForm2::HeaderClicked(int column)
     HoldList();
     if (IsCheckColumn(next.column)) {
         // Sorted by the rows' figures: every row's first.
-        orderAfterChecks_ = next;
-        WithAllChecks(AfterChecks::Order);
+        checks_->WaitForOrder(next);
         return;
     }
     ApplyOrder(next);
@@ -133,7 +106,7 @@ void TForm2::HeaderClicked(int column)
 void TForm2::ApplyOrder(SortOrder next)
 {
     // The selection moves with its row.
-    solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
+    solutions_->SetSortThreads(ListThreads(pump_->Working()));
     if (!solutions_->SetOrder(next))
         ShowMessage(this, CoreText(kErrorCaption),
                     tr("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
@@ -151,6 +124,40 @@ void TForm2::ShowOrder()
     QHeaderView* header = ListView1->horizontalHeader();
     header->setSortIndicatorShown(order.Sorted());
     header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TForm2::ShowStaged(bool final)
+{
+    if (!solutions_->HasStaged()) return;
+    const bool sorted = solutions_->Order().Sorted();
+    if (sorted && !final && Clock::now() < mergeDue_) return;
+    const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
+    const Clock::time_point start = Clock::now();
+    // Beside the running search a sorted list merges on a thread of its own;
+    // the last rows of a search that has ended, or stands paused, are sorted
+    // at once on all the threads its workers have left: the user waits for them.
+    solutions_->SetBackgroundMerges(!final);
+    solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
+    solutions_->Publish();
+    if (solutions_->PublishFailed()) {
+        // The list went back to the search's order, every row shown.
+        PassingOnly->setChecked(false);
+        checks_->Forget();
+        ShowOrder();
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v pořadí "
+                       "výpočtu."));
+    }
+    if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
+    // Until the user takes hold of the list it shows the newest rows: the
+    // last in the search's order, the first ones in a sorted list (where the
+    // list stays at its top).  Held, it keeps the rows the user looks at.
+    if (listHeld_)
+        KeepAnchor(anchor);
+    else if (!solutions_->Order().Sorted())
+        ListView1->scrollToBottom();
+    ShowText(Label39, QString::number(solutions_->Listed()));
+    ShowPassing();
 }
 
 void TForm2::HoldList() { listHeld_ = true; }
@@ -211,6 +218,48 @@ void TForm2::CopySolutions()
         QString::fromStdString(RowsText(one, solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
+
+// ---------------------------------------------------------------------------
+// Copy and save of the whole list
+
+void TForm2::CopyAllSolutions()
+{
+    if (export_->Running() || checks_->Waits(ChecksWait::Then::CopyAll) || checks_->Waits(ChecksWait::Then::Save))
+        return;
+    checks_->WaitFor(ChecksWait::Then::CopyAll);
+}
+
+void TForm2::SaveSolutions()
+{
+    if (export_->Running() || checks_->Waits(ChecksWait::Then::CopyAll) || checks_->Waits(ChecksWait::Then::Save))
+        return;
+    const QString name = export_->AskFileName();
+    if (name.isEmpty()) return;
+    checks_->WaitForSave(name);
+}
+
+void TForm2::CancelExport() { export_->Cancel(); }
+
+bool TForm2::Exporting() const { return export_->Running(); }
+
+void TForm2::ShowExportState()
+{
+    const bool running = export_->Running();
+    // The limits and the load stay as they are while the rows are written with
+    // their figures and marks (the details' "Zatížení…" goes by the same
+    // action).
+    QAction* load = findChild<QAction*>(QStringLiteral("LoadAction"));
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction, load})
+        if (a) a->setEnabled(!running);
+    CancelExportAction->setVisible(running);
+    if (running)
+        CancelExportAction->setText(export_->Kind() == ExportTask::Kind::Copy ? tr("Zrušit kopírování")
+                                                                             : tr("Zrušit ukládání"));
+}
+
+const QString& TForm2::SaveFolder() const { return export_->SaveFolder(); }
+void TForm2::SetSaveFolder(const QString& folder) { export_->SetSaveFolder(folder); }
+void TForm2::SetFileNameAsker(std::function<QString()> ask) { export_->SetFileNameAsker(std::move(ask)); }
 
 void TForm2::ApplyFilter(bool on)
 {

@@ -27,15 +27,6 @@ inline int ListThreads(bool searching) { return searching ? 1 : std::clamp(Searc
 // wait until something needs them.
 inline constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 
-// While a search runs, the window's thread only lets events through and lists
-// what the workers have done: it sleeps until an event comes, and this tick
-// brings one at least every slice, so that the progress and the search's
-// time move.
-inline constexpr int kSliceMs = 12;
-// The copy's or save's progress and the checks' bulk run's are shown this often.
-inline constexpr int kExportTickMs = 30;
-inline constexpr int kChecksTickMs = 30;
-
 inline bool IsCheckColumn(int column) { return column >= 0 && kSolutionColumns[column].check >= 0; }
 
 inline const QColor kBlack(0, 0, 0);

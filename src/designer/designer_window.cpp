@@ -2,54 +2,31 @@
 // and the way back.
 #include "designer_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 #include "check_cells.h"
-#include "check_texts.h"
 #include "core_texts.h"
-#include "checks.h"
+#include "designer_pace.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
-#include "export_task.h"
-#include "field_rule.h"
+#include "export_run.h"
 #include "limits_dialog.h"
 #include "load_dialog.h"
-#include "load_fields.h"
-#include "list_export.h"
 #include "look.h"
 #include "numformat.h"
-#include "parallel_search.h"
-#include "relations.h"
-#include "shown_text.h"
+#include "progress_shown.h"
 #include "sketch.h"
 #include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
-
-#include "designer_pace.h"
 
 namespace planetovka {
 
@@ -75,12 +52,13 @@ QString TargetText(int mode, double uTarget)
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
-    searchClock_ = [] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
-    };
     solutions_ = new SolutionModel(this);
     CreateControls();
     SetTabOrder();
+    progress_ = std::make_unique<ProgressShown>(ProgressBar1, ProgressLabel);
+    checks_ = new ChecksWait(this, *solutions_, *progress_, *this);
+    export_ = new ExportRun(this, *solutions_, *progress_);
+    pump_ = new SearchPump(this, params_, *solutions_, *checks_, *progress_, *this);
     entry_ = new EntryController(this);
     ConnectEvents();
     FormCreate();
@@ -114,17 +92,9 @@ void TForm2::ConnectEvents()
         if (auto* action = findChild<QAction*>(QStringLiteral("LoadAction"))) action->trigger();
     });
     connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
-    checksTick_.setInterval(kChecksTickMs);
-    connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
-    // The end of a bulk run, told on a worker's thread, is handled on the
-    // window's (it also wakes a search's pump).
-    solutions_->Checks().SetOnAllComputed(
-        [this] { QMetaObject::invokeMethod(this, [this] { ChecksDone(); }, Qt::QueuedConnection); });
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
-    pumpTick_.setInterval(kSliceMs);
-    exportTick_.setInterval(kExportTickMs);
-    connect(&exportTick_, &QTimer::timeout, this, &TForm2::WatchExport);
+    connect(export_, &ExportRun::RunningChanged, this, &TForm2::ShowExportState);
 }
 
 void TForm2::FormCreate()
@@ -146,7 +116,6 @@ void TForm2::FormCreate()
     transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
     Global.SketchValid = false;
     Global.SolutionChosen = false;
-    runAllowed_ = false;
 }
 
 QLineEdit* TForm2::ParameterField(const std::string& name) const
@@ -177,7 +146,7 @@ void TForm2::FormDestroy()
 {
     // The workers write into the list's memory, and a copy or save reads
     // it: they end first.
-    if (search_) search_->Stop();
+    pump_->Stop();
     CancelExport();
     solutions_->Clear();
 }
@@ -187,6 +156,78 @@ void TForm2::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
+
+// ---------------------------------------------------------------------------
+// The search
+
+void TForm2::Button1Click() { pump_->Run(); }
+
+void TForm2::Button5Click() { Button5->setText(pump_->TogglePause() ? tr("Pozastavit") : tr("Pokračovat")); }
+
+void TForm2::PrepareSearch()
+{
+    ClearSolutionList();
+    Global.ResultsStale = false;
+    Button5->setText(tr("Pozastavit"));
+    OrderDesignRanges();
+}
+
+void TForm2::SearchStarting()
+{
+    PaintBox1->PaintWhiteNow();
+    Global.SketchValid = false;
+    listHeld_ = false;
+    mergeDue_ = Clock::now();
+}
+
+void TForm2::SearchStarted()
+{
+    Button5->setFocus(Qt::OtherFocusReason);
+    QFont bold = Label39->font();
+    bold.setBold(true);
+    Label39->setFont(bold);
+    SetLabel39(tr("Probíhá výpočet"), kRed);
+}
+
+void TForm2::SearchNotStarted()
+{
+    SetLabel39(QString(), kBlack);
+    ShowMessage(this, CoreText(kErrorCaption), tr("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+}
+
+void TForm2::SearchReturned(const Returned& returned)
+{
+    // A solution chosen later is measured with this search's rack data.
+    transverse_ = returned.transverse;
+    // A list emptied during the search keeps its empty count.
+    SetLabel39(returned.cleared ? QString() : QString::number(solutions_->Listed()), kBlack);
+    ShowPassing();
+    if (returned.full && !returned.stopped && !returned.cleared)
+        ShowMessage(this, CoreText(kInfoCaption),
+                    tr("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
+                                   "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
+                                   "přípustná odchylka Δ.")
+                        .arg(solutions_->Listed()));
+}
+
+void TForm2::SearchesReturned(bool close, bool end)
+{
+    ListView1->setFocus(Qt::OtherFocusReason);
+    if (close) QDialog::reject();
+    if (end) QCoreApplication::quit();
+}
+
+void TForm2::SetLabel39(const QString& text, const QColor& colour)
+{
+    SetColour(Label39, colour);
+    ShowText(Label39, text);
+}
+
+bool TForm2::RunAllowed() const { return pump_->RunAllowed(); }
+bool TForm2::Searching() const { return pump_->Searching(); }
+std::int64_t TForm2::CandidatesTried() const { return pump_->CandidatesTried(); }
+void TForm2::SetSearchClock(std::function<qint64()> ms) { pump_->SetClock(std::move(ms)); }
+void TForm2::SetRowLimit(std::int64_t rows) { pump_->SetRowLimit(rows); }
 // ---------------------------------------------------------------------------
 // The list and the chosen solution
 
@@ -195,22 +236,19 @@ void TForm2::ClearSolutionList()
     // A running search's workers write into the list's memory: they end
     // first, and nothing they found after this is listed.  A copy or save
     // reads it: it stops.
-    if (search_) search_->Stop();
+    pump_->StopForClear();
     CancelExport();
     ShowText(Label39, tr("Probíhá výmaz"));
     Label39->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
     // but a filter asked for stays on for the rows to come.
-    const bool filter = Waits(AfterChecks::Filter);
-    afterChecks_ = 0;
+    const bool filter = checks_->ListCleared();
     solutions_->Clear();
-    checksTarget_ = 0;
     if (filter) ApplyFilter(true);
-    ShowChecksState();
+    checks_->ShowState();
     ShowText(Label39, QString());
     Label39->setToolTip(QString());
     Label39->repaint();
-    if (search_) clearedDuringSearch_ = true;
 }
 
 // Steps 3 to 7 of "Vymazat", also run when the designer opens on stale results.
@@ -259,7 +297,7 @@ void TForm2::ShowChosen(double u)
     mesh_.aw = chosen_.aw;
     const Candidate c{chosen_.z1, chosen_.zS, chosen_.z2, chosen_.x1, chosen_.xS};
     // During a search its own rack data are the latest.
-    const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
+    const Transverse& t = pump_->RackData(transverse_);
     diameters_ = SolutionDiameters(c, params_, t, mesh_);
     // The details measure the set the sketch draws: with the ring's shift
     // before the list rounded it, and the centre distance of these parameters.
@@ -334,18 +372,12 @@ void TForm2::RequestClose()
     CancelExport();
     CancelChecks();
     solutions_->Checks().Cancel();
-    if (search_)
-        closeRequested_ = true;
-    else
-        QDialog::reject();
+    if (!pump_->DeferClose()) QDialog::reject();
 }
 
 void TForm2::RequestEnd()
 {
-    if (search_)
-        endRequested_ = true;
-    else
-        QCoreApplication::quit();
+    if (!pump_->DeferEnd()) QCoreApplication::quit();
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
@@ -353,9 +385,8 @@ void TForm2::closeEvent(QCloseEvent* event)
     CancelExport();
     CancelChecks();
     solutions_->Checks().Cancel();
-    if (search_) {
+    if (pump_->DeferClose()) {
         // The close box during a search: the designer closes when it returns.
-        closeRequested_ = true;
         event->ignore();
         return;
     }
