@@ -89,7 +89,7 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     if (refigured) {
         if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
             diameters_.da2 = Details->RingTipDiameter();
-            PaintBox1->repaint();
+            SketchArea->repaint();
         }
         checks_->FiguresForgotten(exportAgain);
     }

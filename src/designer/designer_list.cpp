@@ -25,7 +25,7 @@ namespace planetovka {
 
 namespace {
 
-// Label39's tooltip counts the rows that pass by this many at a time (a
+// FoundCount's tooltip counts the rows that pass by this many at a time (a
 // few milliseconds), the window's events between.
 constexpr std::int64_t kRowsCountedAtOnce = 1 << 18;
 // A sorted list merges new rows in one pass over all its rows: after a merge
@@ -33,7 +33,7 @@ constexpr std::int64_t kRowsCountedAtOnce = 1 << 18;
 // thread merges half of its time at most and answers the user in the rest.
 constexpr int kMergeRest = 1;
 
-// "22 177": thousands apart, as Label39's tooltip counts rows.
+// "22 177": thousands apart, as FoundCount's tooltip counts rows.
 QString Grouped(std::int64_t n)
 {
     QString digits = QString::number(n);
@@ -60,7 +60,7 @@ bool MovesList(int key)
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == ListView1 && type == QEvent::KeyPress) {
+    if (watched == SolutionList && type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             ChooseSolution();
@@ -70,15 +70,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     }
     // The user takes hold of the list: a click on a row, the wheel, the
     // scroll bar.
-    if ((watched == ListView1->viewport() || watched == ListView1->verticalScrollBar()) &&
+    if ((watched == SolutionList->viewport() || watched == SolutionList->verticalScrollBar()) &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel))
         HoldList();
-    if (watched == ListView1->viewport() && type == QEvent::MouseButtonDblClick) {
+    if (watched == SolutionList->viewport() && type == QEvent::MouseButtonDblClick) {
         // The row under the pointer now, whatever the first click selected:
         // rows may have moved under the pointer between the two clicks.
-        const QModelIndex at = ListView1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QModelIndex at = SolutionList->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (at.isValid()) {
-            ListView1->selectionModel()->setCurrentIndex(
+            SolutionList->selectionModel()->setCurrentIndex(
                 at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             ChooseSolution();
         }
@@ -113,15 +113,15 @@ void TForm2::ApplyOrder(SortOrder next)
     ShowOrder();
     const int row = SelectedRow();
     if (row >= 0)
-        ListView1->scrollTo(solutions_->index(row, 0), QAbstractItemView::EnsureVisible);
+        SolutionList->scrollTo(solutions_->index(row, 0), QAbstractItemView::EnsureVisible);
     else
-        ListView1->scrollToTop();
+        SolutionList->scrollToTop();
 }
 
 void TForm2::ShowOrder()
 {
     const SortOrder order = solutions_->Order();
-    QHeaderView* header = ListView1->horizontalHeader();
+    QHeaderView* header = SolutionList->horizontalHeader();
     header->setSortIndicatorShown(order.Sorted());
     header->setSortIndicator(order.column, order.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
@@ -155,8 +155,8 @@ void TForm2::ShowStaged(bool final)
     if (listHeld_)
         KeepAnchor(anchor);
     else if (!solutions_->Order().Sorted())
-        ListView1->scrollToBottom();
-    ShowText(Label39, QString::number(solutions_->Listed()));
+        SolutionList->scrollToBottom();
+    ShowText(FoundCount, QString::number(solutions_->Listed()));
     ShowPassing();
 }
 
@@ -166,11 +166,11 @@ TForm2::Anchor TForm2::TakeAnchor() const
 {
     if (solutions_->Count() == 0) return Anchor{};
     // The selected row when it is in sight, else the top row.
-    const int height = ListView1->viewport()->height();
+    const int height = SolutionList->viewport()->height();
     int row = SelectedRow();
-    const int y = row >= 0 ? ListView1->rowViewportPosition(row) : -1;
-    if (row < 0 || y < 0 || y >= height) row = std::max(ListView1->rowAt(0), 0);
-    return Anchor{solutions_->SearchIndex(row), ListView1->rowViewportPosition(row)};
+    const int y = row >= 0 ? SolutionList->rowViewportPosition(row) : -1;
+    if (row < 0 || y < 0 || y >= height) row = std::max(SolutionList->rowAt(0), 0);
+    return Anchor{solutions_->SearchIndex(row), SolutionList->rowViewportPosition(row)};
 }
 
 void TForm2::KeepAnchor(const Anchor& anchor)
@@ -179,9 +179,9 @@ void TForm2::KeepAnchor(const Anchor& anchor)
     const int row = solutions_->RowOf(anchor.searchIndex);
     if (row < 0) return;
     // The scroll bar's range takes in the new rows first.
-    ListView1->doItemsLayout();
-    QScrollBar* bar = ListView1->verticalScrollBar();
-    bar->setValue(bar->value() + ListView1->rowViewportPosition(row) - anchor.y);
+    SolutionList->doItemsLayout();
+    QScrollBar* bar = SolutionList->verticalScrollBar();
+    bar->setValue(bar->value() + SolutionList->rowViewportPosition(row) - anchor.y);
 }
 
 void TForm2::CopySolutions()
@@ -274,11 +274,11 @@ void TForm2::ApplyFilter(bool on)
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
         const QModelIndex at = solutions_->index(row, 0);
-        ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+        SolutionList->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
                                                               QItemSelectionModel::Rows);
-        ListView1->scrollTo(at, QAbstractItemView::EnsureVisible);
+        SolutionList->scrollTo(at, QAbstractItemView::EnsureVisible);
     } else if (!listHeld_ && !solutions_->Order().Sorted()) {
-        ListView1->scrollToBottom();
+        SolutionList->scrollToBottom();
     }
     ShowPassing();
 }
@@ -295,7 +295,7 @@ void TForm2::ShowPassing()
         });
     }
     const std::optional<std::int64_t> passing = count.passing;
-    Label39->setToolTip(passing && solutions_->Listed() > 0
+    FoundCount->setToolTip(passing && solutions_->Listed() > 0
                             ? tr("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
                             : QString());
 }

@@ -55,7 +55,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     solutions_ = new SolutionModel(this);
     CreateControls();
     SetTabOrder();
-    progress_ = std::make_unique<ProgressShown>(ProgressBar1, ProgressLabel);
+    progress_ = std::make_unique<ProgressShown>(ProgressBar, ProgressLabel);
     checks_ = new ChecksWait(this, *solutions_, *progress_, *this);
     export_ = new ExportRun(this, *solutions_, *progress_);
     pump_ = new SearchPump(this, params_, *solutions_, *checks_, *progress_, *this);
@@ -68,18 +68,18 @@ TForm2::~TForm2() { FormDestroy(); }
 
 void TForm2::ConnectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+    connect(SearchButton, &QPushButton::clicked, this, &TForm2::SearchClicked);
+    connect(BackButton, &QPushButton::clicked, this, &TForm2::BackClicked);
+    connect(EndButton, &QPushButton::clicked, this, &TForm2::EndClicked);
+    connect(ClearButton, &QPushButton::clicked, this, &TForm2::ClearClicked);
+    connect(PauseButton, &QPushButton::clicked, this, &TForm2::PauseClicked);
     connect(DetailsButton, &QPushButton::clicked, this, &TForm2::DetailsButtonClick);
     connect(DetailsAction, &QAction::triggered, this, &TForm2::DetailsButtonClick);
-    ListView1->installEventFilter(this);
-    ListView1->viewport()->installEventFilter(this);
-    PaintBox1->SetPaintHandler([this](QPainter& screen) { PaintBox1Paint(screen); });
-    ListView1->verticalScrollBar()->installEventFilter(this);
-    connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm2::HeaderClicked);
+    SolutionList->installEventFilter(this);
+    SolutionList->viewport()->installEventFilter(this);
+    SketchArea->SetPaintHandler([this](QPainter& screen) { PaintSketch(screen); });
+    SolutionList->verticalScrollBar()->installEventFilter(this);
+    connect(SolutionList->horizontalHeader(), &QHeaderView::sectionClicked, this, &TForm2::HeaderClicked);
     connect(CopyAction, &QAction::triggered, this, &TForm2::CopySolutions);
     connect(CopyAllAction, &QAction::triggered, this, &TForm2::CopyAllSolutions);
     connect(SaveAction, &QAction::triggered, this, &TForm2::SaveSolutions);
@@ -92,8 +92,8 @@ void TForm2::ConnectEvents()
         if (auto* action = findChild<QAction*>(QStringLiteral("LoadAction"))) action->trigger();
     });
     connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
-    connect(ListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ListMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
+    connect(SolutionList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ListMenu->popup(SolutionList->viewport()->mapToGlobal(at)); });
     connect(export_, &ExportRun::RunningChanged, this, &TForm2::ShowExportState);
 }
 
@@ -160,21 +160,21 @@ void TForm2::showEvent(QShowEvent* event)
 // ---------------------------------------------------------------------------
 // The search
 
-void TForm2::Button1Click() { pump_->Run(); }
+void TForm2::SearchClicked() { pump_->Run(); }
 
-void TForm2::Button5Click() { Button5->setText(pump_->TogglePause() ? tr("Pozastavit") : tr("Pokračovat")); }
+void TForm2::PauseClicked() { PauseButton->setText(pump_->TogglePause() ? tr("Pozastavit") : tr("Pokračovat")); }
 
 void TForm2::PrepareSearch()
 {
     ClearSolutionList();
     Global.ResultsStale = false;
-    Button5->setText(tr("Pozastavit"));
+    PauseButton->setText(tr("Pozastavit"));
     OrderDesignRanges();
 }
 
 void TForm2::SearchStarting()
 {
-    PaintBox1->PaintWhiteNow();
+    SketchArea->PaintWhiteNow();
     Global.SketchValid = false;
     listHeld_ = false;
     mergeDue_ = Clock::now();
@@ -182,16 +182,16 @@ void TForm2::SearchStarting()
 
 void TForm2::SearchStarted()
 {
-    Button5->setFocus(Qt::OtherFocusReason);
-    QFont bold = Label39->font();
+    PauseButton->setFocus(Qt::OtherFocusReason);
+    QFont bold = FoundCount->font();
     bold.setBold(true);
-    Label39->setFont(bold);
-    SetLabel39(tr("Probíhá výpočet"), kRed);
+    FoundCount->setFont(bold);
+    SetFoundCount(tr("Probíhá výpočet"), kRed);
 }
 
 void TForm2::SearchNotStarted()
 {
-    SetLabel39(QString(), kBlack);
+    SetFoundCount(QString(), kBlack);
     ShowMessage(this, CoreText(kErrorCaption), tr("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
 }
 
@@ -200,7 +200,7 @@ void TForm2::SearchReturned(const Returned& returned)
     // A solution chosen later is measured with this search's rack data.
     transverse_ = returned.transverse;
     // A list emptied during the search keeps its empty count.
-    SetLabel39(returned.cleared ? QString() : QString::number(solutions_->Listed()), kBlack);
+    SetFoundCount(returned.cleared ? QString() : QString::number(solutions_->Listed()), kBlack);
     ShowPassing();
     if (returned.full && !returned.stopped && !returned.cleared)
         ShowMessage(this, CoreText(kInfoCaption),
@@ -212,15 +212,15 @@ void TForm2::SearchReturned(const Returned& returned)
 
 void TForm2::SearchesReturned(bool close, bool end)
 {
-    ListView1->setFocus(Qt::OtherFocusReason);
+    SolutionList->setFocus(Qt::OtherFocusReason);
     if (close) QDialog::reject();
     if (end) QCoreApplication::quit();
 }
 
-void TForm2::SetLabel39(const QString& text, const QColor& colour)
+void TForm2::SetFoundCount(const QString& text, const QColor& colour)
 {
-    SetColour(Label39, colour);
-    ShowText(Label39, text);
+    SetColour(FoundCount, colour);
+    ShowText(FoundCount, text);
 }
 
 bool TForm2::RunAllowed() const { return pump_->RunAllowed(); }
@@ -238,29 +238,29 @@ void TForm2::ClearSolutionList()
     // reads it: it stops.
     pump_->StopForClear();
     CancelExport();
-    ShowText(Label39, tr("Probíhá výmaz"));
-    Label39->repaint();
+    ShowText(FoundCount, tr("Probíhá výmaz"));
+    FoundCount->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
     // but a filter asked for stays on for the rows to come.
     const bool filter = checks_->ListCleared();
     solutions_->Clear();
     if (filter) ApplyFilter(true);
     checks_->ShowState();
-    ShowText(Label39, QString());
-    Label39->setToolTip(QString());
-    Label39->repaint();
+    ShowText(FoundCount, QString());
+    FoundCount->setToolTip(QString());
+    FoundCount->repaint();
 }
 
 // Steps 3 to 7 of "Vymazat", also run when the designer opens on stale results.
 void TForm2::ClearResults(bool paintWhite)
 {
-    ShowText(Label39, QString());
+    ShowText(FoundCount, QString());
     ClearSolutionList();
-    for (QLabel* z : {Label28, Label30, Label32}) ShowText(z, QStringLiteral("z  = "));
-    for (QLabel* x : {Label34, Label36, Label38}) ShowText(x, QStringLiteral("x  = "));
-    ShowText(Label49, QStringLiteral("u  = "));
-    ShowText(Label59, QStringLiteral("a  = "));
-    if (paintWhite) PaintBox1->PaintWhiteNow();
+    for (QLabel* z : {ChosenZ1, ChosenZS, ChosenZ2}) ShowText(z, QStringLiteral("z  = "));
+    for (QLabel* x : {ChosenX1, ChosenXS, ChosenX2}) ShowText(x, QStringLiteral("x  = "));
+    ShowText(ChosenRatio, QStringLiteral("u  = "));
+    ShowText(ChosenCentreDistance, QStringLiteral("a  = "));
+    if (paintWhite) SketchArea->PaintWhiteNow();
     Global.SketchValid = false;
     Details->ShowNone();
 }
@@ -283,14 +283,14 @@ void TForm2::ChooseSolution()
 
 void TForm2::ShowChosen(double u)
 {
-    ShowText(Label28, QStringLiteral("z  = ") + QString::number(chosen_.z1));
-    ShowText(Label30, QStringLiteral("z  = ") + QString::number(chosen_.zS));
-    ShowText(Label32, QStringLiteral("z  = ") + QString::number(chosen_.z2));
-    ShowText(Label34, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
-    ShowText(Label36, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
-    ShowText(Label38, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
-    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(u, 3)));
-    ShowText(Label59, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
+    ShowText(ChosenZ1, QStringLiteral("z  = ") + QString::number(chosen_.z1));
+    ShowText(ChosenZS, QStringLiteral("z  = ") + QString::number(chosen_.zS));
+    ShowText(ChosenZ2, QStringLiteral("z  = ") + QString::number(chosen_.z2));
+    ShowText(ChosenX1, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
+    ShowText(ChosenXS, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
+    ShowText(ChosenX2, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
+    ShowText(ChosenRatio, QStringLiteral("u  = ") + Text(FormatFixed(u, 3)));
+    ShowText(ChosenCentreDistance, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
 
     mesh_.x2 = chosen_.x2;
     mesh_.gap = chosen_.gap;
@@ -310,7 +310,7 @@ void TForm2::ShowChosen(double u)
     if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
     Global.SketchValid = true;
-    PaintBox1->repaint();
+    SketchArea->repaint();
 }
 
 void TForm2::DetailsButtonClick()
@@ -322,7 +322,7 @@ void TForm2::DetailsButtonClick()
 
 int TForm2::SelectedRow() const
 {
-    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    const QModelIndexList selected = SolutionList->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
@@ -332,14 +332,14 @@ void TForm2::OrderDesignRanges()
         ShowFieldText(ParameterField(raised.name), Text(raised.text));
 }
 
-void TForm2::Button4Click()
+void TForm2::ClearClicked()
 {
     Global.u = Global.uTarget;
     Global.ResultsStale = true;
     ClearResults(true);
 }
 
-void TForm2::PaintBox1Paint(QPainter& screen)
+void TForm2::PaintSketch(QPainter& screen)
 {
     if (!Global.SketchValid) return;
     DrawSketch(sketchBitmap_, diameters_, params_.k);
@@ -349,7 +349,7 @@ void TForm2::PaintBox1Paint(QPainter& screen)
 // ---------------------------------------------------------------------------
 // The way back
 
-void TForm2::Button2Click()
+void TForm2::BackClicked()
 {
     // The shared tooth numbers are those of a solution chosen in this opening;
     // without one the ratio in force stays as it is.
@@ -359,7 +359,7 @@ void TForm2::Button2Click()
     Global.uTarget = Global.u;
 }
 
-void TForm2::Button3Click()
+void TForm2::EndClicked()
 {
     RequestClose();
     RequestEnd();

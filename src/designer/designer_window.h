@@ -3,8 +3,9 @@
 // solutions, the chosen solution with its sketch, and the way back to the
 // calculator.
 //
-// The controls carry the names of the window definition (Edit1, Label39, ...),
-// also as their object names.  designer_layout.cpp creates and places them;
+// The controls carry the names of the window definition (Edit1, Label39, ...)
+// as their object names, by which the tests find them too; the members are
+// named by what they do.  designer_layout.cpp creates and places them;
 // designer_window.cpp holds the handlers.
 //
 // The window's jobs have classes of their own, which it drives: the search
@@ -62,13 +63,6 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Click handlers.
-    void Button1Click();  // "Výpočet"
-    void Button2Click();  // "Zpět"
-    void Button3Click();  // "Konec"
-    void Button4Click();  // "Vymazat"
-    void Button5Click();  // "Pozastavit" / "Pokračovat"
-
     // The row selected in the list becomes the chosen solution.
     void ChooseSolution();
     // "Podrobnosti…" (Ctrl+D): the details of the chosen set, in a window
@@ -94,7 +88,7 @@ public:
     bool FollowsSearch() const { return !listHeld_; }
 
     // The checks of the rows.  "Jen vyhovující": the list shows only the rows
-    // that pass every check (their figures computed first), Label39 still
+    // that pass every check (their figures computed first), FoundCount still
     // counting every row found.  A sort by a check's column, "Kopírovat vše"
     // and "Uložit jako…" wait for every row's figures too: a bulk run on
     // worker threads, its progress in the progress bar, stopped by Escape or
@@ -126,6 +120,10 @@ public:
     // The set "Vybrané řešení" shows, while it shows one.
     std::optional<SolutionRecord> ChosenSet() const;
     const CheckLimits& LimitsInForce() const;
+    // The limits' dialog, whose OK the design files keep for the next run,
+    // and the details of the chosen set, which the data sheet prints.
+    const LimitsDialog& LimitsEditor() const { return *Limits; }
+    const DetailsDialog& ChosenDetails() const { return *Details; }
     // The folder of the list's last CSV file.
     const QString& SaveFolder() const;
     void SetSaveFolder(const QString& folder);
@@ -144,24 +142,45 @@ public:
     // dialog unless set.
     void SetFileNameAsker(std::function<QString()> ask);
 
-    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{},
-        *Edit10{}, *Edit11{}, *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{}, *Edit16{}, *Edit17{}, *Edit18{};
-    QLabel *Label1{}, *Label2{}, *Label3{}, *Label4{}, *Label5{}, *Label6{}, *Label7{}, *Label8{},
-        *Label9{}, *Label10{}, *Label11{}, *Label12{}, *Label13{}, *Label14{}, *Label15{}, *Label16{},
-        *Label17{}, *Label18{}, *Label19{}, *Label20{}, *Label21{}, *Label22{}, *Label23{}, *Label24{},
-        *Label25{}, *Label26{}, *Label27{}, *Label28{}, *Label29{}, *Label30{}, *Label31{}, *Label32{},
-        *Label33{}, *Label34{}, *Label35{}, *Label36{}, *Label37{}, *Label38{}, *Label39{}, *Label40{},
-        *Label41{}, *Label42{}, *Label43{}, *Label44{}, *Label45{}, *Label46{}, *Label47{}, *Label48{},
-        *Label49{}, *Label50{}, *Label51{}, *Label52{}, *Label53{}, *Label54{}, *Label55{}, *Label56{},
-        *Label57{}, *Label58{}, *Label59{};
-    QPushButton *Button1{}, *Button2{}, *Button3{}, *Button4{}, *Button5{};
-    QGroupBox* GroupBox1{};
-    SolutionListView* ListView1{};
-    QFrame* Panel1{};
-    PaintBox* PaintBox1{};
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The controls the window addresses, by what they do; each carries the
+    // object name of the window definition, given beside it (the parameter
+    // fields, Edit1 … Edit18, and the captions are found by their names).
+    QPushButton* SearchButton{};  // Button1, "Výpočet"
+    QPushButton* BackButton{};    // Button2, "Zpět"
+    QPushButton* EndButton{};     // Button3, "Konec"
+    QPushButton* ClearButton{};   // Button4, "Vymazat"
+    QPushButton* PauseButton{};   // Button5, "Pozastavit" / "Pokračovat"
+    // "Vybrané řešení" (GroupBox1) and its values: the tooth numbers
+    // (Label28, Label30, Label32), the shifts (Label34, Label36, Label38),
+    // the ratio (Label49) and the centre distance (Label59).
+    QGroupBox* ChosenBox{};
+    QLabel* ChosenZ1{};
+    QLabel* ChosenZS{};
+    QLabel* ChosenZ2{};
+    QLabel* ChosenX1{};
+    QLabel* ChosenXS{};
+    QLabel* ChosenX2{};
+    QLabel* ChosenRatio{};
+    QLabel* ChosenCentreDistance{};
+    // "Výsledky výpočtu, počet nalezených řešení - " (Label56) and the count
+    // (Label39).
+    QLabel* FoundCaption{};
+    QLabel* FoundCount{};
+    SolutionListView* SolutionList{};  // ListView1
+    QFrame* SketchPanel{};             // Panel1
+    PaintBox* SketchArea{};            // PaintBox1
     // The share of the tooth-number pairs done and the time the search has
-    // worked, while one runs.
-    QProgressBar* ProgressBar1{};
+    // worked, while one runs (ProgressBar1), or a copy's, save's or the
+    // checks' progress (progress_shown.h).
+    QProgressBar* ProgressBar{};
     QLabel* ProgressLabel{};
     // The ratio and the mode the designer designs for, written when it opens.
     QLabel* TargetLine{};
@@ -169,7 +188,7 @@ public:
     QAction* CopyAllAction{};
     QAction* SaveAction{};
     QAction* CancelExportAction{};
-    QAction* LimitsAction{};       // "Meze kontrol…"
+    QAction* LimitsAction{};        // "Meze kontrol…"
     QAction* CancelChecksAction{};  // "Zrušit kontroly", while a bulk run is waited for
     QMenu* ListMenu{};
     // Beside the list's caption: "Jen vyhovující".
@@ -181,14 +200,13 @@ public:
     QAction* DetailsAction{};  // Ctrl+D
     DetailsDialog* Details{};
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The buttons' clicks.
+    void SearchClicked();
+    void BackClicked();
+    void EndClicked();
+    void ClearClicked();
+    void PauseClicked();
 
-private:
     // designer_layout.cpp
     void CreateControls();
     void SetTabOrder();
@@ -215,8 +233,8 @@ private:
     void OrderDesignRanges();
     // A parameter field by its name, "Edit1" … "Edit18".
     QLineEdit* ParameterField(const std::string& name) const;
-    void PaintBox1Paint(QPainter& screen);
-    void SetLabel39(const QString& text, const QColor& colour);
+    void PaintSketch(QPainter& screen);
+    void SetFoundCount(const QString& text, const QColor& colour);
     // A close or end asked for during a search waits until the search returns.
     void RequestClose();
     void RequestEnd();
@@ -288,7 +306,7 @@ private:
     bool listHeld_ = false;  // the user took hold of it during the search
     // A sorted list merges the rows of a search at this pace at most.
     Clock::time_point mergeDue_{};
-    bool passingDue_ = false;  // Label39's tooltip is being counted
+    bool passingDue_ = false;  // FoundCount's tooltip is being counted
 };
 
 }  // namespace planetovka

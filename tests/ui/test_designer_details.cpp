@@ -191,10 +191,10 @@ private slots:
         QPushButton* button = form->findChild<QPushButton*>(QStringLiteral("DetailsButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Podrobnosti…"));
-        QCOMPARE(button->parentWidget(), form->GroupBox1);
+        QCOMPARE(button->parentWidget(), ui.GroupBox1);
         // On the title line, clear of the value labels and whole.
-        QVERIFY(button->geometry().bottom() < form->Label49->geometry().top());
-        QVERIFY(button->geometry().right() < form->GroupBox1->width());
+        QVERIFY(button->geometry().bottom() < ui.Label49->geometry().top());
+        QVERIFY(button->geometry().right() < ui.GroupBox1->width());
         QVERIFY(button->width() >= button->sizeHint().width());
         QVERIFY(button->isEnabled());
         QVERIFY(button->isVisible());
@@ -202,10 +202,10 @@ private slots:
 
     void detailsOfTheChosenSet()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), 5);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QVERIFY(details);
         QVERIFY(details->isVisible());
@@ -242,9 +242,9 @@ private slots:
 
     void copyPutsTheTableOnTheClipboard()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         uitest::Click(Details()->CopyButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), Details()->TableText());
         QCOMPARE(RatingLines(QGuiApplication::clipboard()->text()).mid(0, kRating272881.size()), kRating272881);
@@ -255,9 +255,9 @@ private slots:
 
     void followsANewChoiceAndTheLimits()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
 
         // (30, 30, 90): the standard set, without shifts.
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(ShownRows(details), TableRows(details));
 
         // "Vymazat" takes the choice away.
-        uitest::Click(form->Button4);
+        uitest::Click(ui.Button4);
         QVERIFY(details->isVisible());
         QCOMPARE(details->HeadingLabel->text(), kNone);
     }
@@ -292,14 +292,14 @@ private slots:
     // circles to 25.495 / 26.465 mm (0.38·mn: 25.597 / 26.574).  [H]
     void followsTheToolAndTheRingTip()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QCOMPARE(details->RingTipDiameter(), 81.0);
         const auto typeLimits = [this](FieldTexts fields) {
-            form->LimitsAction->trigger();
-            TypeAndAccept(form->Limits, fields, form->Limits->OkButton);
+            ui.LimitsAction->trigger();
+            TypeAndAccept(ui.Limits, fields, ui.Limits->OkButton);
         };
         typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
         QStringList rows = TableRows(details);
@@ -320,7 +320,7 @@ private slots:
 
     void withoutAChoiceItSaysSo()
     {
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QVERIFY(details->isVisible());
         QCOMPARE(details->HeadingLabel->text(), kNone);
@@ -338,21 +338,21 @@ private slots:
     {
         // The new button follows the designer's last control, and the
         // list's filter follows it.
-        form->Button3->setFocus();
+        ui.Button3->setFocus();
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->DetailsButton);
+        QCOMPARE(QApplication::focusWidget(), ui.DetailsButton);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->PassingOnly);
+        QCOMPARE(QApplication::focusWidget(), ui.PassingOnly);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit1);
 
         // Ctrl+D opens it from a field without touching the field.
-        uitest::ClickWidget(form->Edit8);
-        QTest::keyClick(form->Edit8, Qt::Key_End);
-        QTest::keyClick(form->Edit8, Qt::Key_Left);
-        QTest::keyClick(form->Edit8, Qt::Key_D, Qt::ControlModifier);
+        uitest::ClickWidget(ui.Edit8);
+        QTest::keyClick(ui.Edit8, Qt::Key_End);
+        QTest::keyClick(ui.Edit8, Qt::Key_Left);
+        QTest::keyClick(ui.Edit8, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(Details()->isVisible());
-        QCOMPARE(form->Edit8->text(), QStringLiteral("1.000"));
+        QCOMPARE(ui.Edit8->text(), QStringLiteral("1.000"));
 
         // In the window, once the window system has activated it:
         // "Kopírovat", then "Zavřít".
@@ -366,7 +366,7 @@ private slots:
 
     void hidesWithTheDesigner()
     {
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         QVERIFY(Details()->isVisible());
         form->hide();
         QVERIFY(!Details()->isVisible());
