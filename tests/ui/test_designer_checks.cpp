@@ -254,12 +254,12 @@ private slots:
         ChooseFromTheMenu(ui.LimitsAction);
         QTRY_VERIFY(ui.Limits->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
-        QCOMPARE(ui.Limits->Fields[2]->text(), QStringLiteral("0.20"));
-        uitest::TypeInto(ui.Limits->Fields[2], "0.05");
-        QCOMPARE(QApplication::focusWidget(), ui.Limits->Fields[2]);
-        QCOMPARE(ui.Limits->Fields[2]->text(), QStringLiteral("0.05"));
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.20"));
+        uitest::TypeInto(Controls(ui.Limits).Fields[2], "0.05");
+        QCOMPARE(QApplication::focusWidget(), Controls(ui.Limits).Fields[2]);
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.05"));
         QCOMPARE(ui.Limits->Edited().tipThickness, 0.05);
-        uitest::Click(ui.Limits->OkButton);
+        uitest::Click(Controls(ui.Limits).OkButton);
         QVERIFY(!ui.Limits->isVisible());
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}, {18, 21, 54}}));
         QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("OK"));
@@ -280,9 +280,9 @@ private slots:
         ChooseFromTheMenu(ui.LimitsAction);
         QTRY_VERIFY(ui.Limits->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
-        QCOMPARE(ui.Limits->Fields[2]->text(), QStringLiteral("0.05"));
-        uitest::TypeInto(ui.Limits->Fields[1], "1.5");
-        uitest::Click(ui.Limits->OkButton);
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.05"));
+        uitest::TypeInto(Controls(ui.Limits).Fields[1], "1.5");
+        uitest::Click(Controls(ui.Limits).OkButton);
         QCOMPARE(Cell(form.get(), 4, kVerdict), QStringLiteral("εαS2"));
         QCOMPARE(Cell(form.get(), 5, kVerdict), QStringLiteral("εαS2"));
         QCOMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
@@ -314,7 +314,7 @@ private slots:
             auto* field = ui.Limits->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
             QVERIFY(field);
             uitest::TypeInto(field, text);
-            uitest::Click(ui.Limits->OkButton);
+            uitest::Click(Controls(ui.Limits).OkButton);
             QVERIFY(!ui.Limits->isVisible());
         };
         setRingAddendum("0.8");
@@ -468,7 +468,7 @@ private slots:
                            if (!field) return true;
                            uitest::TypeInto(field, "0.2");
                            if (QApplication::focusWidget() != field) return false;
-                           uitest::Click(ui.Limits->OkButton);
+                           uitest::Click(Controls(ui.Limits).OkButton);
                            changedWhileSearching = form->Searching();
                            uitest::Click(ui.Button5);  // "Pokračovat"
                            return true;

@@ -218,24 +218,24 @@ private slots:
 
         // The window shows what it copies, every text whole, within the
         // designer's size.
-        QCOMPARE(details->HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
-        QCOMPARE(details->RatingLabel->text(), kRating272881.mid(0, 7).join(QLatin1Char('\n')));
+        QCOMPARE(Controls(details).HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(Controls(details).RatingLabel->text(), kRating272881.mid(0, 7).join(QLatin1Char('\n')));
         QCOMPARE(ShownRows(details), TableRows(details));
         // The set's page, then the rating's as a click on its tab shows it.
-        QTabBar* tabs = details->Pages->tabBar();
+        QTabBar* tabs = Controls(details).Pages->tabBar();
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Sada a kontroly"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Únosnost"));
-        QCOMPARE(details->Pages->currentIndex(), 0);
+        QCOMPARE(Controls(details).Pages->currentIndex(), 0);
         for (int page = 0; page < 2; ++page) {
             if (page == 1) QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-            QCOMPARE(details->Pages->currentIndex(), page);
-            for (QLabel* label : details->Pages->currentWidget()->findChildren<QLabel*>())
+            QCOMPARE(Controls(details).Pages->currentIndex(), page);
+            for (QLabel* label : Controls(details).Pages->currentWidget()->findChildren<QLabel*>())
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
-        QVERIFY(details->HeadingLabel->width() >= details->HeadingLabel->sizeHint().width());
-        QVERIFY(details->RatingLabel->isVisible());
-        QVERIFY(details->LoadButton->isVisible());
+        QVERIFY(Controls(details).HeadingLabel->width() >= Controls(details).HeadingLabel->sizeHint().width());
+        QVERIFY(Controls(details).RatingLabel->isVisible());
+        QVERIFY(Controls(details).LoadButton->isVisible());
         QVERIFY2(details->width() <= form->width(), qPrintable(QStringLiteral("%1 > %2").arg(details->width()).arg(form->width())));
         QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
@@ -245,7 +245,7 @@ private slots:
         uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
         uitest::Click(ui.DetailsButton);
-        uitest::Click(Details()->CopyButton);
+        uitest::Click(Controls(Details()).CopyButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), Details()->TableText());
         QCOMPARE(RatingLines(QGuiApplication::clipboard()->text()).mid(0, kRating272881.size()), kRating272881);
         // Copying chooses nothing and leaves the window open.
@@ -263,7 +263,7 @@ private slots:
         // (30, 30, 90): the standard set, without shifts.
         ChooseRow(30, 30, 90);
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(),
+        QCOMPARE(Controls(details).HeadingLabel->text(),
                  QStringLiteral("z1 = 30, zS = 30, z2 = 90, aw = 30.000 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°"));
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
@@ -283,7 +283,7 @@ private slots:
         // "Vymazat" takes the choice away.
         uitest::Click(ui.Button4);
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(), kNone);
+        QCOMPARE(Controls(details).HeadingLabel->text(), kNone);
     }
 
     // The tool and the ring's tip typed in "Meze kontrol" measure the chosen
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(details->RingTipDiameter(), 81.0);
         const auto typeLimits = [this](FieldTexts fields) {
             ui.LimitsAction->trigger();
-            TypeAndAccept(ui.Limits, fields, ui.Limits->OkButton);
+            TypeAndAccept(ui.Limits, fields, Controls(ui.Limits).OkButton);
         };
         typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
         QStringList rows = TableRows(details);
@@ -323,8 +323,8 @@ private slots:
         uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(), kNone);
-        QCOMPARE(details->RatingLabel->text(), QStringLiteral("Únosnost: není vybráno žádné řešení."));
+        QCOMPARE(Controls(details).HeadingLabel->text(), kNone);
+        QCOMPARE(Controls(details).RatingLabel->text(), QStringLiteral("Únosnost: není vybráno žádné řešení."));
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
@@ -357,10 +357,10 @@ private slots:
         // In the window, once the window system has activated it:
         // "Kopírovat", then "Zavřít".
         QVERIFY(uitest::ShowActive(Details()));
-        Details()->CopyButton->setFocus();
+        Controls(Details()).CopyButton->setFocus();
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), Details()->CloseButton);
-        uitest::Click(Details()->CloseButton);
+        QCOMPARE(QApplication::focusWidget(), Controls(Details()).CloseButton);
+        uitest::Click(Controls(Details()).CloseButton);
         QVERIFY(!Details()->isVisible());
     }
 

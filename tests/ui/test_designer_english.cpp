@@ -227,20 +227,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
         LimitsDialog* d = ui.Limits;
         QCOMPARE(d->windowTitle(), QStringLiteral("Limits of the checks"));
-        QCOMPARE(CaptionOf(d, d->Fields[0]), QStringLiteral("Contact ratio εα1S ≥"));
-        QCOMPARE(CaptionOf(d, d->Fields[2]), QStringLiteral("Tooth thickness at the tip sa/mn ≥"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[0]), QStringLiteral("Contact ratio εα1S ≥"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[2]), QStringLiteral("Tooth thickness at the tip sa/mn ≥"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("ToolHeading"))->text(),
                  QStringLiteral("Tool (basic rack profile) and the ring gear's tip:"));
         QVERIFY(d->findChild<QLabel*>(QStringLiteral("LimitsNote"))
                     ->text()
                     .startsWith(QStringLiteral("A solution passes when every value reaches its limit.\n")));
-        QCOMPARE(d->DefaultsButton->text(), QStringLiteral("Defaults"));
-        QCOMPARE(d->OkButton->text(), QStringLiteral("OK"));
-        QCOMPARE(d->CancelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Controls(d).DefaultsButton->text(), QStringLiteral("Defaults"));
+        QCOMPARE(Controls(d).OkButton->text(), QStringLiteral("OK"));
+        QCOMPARE(Controls(d).CancelButton->text(), QStringLiteral("Cancel"));
 
-        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("5"),
+        RefuseThenCancel(*boxes, d, Controls(d).Fields[0], QStringLiteral("5"),
                          QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"),
-                         QStringLiteral("1.1"), d->CancelButton);
+                         QStringLiteral("1.1"), Controls(d).CancelButton);
     }
 
     // "Load…": the materials, what is rated, and a face width refused.
@@ -256,21 +256,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(d->windowTitle(), QStringLiteral("Load"));
         // The calculator's start: mode 3, 80 kW at n1 = 13000 rpm, nU = 13000/4.
-        QCOMPARE(d->OperatingPoint->text(),
+        QCOMPARE(Controls(d).OperatingPoint->text(),
                  QStringLiteral("Rated at T1 = 58.76 N·m (torque of the sun gear 1), n1 − nU = 9750.0 rpm"));
-        QCOMPARE(CaptionOf(d, d->Materials[0]), QStringLiteral("Material of gear 1"));
-        QCOMPARE(CaptionOf(d, d->Materials[2]), QStringLiteral("Material of ring gear 2"));
-        QCOMPARE(d->Materials[0]->currentText(),
+        QCOMPARE(CaptionOf(d, Controls(d).Materials[0]), QStringLiteral("Material of gear 1"));
+        QCOMPARE(CaptionOf(d, Controls(d).Materials[2]), QStringLiteral("Material of ring gear 2"));
+        QCOMPARE(Controls(d).Materials[0]->currentText(),
                  QStringLiteral("16MnCr5 case-carburized and hardened (σHlim 1500, σFlim 500 N/mm²)"));
-        QCOMPARE(d->Materials[0]->itemText(2), QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
-        QCOMPARE(CaptionOf(d, d->Fields[0]), QStringLiteral("Face width b [mm]"));
-        QCOMPARE(d->WidthInMillimetres->text(), QStringLiteral("applies"));
+        QCOMPARE(Controls(d).Materials[0]->itemText(2), QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[0]), QStringLiteral("Face width b [mm]"));
+        QCOMPARE(Controls(d).WidthInMillimetres->text(), QStringLiteral("applies"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("LoadNote"))->text(),
                  QStringLiteral("The face width is common to all three gears. The load holds until the program ends."));
 
-        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("0"),
+        RefuseThenCancel(*boxes, d, Controls(d).Fields[0], QStringLiteral("0"),
                          QStringLiteral("The face width must be greater than zero and at most 10000 mm"),
-                         QStringLiteral("20"), d->CancelButton);
+                         QStringLiteral("20"), Controls(d).CancelButton);
     }
 
     // "Details…" of (27, 28, 81): the tables' titles, captions and verdicts
@@ -312,15 +312,15 @@ private slots:
         for (const DetailsTable& t : d->RatingTables()) ratingTitles << t.title;
         QCOMPARE(ratingTitles,
                  (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
-        QVERIFY2(d->RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
+        QVERIFY2(Controls(d).RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
                                                                   "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h\n")),
-                 qPrintable(d->RatingLabel->text()));
-        QCOMPARE(d->Pages->tabText(0), QStringLiteral("Set and checks"));
-        QCOMPARE(d->Pages->tabText(1), QStringLiteral("Load capacity"));
-        QCOMPARE(d->LoadButton->text(), QStringLiteral("Load…"));
-        QCOMPARE(d->CopyButton->text(), QStringLiteral("Copy"));
-        QCOMPARE(d->CloseButton->text(), QStringLiteral("Close"));
-        uitest::Click(d->CloseButton);
+                 qPrintable(Controls(d).RatingLabel->text()));
+        QCOMPARE(Controls(d).Pages->tabText(0), QStringLiteral("Set and checks"));
+        QCOMPARE(Controls(d).Pages->tabText(1), QStringLiteral("Load capacity"));
+        QCOMPARE(Controls(d).LoadButton->text(), QStringLiteral("Load…"));
+        QCOMPARE(Controls(d).CopyButton->text(), QStringLiteral("Copy"));
+        QCOMPARE(Controls(d).CloseButton->text(), QStringLiteral("Close"));
+        uitest::Click(Controls(d).CloseButton);
         QVERIFY(!d->isVisible());
 
         // With no set chosen the heading says how to choose one.

@@ -309,7 +309,7 @@ private slots:
         QAction* load = form->findChild<QAction*>(QStringLiteral("LoadAction"));
         QVERIFY(!ui.LimitsAction->isEnabled());
         QVERIFY(!load->isEnabled());
-        ui.Details->LoadButton->click();
+        Controls(ui.Details).LoadButton->click();
         QCoreApplication::sendPostedEvents();
         QVERIFY(!ui.Load->isVisible());
         if (byMenu)

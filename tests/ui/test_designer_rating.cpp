@@ -71,7 +71,7 @@ class DesignerRatingTest : public QObject, DesignerFixture {
     void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     QAction* LoadAction() const { return form->findChild<QAction*>(QStringLiteral("LoadAction")); }
     // The load dialog once open and active: the fields typed, then OK.
-    void TypeLoad(FieldTexts fields) { TypeAndAccept(ui.Load, fields, ui.Load->OkButton); }
+    void TypeLoad(FieldTexts fields) { TypeAndAccept(ui.Load, fields, Controls(ui.Load).OkButton); }
     void LoadFromTheMenu(FieldTexts fields)
     {
         ChooseFromTheMenu(LoadAction());
@@ -212,17 +212,17 @@ private slots:
         uitest::Click(ui.DetailsButton);
         DetailsDialog* details = ui.Details;
         QVERIFY(uitest::ShowActive(details));
-        QTabBar* tabs = details->Pages->tabBar();
+        QTabBar* tabs = Controls(details).Pages->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("SH = 1.086 (min. 1.00) vyhovuje")));
-        uitest::Click(details->LoadButton);
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("SH = 1.086 (min. 1.00) vyhovuje")));
+        uitest::Click(Controls(details).LoadButton);
         TypeLoad({{"FaceWidthField", "30"}, {"SHminField", "1.5"}});
         QVERIFY(details->isVisible());
         // 1.08623·√1.5 = 1.33035 below 1.5; b min 30·(1.5/1.33035)² = 38.14.
-        QVERIFY2(details->RatingLabel->text().contains(QStringLiteral("b = 30.00 mm")),
-                 qPrintable(details->RatingLabel->text()));
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("SH = 1.330 (min. 1.50) nevyhovuje")));
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("b min = 38.14 mm")));
+        QVERIFY2(Controls(details).RatingLabel->text().contains(QStringLiteral("b = 30.00 mm")),
+                 qPrintable(Controls(details).RatingLabel->text()));
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("SH = 1.330 (min. 1.50) nevyhovuje")));
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("b min = 38.14 mm")));
         QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH", "1,33", "4,31", "38,1"}));
     }
 
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!ui.TargetLine->text().contains(QStringLiteral("hodnotí se")));
         QCOMPARE(ui.TargetLine->toolTip(), why);
         uitest::Click(ui.DetailsButton);
-        QCOMPARE(ui.Details->RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
+        QCOMPARE(Controls(ui.Details).RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
         if (mode != 3) return;
 
         // The default search: only the checks mark its rows.
@@ -258,7 +258,7 @@ private slots:
             QCOMPARE(RatedCells(form.get(), r), (QStringList{kRatedCells[r][0], "–", "–", "–"}));
         QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 5"));
         DoubleClickRow(form.get(), 1);
-        QCOMPARE(ui.Details->RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
+        QCOMPARE(Controls(ui.Details).RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
         QVERIFY(!ui.Details->TableText().contains(QStringLiteral("Únosnost")));
     }
 };

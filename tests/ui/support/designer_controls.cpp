@@ -15,6 +15,17 @@ T* Named(const QWidget* form, const char* name)
     return found;
 }
 
+// A dialog of entry rows (limits_dialog.h): its fields in the order of the
+// table they come from, and its three buttons.
+template <class Rows, class Field, std::size_t N>
+void FindEntryRows(const QWidget* dialog, const Field (&fields)[N], Rows& rows)
+{
+    for (std::size_t i = 0; i < N; ++i) rows.Fields[i] = Named<QLineEdit>(dialog, fields[i].name);
+    rows.DefaultsButton = Named<QPushButton>(dialog, "DefaultsButton");
+    rows.OkButton = Named<QPushButton>(dialog, "OkButton");
+    rows.CancelButton = Named<QPushButton>(dialog, "CancelButton");
+}
+
 }  // namespace
 
 DesignerControls::DesignerControls(const QWidget* form)
@@ -51,6 +62,37 @@ DesignerControls::DesignerControls(const QWidget* form)
     Limits = Named<planetovka::LimitsDialog>(form, "LimitsDialog");
     Load = Named<planetovka::LoadDialog>(form, "LoadDialog");
     Details = Named<planetovka::DetailsDialog>(form, "DetailsDialog");
+}
+
+LimitsControls Controls(const planetovka::LimitsDialog* dialog)
+{
+    LimitsControls c;
+    FindEntryRows(dialog, planetovka::kLimitFields, c);
+    return c;
+}
+
+LoadControls Controls(const planetovka::LoadDialog* dialog)
+{
+    LoadControls c;
+    FindEntryRows(dialog, planetovka::kLoadFields, c);
+    c.WidthInMillimetres = Named<QRadioButton>(dialog, "WidthInMillimetres");
+    c.WidthPerD1 = Named<QRadioButton>(dialog, "WidthPerD1");
+    const char* const materials[] = {"Material1Box", "MaterialSBox", "Material2Box"};
+    for (std::size_t g = 0; g < c.Materials.size(); ++g) c.Materials[g] = Named<QComboBox>(dialog, materials[g]);
+    c.OperatingPoint = Named<QLabel>(dialog, "OperatingPoint");
+    return c;
+}
+
+DetailsControls Controls(const planetovka::DetailsDialog* dialog)
+{
+    DetailsControls c;
+    c.HeadingLabel = Named<QLabel>(dialog, "DetailsHeading");
+    c.Pages = Named<QTabWidget>(dialog, "DetailsPages");
+    c.RatingLabel = Named<QLabel>(dialog, "DetailsRating");
+    c.LoadButton = Named<QPushButton>(dialog, "DetailsLoadButton");
+    c.CopyButton = Named<QPushButton>(dialog, "DetailsCopyButton");
+    c.CloseButton = Named<QPushButton>(dialog, "DetailsCloseButton");
+    return c;
 }
 
 planetovka::SolutionListView* ListOf(const QWidget* form) { return Named<planetovka::SolutionListView>(form, "ListView1"); }

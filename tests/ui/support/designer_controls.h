@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,10 +13,16 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <array>
+#include <memory>
 
 #include "details_dialog.h"
+#include "limit_fields.h"
 #include "limits_dialog.h"
 #include "load_dialog.h"
+#include "load_fields.h"
 #include "sketch.h"
 #include "solution_list_view.h"
 
@@ -51,6 +58,33 @@ struct DesignerControls {
     planetovka::LoadDialog* Load{};
     planetovka::DetailsDialog* Details{};
 };
+
+// The controls of the designer's dialogs, by their object names.
+struct LimitsControls {
+    std::array<QLineEdit*, planetovka::kLimitFieldCount> Fields{};  // in the order of kLimitFields
+    QPushButton *DefaultsButton{}, *OkButton{}, *CancelButton{};
+};
+struct LoadControls {
+    std::array<QLineEdit*, planetovka::kLoadFieldCount> Fields{};  // in the order of kLoadFields
+    QRadioButton *WidthInMillimetres{}, *WidthPerD1{};
+    std::array<QComboBox*, 3> Materials{};  // gear 1, satellites, ring
+    QLabel* OperatingPoint{};
+    QPushButton *DefaultsButton{}, *OkButton{}, *CancelButton{};
+};
+struct DetailsControls {
+    QLabel* HeadingLabel{};
+    QTabWidget* Pages{};
+    QLabel* RatingLabel{};
+    QPushButton *LoadButton{}, *CopyButton{}, *CloseButton{};
+};
+LimitsControls Controls(const planetovka::LimitsDialog* dialog);
+LoadControls Controls(const planetovka::LoadDialog* dialog);
+DetailsControls Controls(const planetovka::DetailsDialog* dialog);
+template <class Dialog>
+auto Controls(const std::unique_ptr<Dialog>& dialog)
+{
+    return Controls(dialog.get());
+}
 
 // The designer's list alone, for the helpers that go by it.
 planetovka::SolutionListView* ListOf(const QWidget* form);
