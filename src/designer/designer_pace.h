@@ -23,8 +23,8 @@ inline int ListThreads(bool searching) { return searching ? 1 : std::clamp(Searc
 
 // After a search of up to this many rows every row's figures are computed
 // on their own (a fraction of a second on the workers the search has left,
-// 160 MB with the rating), so that FoundCount's tooltip can say how many pass; a longer list's
-// wait until something needs them.
+// 160 MB with the rating), so that the count's tooltip (Label39) can say how
+// many pass; a longer list's wait until something needs them.
 inline constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 
 inline bool IsCheckColumn(int column) { return column >= 0 && kSolutionColumns[column].check >= 0; }

@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 // brings one at least every slice, so that the progress and the search's
 // time move.
 constexpr int kSliceMs = 12;
-// New rows reach the list, and their count FoundCount, together and at this
+// New rows reach the list, and their count (Label39), together and at this
 // pace: each time the list scrolls to new rows it repaints them all.
 constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
 
