@@ -46,7 +46,7 @@ DesignFiles::DesignFiles(TForm1& calculator, TForm2& designer, Settings& setting
     AddEntries(&calculator_);
     AddEntries(&designer_);
     // The limits the user accepts are kept for the next run.
-    connect(designer_.Limits, &LimitsDialog::LimitsAccepted, this,
+    connect(&designer_.LimitsEditor(), &LimitsDialog::LimitsAccepted, this,
             [this](const CheckLimits& limits) { settings_.SetLimits(limits); });
 }
 
