@@ -150,16 +150,14 @@ double HelixFactorBending(double epsBeta, double beta)
     return 1 - e * betaDeg / 120;
 }
 
-double ContactRatioFactorBending(double epsAlphaN) { return 0.25 + 0.75 / epsAlphaN; }
-
 double NominalContactStress(double Z, double Ft, double d1, double b, double u, bool internal)
 {
     return Z * std::sqrt(Ft / (d1 * b) * (internal ? u - 1 : u + 1) / u);
 }
 
-double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta, double Yeps)
+double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta)
 {
-    return Ft / (b * mn) * YF * YS * Ybeta * Yeps;
+    return Ft / (b * mn) * YF * YS * Ybeta;
 }
 
 double FaceLoadFactorBending(double KHbeta, double b, double h)
@@ -342,18 +340,17 @@ void RateFlank(FlankRating& f, const Material& m, double NL, double lnNL, double
     f.SH = m.sigmaHlim * f.ZNT / sigmaH;
 }
 
-void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double Yeps, double YM, const Material& m,
-              double NL, double lnNL, double nominal, double SFmin)
+void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM, const Material& m, double NL,
+              double lnNL, double nominal, double SFmin)
 {
     constexpr double kYST = 2;
     g.YF = rf.YF;
     g.YS = rf.YS;
     g.Ybeta = Ybeta;
-    g.Yeps = Yeps;
     g.YM = YM;
     g.NL = NL;
     g.YNT = BendingLifeFactorLn(m.treatment, lnNL);
-    g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta, Yeps);
+    g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta);
     const double limit = m.sigmaFlim * kYST * g.YNT * YM;
     g.sigmaFP = limit / SFmin;
     g.SF = limit / g.sigmaF;
@@ -378,8 +375,6 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double load = in.KA * basis.Kgamma * in.KV * in.KHbeta * in.KHalpha;
     const double epsBeta = b * std::sin(basis.beta) / (kPi * mn);
     const double Zbeta = HelixFactorContact(cb.cosBeta);
-    const double cosBetaB = std::cos(basis.betaB);
-    const double cb2 = cosBetaB * cosBetaB;
 
     const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
     const double ra1 = s.gear1.da / 2, raS = s.satellite.da / 2;
@@ -438,8 +433,6 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
 
     // ---- the roots
     const double Ybeta = HelixFactorBending(epsBeta, basis.beta);
-    const double Yeps1S = ContactRatioFactorBending(out.mesh1S.epsAlpha / cb2);
-    const double YepsS2 = ContactRatioFactorBending(out.meshS2.epsAlpha / cb2);
     const auto nominal = [&](const GearDetails& g) {
         const double h = std::fabs(g.da - g.df) / 2;
         const double KFbeta = in.KHbeta == 1 ? 1.0 : FaceLoadFactorBending(in.KHbeta, b, h);
@@ -449,7 +442,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     {
         const RootFactors rf =
             ExternalRootLoad(rc, ExternalRootSection(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
-        RateRoot(out.root1, rf, Ybeta, Yeps1S, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
+        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
     }
     {
         constexpr double kAlternating = 0.7;
@@ -460,8 +453,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
             ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.mesh1S.epsAlpha, false);
         const RootFactors rfC =
             ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.meshS2.epsAlpha, false);
-        RateRoot(a, rfA, Ybeta, Yeps1S, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
-        RateRoot(c, rfC, Ybeta, YepsS2, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
         out.rootS = (a.sigmaF >= c.sigmaF || !Finite(c.sigmaF)) ? a : c;
     }
     {
@@ -471,7 +464,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double rho2 = Curvature(raS, rbS) - cb.basePitch + g;
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
         const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rc.rack);
-        RateRoot(out.root2, rf, Ybeta, YepsS2, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
+        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
     }
 
     out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH,

@@ -21,8 +21,12 @@
 //          its outer point of single contact (ISO 6336-3's approximation of an
 //          internal gear by its rack, zn → ∞)
 //   Yβ = 1 − εβ·β/120° (εβ ≤ 1, β ≤ 30°)                          ISO 6336-3
-//   Yε = 0.25 + 0.75/εαn, εαn = εα/cos²βb                ISO 6336-3:1996, DIN 3990-3
-//   σF = Ft/(b·mn)·YF·YS·Yβ·Yε·KA·Kγ·KV·KFβ·KFα
+//   σF = Ft/(b·mn)·YF·YS·Yβ·KA·Kγ·KV·KFβ·KFα                  ISO 6336-3:2006
+//          method B: the load at the outer point of single pair contact
+//          carries the contact ratio's share already, so there is no
+//          contact ratio factor Yε (the tip-load convention of DIN 3990-3
+//          and ISO 6336-3:1996, Yε = 0.25 + 0.75/εαn, is not used: with the
+//          load below the tip it would count the contact ratio twice)
 //   KFβ = KHβ^NF, NF = (b/h)²/(1 + b/h + (b/h)²)                   ISO 6336-3
 //   σFP = σFlim·YST·YNT·YM/SFmin, YST = 2, SF = σFlim·YST·YNT·YM/σF ISO 6336-3
 //   YNT from NL, curves of ISO 6336-3 Table 3 (log-log)
@@ -106,11 +110,10 @@ double ZoneFactor(double betaB, double alphaT, double alphaWt);
 double ContactRatioFactor(double epsAlpha, double epsBeta);
 inline double HelixFactorContact(double cosBeta);
 double HelixFactorBending(double epsBeta, double beta);
-double ContactRatioFactorBending(double epsAlphaN);
 // σH0 = Z·√(Ft/(d1·b)·(u ± 1)/u), Z = ZH·ZE·Zε·Zβ, u ≥ 1 the tooth ratio.
 double NominalContactStress(double Z, double Ft, double d1, double b, double u, bool internal);
-// σF0 = Ft/(b·mn)·YF·YS·Yβ·Yε.
-double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta, double Yeps);
+// σF0 = Ft/(b·mn)·YF·YS·Yβ.
+double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta);
 // KHβ^NF with the tooth depth h.
 double FaceLoadFactorBending(double KHbeta, double b, double h);
 
@@ -183,7 +186,7 @@ struct MeshRating {
 };
 // One gear's root.
 struct GearRootRating {
-    double YF = 0, YS = 0, Ybeta = 0, Yeps = 0, YM = 1, YNT = 0, NL = 0;
+    double YF = 0, YS = 0, Ybeta = 0, YM = 1, YNT = 0, NL = 0;
     double sigmaF = 0, sigmaFP = 0, SF = 0;
 };
 struct SetRating {

@@ -17,6 +17,12 @@
 //      hFa 8.174658/7.834246, YFa 2.246336/2.161657, YSa 1.914726/2.008782
 //      (load at the tip), Yε 0.7381784, KFβ 1.0864854/1.0866055,
 //      σF0 230.15142/232.35479, σF 449.78874/457.76270, SF 1.9120087/1.8787027.
+//      DIN 3990's method B loads the tooth at its tip and takes the contact
+//      ratio in by Yε; the program's ISO 6336-3:2006 method B loads it at the
+//      outer point of single contact and has no Yε.  So the example tests the
+//      geometry of the root (sFn, ρF, hFa, YFa, YSa, with the load at the tip)
+//      and σF0's product with the example's own Yε fed in, not the program's
+//      σF of this pair.
 //  [I] A spur planetary stage rated by ISO 6336:2006 method B in a commercial
 //      gear program's calculation report, published with the open wind
 //      turbine drivetrain models of github.com/gfsReboucas/Drivetrain
@@ -141,14 +147,16 @@ TEST(RatingExternalExample, RootFactorsWithTheLoadAtTheTip)
         EXPECT_NEAR(f.YS, g->YSa, 1e-4);
         EXPECT_NEAR(FaceLoadFactorBending(g->KHbeta, kBE, 9.0), g->KFbeta, 1e-6);
     }
-    EXPECT_NEAR(ContactRatioFactorBending(kEpsAlphaE), 0.7381784, 1e-6);
 }
 
+// The example's σF0 carries its Yε 0.7381784, a factor of its method that
+// the program's has not: fed in here as the example's figure.
 TEST(RatingExternalExample, RootStressAndSafety)
 {
+    constexpr double kYepsE = 0.7381784;
     for (const PairExample* g : {&kPinionE, &kWheelE}) {
         SCOPED_TRACE(g->z);
-        const double sigmaF0 = NominalRootStress(kFtE, kBE, 4, g->YFa, g->YSa, 1.0, 0.7381784);
+        const double sigmaF0 = NominalRootStress(kFtE, kBE, 4, g->YFa, g->YSa, 1.0) * kYepsE;
         EXPECT_NEAR(sigmaF0, g->sigmaF0, 1e-3);
         const double sigmaF = sigmaF0 * kKAE * g->KV * g->KFbeta;
         EXPECT_NEAR(sigmaF, g->sigmaF, 2e-3);
@@ -228,13 +236,10 @@ TEST(RatingPlanetaryExample, NominalContactStress)
 //  - the sun mesh's KV: the report prints 1.01, but its σHw 958.15 =
 //    σH0·√(KA·Kγ·KV·KHβ) means 1.0054 and its σF 175.90 = σF0·KA·Kγ·KV·KFβ
 //    means 1.0064 (KFβ 1.12): with 1.01 fed in, the sun mesh's σH are
-//    0.23 % and its σF 0.48 % above the report's (1.12 against the
+//    0.23 % and its σF 0.47 % above the report's (1.12 against the
 //    program's KHβ^NF 1.1216, b/h = 491/90.389, adds 0.14 % of them);
-//  - Yε: the program multiplies method B's σF0 by DIN 3990's
-//    Yε = 0.25 + 0.75/εα (header); the report, after ISO 6336-3:2006, does
-//    not (its σF0 113.46 = 35.2775·1.56·2.06, Ft/(b·mn)·YF·YS): the
-//    program's σF of the sun mesh are Yε = 0.25 + 0.75/1.115 = 0.92265 times
-//    the report's, its SF 1/Yε above;
+//    σF0 is the report's Ft/(b·mn)·YF·YS (113.46 = 35.2775·1.56·2.06, no
+//    Yε), as the program's;
 //  - the ring's root: see RingRootAgainstTheReport.
 class RatingPlanetaryStage : public ::testing::Test {
 protected:
@@ -331,27 +336,26 @@ TEST_F(RatingPlanetaryStage, SunAndPlanetRoots)
 {
     const SetRating s = Rate(1.01);
     ASSERT_TRUE(s.valid);
-    // σF: KV's 1.0048 and Yε's 0.92265 (above) = 0.92708 of the report's.
+    // σF: 0.47 % above the report's by KV and KFβ (above), nothing else.
     EXPECT_NEAR(s.root1.YF, 1.56, 0.005);
     EXPECT_NEAR(s.root1.YS, 2.06, 0.005);
-    EXPECT_NEAR(s.root1.Yeps, 0.92265, 3e-4);
-    EXPECT_NEAR(s.root1.sigmaF / 175.90, 0.92708, 6e-4);  // KV and Yε, above
+    EXPECT_NEAR(s.root1.sigmaF / 175.90, 1.0047, 6e-4);
     EXPECT_NEAR(s.root1.YNT, 0.888, 6e-4);
     EXPECT_DOUBLE_EQ(s.root1.YM, 1.0);
     // The permissible stress times SFmin against σFG without YδrelT·YRrelT·YX
     // (within YNT's third digit).
     EXPECT_NEAR(s.root1.sigmaFP * 1.56, 586.11 / (1.003 * 0.957 * 0.800), 0.8);
     // SF to two decimals.
-    EXPECT_NEAR(s.root1.SF, 3.33 / 0.76790 / 0.92708, 0.008);
+    EXPECT_NEAR(s.root1.SF, 3.33 / 0.76790 / 1.0047, 0.008);
     // The planet: its worse root is the one the sun loads (SF 2.48 against
     // 2.71 in the ring), bent both ways.
     EXPECT_NEAR(s.rootS.YF, 1.44, 0.005);
     EXPECT_NEAR(s.rootS.YS, 2.14, 0.005);
-    EXPECT_NEAR(s.rootS.sigmaF / 168.90, 0.92708, 6e-4);
+    EXPECT_NEAR(s.rootS.sigmaF / 168.90, 1.0047, 6e-4);
     EXPECT_NEAR(s.rootS.YNT, 0.906, 6e-4);
     EXPECT_DOUBLE_EQ(s.rootS.YM, 0.7);
     EXPECT_NEAR(s.rootS.sigmaFP * 1.56, 419.35 / (1.005 * 0.957 * 0.800), 0.5);
-    EXPECT_NEAR(s.rootS.SF, 2.48 / 0.76943 / 0.92708, 0.008);
+    EXPECT_NEAR(s.rootS.SF, 2.48 / 0.76943 / 1.0047, 0.008);
     EXPECT_NEAR(s.root2.YNT, 0.907, 6e-4);
 }
 
@@ -587,17 +591,18 @@ TEST_F(RatingPlanetary, MeshesByHand)
 // The ring's root: its outer point of single contact lies where the
 // satellite's tip is one base pitch beyond, ρ2 = 7.57100 − 2.95213 + 10.26060
 // = 14.87947 on the ring's base circle (rb2 42.28618): radius 44.82765, 0.17235
-// inside the reference circle.  As a rack tooth (above): hFe 0.969315,
-// YF 1.048926, YS 2.560656; Yε = 0.25 + 0.75/1.817129 = 0.662739 (the
-// contact ratio the mesh carries, above); σF = 666.667/(10·1)·YF·YS·Yε =
-// 118.672 (KA = Kγ = 1).
+// inside the reference circle.  As a rack tooth (above): hFe = 1.06 +
+// 0.17235 − (π/4 − 0.17235·tan 20°)·tan 20° = 0.969315, YF = 6·0.969315/
+// 2.354700² = 1.048926, YS = (1.2 + 0.13·2.429241)·3.098289^(1/(1.21 +
+// 2.3/2.429241)) = 2.560656 (L = sFn/hFe, qs = sFn/0.76); with the load at
+// the single contact point there is no Yε, so σF = 666.667/(10·1)·YF·YS =
+// 66.6667·2.685939 = 179.063 (KA = Kγ = 1).
 TEST_F(RatingPlanetary, RingRootByHand)
 {
     const SetRating s = Rate();
     EXPECT_NEAR(s.root2.YF, 1.048926, 1e-6);
     EXPECT_NEAR(s.root2.YS, 2.560656, 1e-6);
-    EXPECT_NEAR(s.root2.Yeps, 0.662739, 1e-6);
-    EXPECT_NEAR(s.root2.sigmaF, 118.672, 1e-3);
+    EXPECT_NEAR(s.root2.sigmaF, 179.063, 1e-3);
 }
 
 // Gear 1 larger than the satellite (z 33/30/93, aw 31.5): the satellite is
