@@ -76,6 +76,19 @@ double StressCorrection(double sFn, double hFe, double rhoF)
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// The angle whose involute is inv, by Newton's steps from a start near it (a
+// few where InverseInvolute, from afar, takes twice as many).
+double AngleOfInvolute(double inv, double alpha)
+{
+    for (int i = 0; i < 12; ++i) {
+        const double t = std::tan(alpha);
+        const double step = (t - alpha - inv) / (t * t);
+        alpha -= step;
+        if (!(std::fabs(step) > 1e-13)) break;
+    }
+    return alpha;
+}
+
 }  // namespace
 
 double LoadSharingByK(int k)
@@ -200,6 +213,9 @@ RootConstants PrepareRoots(double mn, double alphaN, double beta, const RackProf
     c.cosBeta = std::cos(beta);
     c.rack = rack;
     c.E = kPi / 4 - rack.hfP * c.tanN - (1 - c.sinN) * rack.rhoFP / c.cosN;
+    c.alphaN = alphaN;
+    c.invHalfN = Involute(alphaN / 2);
+    c.cosHalfN = std::cos(alphaN / 2);
     return c;
 }
 
@@ -271,29 +287,106 @@ RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, do
     return ExternalRootLoad(c, ExternalRootSection(c, z, x), d, da, epsAlpha, loadAtTip);
 }
 
-RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, double rLoad, const RackProfile& rack)
+RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double z0, double loadHeight)
 {
-    const double tanN = std::tan(alphaN);
-    const double rho = rack.rhoFP;
-    // The tooth's half thickness at the reference circle and the height of
-    // the load point above it, towards the ring's tip (the centre), in mn.
-    const double s0 = kPi / 4 + x2 * tanN;
-    const double e = (r2 - rLoad) / mn;
-    // The 30° tangent to the root fillet, a circle of radius ρfP tangent to
-    // the flank and to the root line (1.25 − x2)·mn outside the reference
-    // circle; the shift moves the root and the flank alike, so that the root
-    // thickness does not depend on it.
-    const double sFn = 2 * (kPi / 4 + (rack.hfP - rho) * tanN + rho / std::cos(alphaN) - rho * std::cos(kPi / 6));
-    // The arm from the critical section to where the load's line, normal to
-    // the flank, crosses the tooth's centre line.
-    const double hFe = (rack.hfP - x2 - rho / 2) + e - (s0 - e * tanN) * tanN;
+    // In mn, in the normal section of the virtual gears.
+    const double virtualTeeth = 1 / (c.cb2 * c.cosBeta);
+    const double zn = z2 * virtualTeeth, z0n = z0 * virtualTeeth;
+    const double rho = c.rack.rhoFP;
+    const double R = zn / 2, Rb = R * c.cosN;
+    const double r0 = z0n / 2, rb0 = r0 * c.cosN;
+    // The cutter cuts without backlash at a0, its tip on the root circle:
+    // inv αw0 = inv αn + 2·(−x2 − x0)·tan αn/(z2 − z0).  A cutter without
+    // shift would have to cut a ring of thick teeth at less than half the
+    // pressure angle (or at none): there the cutter is a resharpened one,
+    // its shift x0 < 0 just enough to cut at αn/2, the same ring at the
+    // limit as without shift.
+    const double perShift = 2 * c.tanN / (zn - z0n);
+    const double invW0 = std::max(c.invN - x2 * perShift, c.invHalfN);
+    const double x0 = -x2 - (invW0 - c.invN) / perShift;
+    const double a0 = (R - r0) * c.cosN / (invW0 > c.invHalfN ? std::cos(AngleOfInvolute(invW0, c.alphaN)) : c.cosHalfN);
+    // The centre of the cutter's tip round: rc from the cutter's axis, at
+    // θc from its tooth's centre line, one ρfP inside the involute flank
+    // (a roll angle of ρfP/rb0; inv αc = tan αc − αc, cos αc = rb0/rc).
+    const double rc = R + c.rack.hfP - x2 - a0 - rho;
+    const double alphaC = std::acos(rb0 / rc);
+    const double invC = std::sqrt(rc * rc - rb0 * rb0) / rb0 - alphaC;
+    const double thetaC = (kPi / 2 + 2 * x0 * c.tanN) / z0n + c.invN - invC - rho / rb0;
+    // The ring stands, the cutter's axis turns by φ round the ring's and the
+    // cutter by kφ: the round's centre runs along
+    // C(φ) = a0·(sin φ, cos φ) + rc·(sin(θc + kφ), cos(θc + kφ)),
+    // the space being centred on the y axis and the tooth beside it on the
+    // line u at τ = π/zn.  The section's point has the fillet's normal 30°
+    // off u towards the tooth (its tangent 60° to the centre line): the
+    // point where the path's tangent is normal to n, by Newton's steps from
+    // φ = 0 (three or four; the steps are small, so the sines and cosines
+    // follow them by their series instead of anew).
+    const double k = 1 - zn / z0n;
+    const double tau = kPi / zn;
+    const double ux = std::sin(tau), uy = std::cos(tau);
+    const double half3 = std::sqrt(3.0) / 2;
+    const double nx = half3 * ux + 0.5 * uy, ny = half3 * uy - 0.5 * ux;  // at τ + 30°
+    double phi = 0, sf = 0, cf = 1;
+    double sa = std::sin(thetaC), ca = std::cos(thetaC);
+    double dx = 0, dy = 0, ddx = 0, ddy = 0;
+    const auto derivatives = [&] {
+        dx = a0 * cf + rc * k * ca;
+        dy = -a0 * sf - rc * k * sa;
+        ddx = -a0 * sf - rc * k * k * sa;
+        ddy = -a0 * cf - rc * k * k * ca;
+    };
+    // sin and cos turned back by a small angle d (|d| < 0.1: the series'
+    // error below 1e-17).
+    const auto turnBack = [](double& s, double& co, double d) {
+        constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k12 = 1.0 / 12, k30 = 1.0 / 30;
+        const double d2 = d * d;
+        const double sd = d * (1 - d2 * k6 * (1 - d2 * k20 * (1 - d2 * k42)));
+        const double cd = 1 - d2 * 0.5 * (1 - d2 * k12 * (1 - d2 * k30));
+        const double s1 = s * cd - co * sd;
+        co = co * cd + s * sd;
+        s = s1;
+    };
+    for (int i = 0; i < 30; ++i) {
+        derivatives();
+        const double step = (dx * nx + dy * ny) / (ddx * nx + ddy * ny);
+        phi -= step;
+        if (std::fabs(step) < 0.1 && std::fabs(k * step) < 0.1) {
+            turnBack(sf, cf, step);
+            turnBack(sa, ca, k * step);
+        } else {
+            sf = std::sin(phi), cf = std::cos(phi);
+            sa = std::sin(thetaC + k * phi), ca = std::cos(thetaC + k * phi);
+        }
+        if (!(std::fabs(step) >= 1e-12)) break;  // a NaN ends it too
+    }
+    derivatives();
+    const double px = a0 * sf + rc * sa + rho * nx;
+    const double py = a0 * cf + rc * ca + rho * ny;
+    const double halfChord = -px * uy + py * ux;  // across u towards the space
+    const double ys = px * ux + py * uy;          // along u
+    // The path's centre of curvature is the fillet's.
+    const double speed = std::sqrt(dx * dx + dy * dy);
+    const double bend = (dx * ddy - dy * ddx) / (speed * speed * speed);
+    const double cx = px - rho * nx - dy / speed / bend, cy = py - rho * ny + dx / speed / bend;
+    const double rhoF = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    // The load: at rL on the flank, the tooth's half angle ηL there; its
+    // line, tangent to the base circle, crosses the centre line on the root's
+    // side of the load point.
+    const double rL = R - loadHeight;
+    const double alphaL = std::acos(Rb / rL);
+    const double invL = std::sqrt(rL * rL - Rb * Rb) / Rb - alphaL;
+    const double eta = (kPi / 2 + 2 * x2 * c.tanN) / (2 * R) - c.invN + invL;
+    const double alphaFen = alphaL + eta;
+    const double cosFen = std::cos(alphaFen);
+    const double hFe = ys - rL * (std::cos(eta) + std::sin(eta) * std::sin(alphaFen) / cosFen);
+    const double sFn = 2 * halfChord;
     RootFactors f;
-    f.YF = 6 * hFe / (sFn * sFn);
-    f.YS = StressCorrection(sFn, hFe, rho);
-    f.sFn = sFn * mn;
-    f.rhoF = rho * mn;
-    f.hFe = hFe * mn;
-    f.alphaFen = alphaN;
+    f.YF = 6 * hFe * cosFen / (sFn * sFn * c.cosN);
+    f.YS = StressCorrection(sFn, hFe, rhoF);
+    f.sFn = sFn * c.mn;
+    f.rhoF = rhoF * c.mn;
+    f.hFe = hFe * c.mn;
+    f.alphaFen = alphaFen;
     return f;
 }
 
@@ -463,7 +556,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double g = r.aw * std::sin(s.meshS2.alphaTw);
         const double rho2 = Curvature(raS, rbS) - cb.basePitch + g;
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
-        const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rc.rack);
+        const double z0 = in.cutterTeeth > 0 ? in.cutterTeeth : r.zS;
+        const RootFactors rf = RingRootFactors(rc, r.z2, r.x2, z0, (s.ring.d / 2 - rLoad) / mn);
         RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
     }
 

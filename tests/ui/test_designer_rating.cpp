@@ -14,7 +14,7 @@
 //   27 27 81   1.07758   2.02417   17.224
 //   27 28 81   1.08623   2.03579   16.951
 //   27 29 81   1.09452   1.90632   16.695
-//   27 30 81   1.10248   1.68444   16.623
+//   27 30 81   1.10248   1.73804   16.455
 //   30 30 90   1.20586   2.30293   13.754
 // SH of 27/27/81, 27/28/81 and 30/30/90 worked out by hand (the chain of
 // factors in test_designer_details.cpp: ZH, ZE, Zε, ZB/ZD from the tips' roll
@@ -56,7 +56,7 @@ const Teeth kDefaultSets = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 8
 // "kontrola" and the rating's three cells of each, in a Czech list.
 const QStringList kRatedCells[] = {
     {"tvar S2", "1,08", "2,02", "17,2"}, {"OK", "1,09", "2,04", "17"}, {"OK", "1,09", "1,91", "16,7"},
-    {"OK", "1,1", "1,68", "16,6"},       {"tvar S2", "1,21", "2,3", "13,8"},
+    {"OK", "1,1", "1,74", "16,5"},       {"tvar S2", "1,21", "2,3", "13,8"},
 };
 
 QString Cell(const TForm2* form, int row, int column) { return form->Solutions().CellText(row, column); }
@@ -110,7 +110,7 @@ private slots:
     // Minimum safeties above the sets' from the list's menu: "kontrola"
     // names them after the checks, the rows are muted with their tooltips,
     // the filter follows, no new search runs.  A wider face lifts every
-    // safety but 27/30/81's SF above them again.
+    // safety above them again.
     void safetiesBelowTheirMinimaMarkTheRows()
     {
         DefaultSearch();
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // b min: 20·(1.1/SH)² where SH decides, 20·2.6/SF where SF does.
         const QStringList marked[] = {{"tvar S2, SH, SF", "1,08", "2,02", "25,7"}, {"SH, SF", "1,09", "2,04", "25,5"},
-                                      {"SH, SF", "1,09", "1,91", "27,3"},          {"SF", "1,1", "1,68", "30,9"},
+                                      {"SH, SF", "1,09", "1,91", "27,3"},          {"SF", "1,1", "1,74", "29,9"},
                                       {"tvar S2, SF", "1,21", "2,3", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), marked[r]);
         const QAbstractItemModel* model = form->ListView1->model();
@@ -141,19 +141,19 @@ private slots:
                                 "ze čtyř boků\nSF: 2,04, mez 2,6, chybí 0,564 – nejmenší bezpečnost v ohybu paty zubu "
                                 "ze tří kol"));
         QCOMPARE(model->data(model->index(3, kSH), Qt::ToolTipRole).toString(),
-                 QStringLiteral("Nevyhovuje:\nSF: 1,68, mez 2,6, chybí 0,916 – nejmenší bezpečnost v ohybu paty zubu "
+                 QStringLiteral("Nevyhovuje:\nSF: 1,74, mez 2,6, chybí 0,862 – nejmenší bezpečnost v ohybu paty zubu "
                                 "ze tří kol"));
 
-        // 30 mm: SH ×√1.5 (1.32 to 1.48), SF ×1.5 (2.53 to 3.45; 27/30/81's
-        // still below 2.6), b min as it was.
+        // 30 mm: SH ×√1.5 (1.32 to 1.48), SF ×1.5 (2.61 to 3.45), b min as
+        // it was.
         LoadFromTheMenu({{"FaceWidthField", "30"}});
         const QStringList wider[] = {{"tvar S2", "1,32", "3,04", "25,7"}, {"OK", "1,33", "3,05", "25,5"},
-                                     {"OK", "1,34", "2,86", "27,3"},      {"SF", "1,35", "2,53", "30,9"},
+                                     {"OK", "1,34", "2,86", "27,3"},      {"OK", "1,35", "2,61", "29,9"},
                                      {"tvar S2", "1,48", "3,45", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), wider[r]);
         QVERIFY(!model->data(model->index(1, kSH), Qt::ForegroundRole).isValid());
         uitest::Click(form->PassingOnly);
-        QCOMPARE(ToothNumbers(form.get()), (Teeth{{27, 28, 81}, {27, 29, 81}}));
+        QCOMPARE(ToothNumbers(form.get()), (Teeth{{27, 28, 81}, {27, 29, 81}, {27, 30, 81}}));
         QCOMPARE(form->CandidatesTried(), tried);
 
         // Kept for the run: the next search is rated with them.
@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(form->CandidatesTried(), tried);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // SH 1.08623/√2, SF 2.03579/2 (below 1.4 now), b min 2·16.951;
-        // 27/30/81's SF 0.842, b min 2·16.623.
+        // 27/30/81's SF 1.73804/2 = 0.869, b min 2·16.455.
         QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH, SF", "0,768", "1,02", "33,9"}));
-        QCOMPARE(RatedCells(form.get(), 3), (QStringList{"SH, SF", "0,78", "0,842", "33,2"}));
+        QCOMPARE(RatedCells(form.get(), 3), (QStringList{"SH, SF", "0,78", "0,869", "32,9"}));
     }
 
     // From the details: "Zatížení…" on the rating's page opens the same
