@@ -516,9 +516,16 @@ TEST(RatingRing, TeethTooThickForACutterWithoutShift)
 // see one σH and their SH differ by the life factors alone.  NL = 60·50000·360
 // = 1.08e9 (pinion), ·17/103 = 1.782524e8 (wheel); on ISO's curve that falls
 // to 0.85 at 1e10, ZNT = 0.910054 and 0.961759: SH1/SH2 = 0.946240.  The
-// published 1.080/1.086 = 0.99448 means that implementation holds ZNT near 1
-// beyond 5e7 cycles (ISO's choice for optimum conditions); this program
-// takes the falling curve, which rates the pinion 5 % lower.
+// published 1.080/1.086 = 0.99448.  ISO 6336-2's curves let ZNT stay at 1.0
+// beyond 5e7 cycles where the lubrication, material and manufacture are
+// optimum and experience shows it: on that curve both gears' ZNT are 1 and,
+// with one material and the pair's ZL, ZV, ZR, ZB = ZD = 1, SH1/SH2 = 1
+// exactly.  So the choice of the curve accounts for the 5.1 % between the
+// program's ratio and the published one and overshoots it by 0.55 % (1
+// against 0.99448): that rest is that implementation's, the ZNT it takes
+// or a per-gear factor whose inputs were not at hand.  The program keeps the
+// falling curve (no pitting permitted, the general case), which rates the
+// pinion 5 % lower.
 TEST(RatingCrossCheck, ExampleOnePinionAgainstWheel)
 {
     const double epsBeta = 100 * std::sin(15.8 * kDeg) / (std::numbers::pi * 8);
