@@ -304,7 +304,8 @@ RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double
     const double perShift = 2 * c.tanN / (zn - z0n);
     const double invW0 = std::max(c.invN - x2 * perShift, c.invHalfN);
     const double x0 = -x2 - (invW0 - c.invN) / perShift;
-    const double a0 = (R - r0) * c.cosN / (invW0 > c.invHalfN ? std::cos(AngleOfInvolute(invW0, c.alphaN)) : c.cosHalfN);
+    const double cosW0 = invW0 > c.invHalfN ? std::cos(AngleOfInvolute(invW0, c.alphaN)) : c.cosHalfN;
+    const double a0 = (R - r0) * c.cosN / cosW0;
     // The centre of the cutter's tip round: rc from the cutter's axis, at
     // θc from its tooth's centre line, one ρfP inside the involute flank
     // (a roll angle of ρfP/rb0; inv αc = tan αc − αc, cos αc = rb0/rc).
@@ -335,8 +336,8 @@ RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double
         ddx = -a0 * sf - rc * k * k * sa;
         ddy = -a0 * cf - rc * k * k * ca;
     };
-    // sin and cos turned back by a small angle d (|d| < 0.1: the series'
-    // error below 1e-17).
+    // sin and cos turned back by a small angle d (|d| < 0.02: the series'
+    // error below 1e-18).
     const auto turnBack = [](double& s, double& co, double d) {
         constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k12 = 1.0 / 12, k30 = 1.0 / 30;
         const double d2 = d * d;
@@ -350,7 +351,7 @@ RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double
         derivatives();
         const double step = (dx * nx + dy * ny) / (ddx * nx + ddy * ny);
         phi -= step;
-        if (std::fabs(step) < 0.1 && std::fabs(k * step) < 0.1) {
+        if (std::fabs(step) < 0.02 && std::fabs(k * step) < 0.02) {
             turnBack(sf, cf, step);
             turnBack(sa, ca, k * step);
         } else {
