@@ -76,6 +76,19 @@ double StressCorrection(double sFn, double hFe, double rhoF)
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// The angle whose involute is inv, by Newton's steps from a start near it (a
+// few where InverseInvolute, from afar, takes twice as many).
+double AngleOfInvolute(double inv, double alpha)
+{
+    for (int i = 0; i < 12; ++i) {
+        const double t = std::tan(alpha);
+        const double step = (t - alpha - inv) / (t * t);
+        alpha -= step;
+        if (!(std::fabs(step) > 1e-13)) break;
+    }
+    return alpha;
+}
+
 }  // namespace
 
 double LoadSharingByK(int k)
@@ -150,16 +163,14 @@ double HelixFactorBending(double epsBeta, double beta)
     return 1 - e * betaDeg / 120;
 }
 
-double ContactRatioFactorBending(double epsAlphaN) { return 0.25 + 0.75 / epsAlphaN; }
-
 double NominalContactStress(double Z, double Ft, double d1, double b, double u, bool internal)
 {
     return Z * std::sqrt(Ft / (d1 * b) * (internal ? u - 1 : u + 1) / u);
 }
 
-double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta, double Yeps)
+double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta)
 {
-    return Ft / (b * mn) * YF * YS * Ybeta * Yeps;
+    return Ft / (b * mn) * YF * YS * Ybeta;
 }
 
 double FaceLoadFactorBending(double KHbeta, double b, double h)
@@ -202,6 +213,9 @@ RootConstants PrepareRoots(double mn, double alphaN, double beta, const RackProf
     c.cosBeta = std::cos(beta);
     c.rack = rack;
     c.E = kPi / 4 - rack.hfP * c.tanN - (1 - c.sinN) * rack.rhoFP / c.cosN;
+    c.alphaN = alphaN;
+    c.invHalfN = Involute(alphaN / 2);
+    c.cosHalfN = std::cos(alphaN / 2);
     return c;
 }
 
@@ -273,29 +287,107 @@ RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, do
     return ExternalRootLoad(c, ExternalRootSection(c, z, x), d, da, epsAlpha, loadAtTip);
 }
 
-RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, double rLoad, const RackProfile& rack)
+RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double z0, double loadHeight)
 {
-    const double tanN = std::tan(alphaN);
-    const double rho = rack.rhoFP;
-    // The tooth's half thickness at the reference circle and the height of
-    // the load point above it, towards the ring's tip (the centre), in mn.
-    const double s0 = kPi / 4 + x2 * tanN;
-    const double e = (r2 - rLoad) / mn;
-    // The 30° tangent to the root fillet, a circle of radius ρfP tangent to
-    // the flank and to the root line (1.25 − x2)·mn outside the reference
-    // circle; the shift moves the root and the flank alike, so that the root
-    // thickness does not depend on it.
-    const double sFn = 2 * (kPi / 4 + (rack.hfP - rho) * tanN + rho / std::cos(alphaN) - rho * std::cos(kPi / 6));
-    // The arm from the critical section to where the load's line, normal to
-    // the flank, crosses the tooth's centre line.
-    const double hFe = (rack.hfP - x2 - rho / 2) + e - (s0 - e * tanN) * tanN;
+    // In mn, in the normal section of the virtual gears.
+    const double virtualTeeth = 1 / (c.cb2 * c.cosBeta);
+    const double zn = z2 * virtualTeeth, z0n = z0 * virtualTeeth;
+    const double rho = c.rack.rhoFP;
+    const double R = zn / 2, Rb = R * c.cosN;
+    const double r0 = z0n / 2, rb0 = r0 * c.cosN;
+    // The cutter cuts without backlash at a0, its tip on the root circle:
+    // inv αw0 = inv αn + 2·(−x2 − x0)·tan αn/(z2 − z0).  A cutter without
+    // shift would have to cut a ring of thick teeth at less than half the
+    // pressure angle (or at none): there the cutter is a resharpened one,
+    // its shift x0 < 0 just enough to cut at αn/2, the same ring at the
+    // limit as without shift.
+    const double perShift = 2 * c.tanN / (zn - z0n);
+    const double invW0 = std::max(c.invN - x2 * perShift, c.invHalfN);
+    const double x0 = -x2 - (invW0 - c.invN) / perShift;
+    const double cosW0 = invW0 > c.invHalfN ? std::cos(AngleOfInvolute(invW0, c.alphaN)) : c.cosHalfN;
+    const double a0 = (R - r0) * c.cosN / cosW0;
+    // The centre of the cutter's tip round: rc from the cutter's axis, at
+    // θc from its tooth's centre line, one ρfP inside the involute flank
+    // (a roll angle of ρfP/rb0; inv αc = tan αc − αc, cos αc = rb0/rc).
+    const double rc = R + c.rack.hfP - x2 - a0 - rho;
+    const double alphaC = std::acos(rb0 / rc);
+    const double invC = std::sqrt(rc * rc - rb0 * rb0) / rb0 - alphaC;
+    const double thetaC = (kPi / 2 + 2 * x0 * c.tanN) / z0n + c.invN - invC - rho / rb0;
+    // The ring stands, the cutter's axis turns by φ round the ring's and the
+    // cutter by kφ: the round's centre runs along
+    // C(φ) = a0·(sin φ, cos φ) + rc·(sin(θc + kφ), cos(θc + kφ)),
+    // the space being centred on the y axis and the tooth beside it on the
+    // line u at τ = π/zn.  The section's point has the fillet's normal 30°
+    // off u towards the tooth (its tangent 60° to the centre line): the
+    // point where the path's tangent is normal to n, by Newton's steps from
+    // φ = 0 (three or four; the steps are small, so the sines and cosines
+    // follow them by their series instead of anew).
+    const double k = 1 - zn / z0n;
+    const double tau = kPi / zn;
+    const double ux = std::sin(tau), uy = std::cos(tau);
+    const double half3 = std::sqrt(3.0) / 2;
+    const double nx = half3 * ux + 0.5 * uy, ny = half3 * uy - 0.5 * ux;  // at τ + 30°
+    double phi = 0, sf = 0, cf = 1;
+    double sa = std::sin(thetaC), ca = std::cos(thetaC);
+    double dx = 0, dy = 0, ddx = 0, ddy = 0;
+    const auto derivatives = [&] {
+        dx = a0 * cf + rc * k * ca;
+        dy = -a0 * sf - rc * k * sa;
+        ddx = -a0 * sf - rc * k * k * sa;
+        ddy = -a0 * cf - rc * k * k * ca;
+    };
+    // sin and cos turned back by a small angle d (|d| < 0.02: the series'
+    // error below 1e-18).
+    const auto turnBack = [](double& s, double& co, double d) {
+        constexpr double k6 = 1.0 / 6, k20 = 1.0 / 20, k42 = 1.0 / 42, k12 = 1.0 / 12, k30 = 1.0 / 30;
+        const double d2 = d * d;
+        const double sd = d * (1 - d2 * k6 * (1 - d2 * k20 * (1 - d2 * k42)));
+        const double cd = 1 - d2 * 0.5 * (1 - d2 * k12 * (1 - d2 * k30));
+        const double s1 = s * cd - co * sd;
+        co = co * cd + s * sd;
+        s = s1;
+    };
+    for (int i = 0; i < 30; ++i) {
+        derivatives();
+        const double step = (dx * nx + dy * ny) / (ddx * nx + ddy * ny);
+        phi -= step;
+        if (std::fabs(step) < 0.02 && std::fabs(k * step) < 0.02) {
+            turnBack(sf, cf, step);
+            turnBack(sa, ca, k * step);
+        } else {
+            sf = std::sin(phi), cf = std::cos(phi);
+            sa = std::sin(thetaC + k * phi), ca = std::cos(thetaC + k * phi);
+        }
+        if (!(std::fabs(step) >= 1e-12)) break;  // a NaN ends it too
+    }
+    derivatives();
+    const double px = a0 * sf + rc * sa + rho * nx;
+    const double py = a0 * cf + rc * ca + rho * ny;
+    const double halfChord = -px * uy + py * ux;  // across u towards the space
+    const double ys = px * ux + py * uy;          // along u
+    // The path's centre of curvature is the fillet's.
+    const double speed = std::sqrt(dx * dx + dy * dy);
+    const double bend = (dx * ddy - dy * ddx) / (speed * speed * speed);
+    const double cx = px - rho * nx - dy / speed / bend, cy = py - rho * ny + dx / speed / bend;
+    const double rhoF = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+    // The load: at rL on the flank, the tooth's half angle ηL there; its
+    // line, tangent to the base circle, crosses the centre line on the root's
+    // side of the load point.
+    const double rL = R - loadHeight;
+    const double alphaL = std::acos(Rb / rL);
+    const double invL = std::sqrt(rL * rL - Rb * Rb) / Rb - alphaL;
+    const double eta = (kPi / 2 + 2 * x2 * c.tanN) / (2 * R) - c.invN + invL;
+    const double alphaFen = alphaL + eta;
+    const double cosFen = std::cos(alphaFen);
+    const double hFe = ys - rL * (std::cos(eta) + std::sin(eta) * std::sin(alphaFen) / cosFen);
+    const double sFn = 2 * halfChord;
     RootFactors f;
-    f.YF = 6 * hFe / (sFn * sFn);
-    f.YS = StressCorrection(sFn, hFe, rho);
-    f.sFn = sFn * mn;
-    f.rhoF = rho * mn;
-    f.hFe = hFe * mn;
-    f.alphaFen = alphaN;
+    f.YF = 6 * hFe * cosFen / (sFn * sFn * c.cosN);
+    f.YS = StressCorrection(sFn, hFe, rhoF);
+    f.sFn = sFn * c.mn;
+    f.rhoF = rhoF * c.mn;
+    f.hFe = hFe * c.mn;
+    f.alphaFen = alphaFen;
     return f;
 }
 
@@ -342,18 +434,17 @@ void RateFlank(FlankRating& f, const Material& m, double NL, double lnNL, double
     f.SH = m.sigmaHlim * f.ZNT / sigmaH;
 }
 
-void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double Yeps, double YM, const Material& m,
-              double NL, double lnNL, double nominal, double SFmin)
+void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM, const Material& m, double NL,
+              double lnNL, double nominal, double SFmin)
 {
     constexpr double kYST = 2;
     g.YF = rf.YF;
     g.YS = rf.YS;
     g.Ybeta = Ybeta;
-    g.Yeps = Yeps;
     g.YM = YM;
     g.NL = NL;
     g.YNT = BendingLifeFactorLn(m.treatment, lnNL);
-    g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta, Yeps);
+    g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta);
     const double limit = m.sigmaFlim * kYST * g.YNT * YM;
     g.sigmaFP = limit / SFmin;
     g.SF = limit / g.sigmaF;
@@ -378,8 +469,6 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double load = in.KA * basis.Kgamma * in.KV * in.KHbeta * in.KHalpha;
     const double epsBeta = b * std::sin(basis.beta) / (kPi * mn);
     const double Zbeta = HelixFactorContact(cb.cosBeta);
-    const double cosBetaB = std::cos(basis.betaB);
-    const double cb2 = cosBetaB * cosBetaB;
 
     const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
     const double ra1 = s.gear1.da / 2, raS = s.satellite.da / 2;
@@ -438,8 +527,6 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
 
     // ---- the roots
     const double Ybeta = HelixFactorBending(epsBeta, basis.beta);
-    const double Yeps1S = ContactRatioFactorBending(out.mesh1S.epsAlpha / cb2);
-    const double YepsS2 = ContactRatioFactorBending(out.meshS2.epsAlpha / cb2);
     const auto nominal = [&](const GearDetails& g) {
         const double h = std::fabs(g.da - g.df) / 2;
         const double KFbeta = in.KHbeta == 1 ? 1.0 : FaceLoadFactorBending(in.KHbeta, b, h);
@@ -449,7 +536,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     {
         const RootFactors rf =
             ExternalRootLoad(rc, ExternalRootSection(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
-        RateRoot(out.root1, rf, Ybeta, Yeps1S, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
+        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
     }
     {
         constexpr double kAlternating = 0.7;
@@ -460,8 +547,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
             ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.mesh1S.epsAlpha, false);
         const RootFactors rfC =
             ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.meshS2.epsAlpha, false);
-        RateRoot(a, rfA, Ybeta, Yeps1S, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
-        RateRoot(c, rfC, Ybeta, YepsS2, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
         out.rootS = (a.sigmaF >= c.sigmaF || !Finite(c.sigmaF)) ? a : c;
     }
     {
@@ -470,8 +557,9 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double g = r.aw * std::sin(s.meshS2.alphaTw);
         const double rho2 = Curvature(raS, rbS) - cb.basePitch + g;
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
-        const RootFactors rf = RingRootFactors(r.x2, mn, basis.alphaN, s.ring.d / 2, rLoad, rc.rack);
-        RateRoot(out.root2, rf, Ybeta, YepsS2, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
+        const double z0 = in.cutterTeeth > 0 ? in.cutterTeeth : r.zS;
+        const RootFactors rf = RingRootFactors(rc, r.z2, r.x2, z0, (s.ring.d / 2 - rLoad) / mn);
+        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
     }
 
     out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH,

@@ -17,12 +17,31 @@
 //   ZNT from the load cycles NL, curves of ISO 6336-2 Table 2 (log-log)
 //   YF, YS: ISO 6336-3 method B (30° tangent, load at the outer point of
 //          single pair contact of the virtual spur gear) for gear 1 and the
-//          satellite; the ring as a rack tooth of the basic profile loaded at
-//          its outer point of single contact (ISO 6336-3's approximation of an
-//          internal gear by its rack, zn → ∞)
+//          satellite; the ring by ISO 6336-3:2006's case of internal gears:
+//          the critical section where the root fillet's tangent makes 60°
+//          with the tooth's centre line, on the ring's own (concave) tooth
+//          in the normal section (virtual tooth numbers z/(cos²βb·cos β) of
+//          ring and cutter), the load at the ring's outer point of single
+//          contact, αFen = αL + ηL (the pressure angle there and the tooth's
+//          half angle), hFe from the chord of the section to where the load's
+//          line (tangent to the base circle) crosses the centre line;
+//          YF = 6·hFe·cos αFen/(sFn²·cos αn), YS as for external gears.  The
+//          fillet is the one a pinion-type cutter cuts: z0 teeth (the
+//          satellite's tooth number unless RatingInputs::cutterTeeth gives
+//          it), no shift (x0 = 0), its tip radius the basic rack's ρfP, its
+//          tip reaching the ring's root circle (hfP − x2)·mn outside the
+//          reference circle, cutting without backlash at the centre distance
+//          a0 = (r2 − r0)·cos αn/cos αw0, inv αw0 = inv αn − 2·x2·tan αn/
+//          (z2 − z0); the fillet is the envelope of the cutter's tip round,
+//          its radius ρF at the section the round's ρfP plus the radius of
+//          curvature of the round centre's path there (Euler–Savary)
 //   Yβ = 1 − εβ·β/120° (εβ ≤ 1, β ≤ 30°)                          ISO 6336-3
-//   Yε = 0.25 + 0.75/εαn, εαn = εα/cos²βb                ISO 6336-3:1996, DIN 3990-3
-//   σF = Ft/(b·mn)·YF·YS·Yβ·Yε·KA·Kγ·KV·KFβ·KFα
+//   σF = Ft/(b·mn)·YF·YS·Yβ·KA·Kγ·KV·KFβ·KFα                  ISO 6336-3:2006
+//          method B: the load at the outer point of single pair contact
+//          carries the contact ratio's share already, so there is no
+//          contact ratio factor Yε (the tip-load convention of DIN 3990-3
+//          and ISO 6336-3:1996, Yε = 0.25 + 0.75/εαn, is not used: with the
+//          load below the tip it would count the contact ratio twice)
 //   KFβ = KHβ^NF, NF = (b/h)²/(1 + b/h + (b/h)²)                   ISO 6336-3
 //   σFP = σFlim·YST·YNT·YM/SFmin, YST = 2, SF = σFlim·YST·YNT·YM/σF ISO 6336-3
 //   YNT from NL, curves of ISO 6336-3 Table 3 (log-log)
@@ -78,6 +97,8 @@ struct RatingInputs {
     // held) and its speed relative to the carrier.
     double T1 = 0;   // N·m, magnitude
     double n1U = 0;  // min⁻¹, |n1 − nU|
+    // z0 of the pinion-type cutter that cuts the ring; 0: the satellite's.
+    int cutterTeeth = 0;
 
     friend bool operator==(const RatingInputs&, const RatingInputs&) = default;
 };
@@ -106,11 +127,10 @@ double ZoneFactor(double betaB, double alphaT, double alphaWt);
 double ContactRatioFactor(double epsAlpha, double epsBeta);
 inline double HelixFactorContact(double cosBeta);
 double HelixFactorBending(double epsBeta, double beta);
-double ContactRatioFactorBending(double epsAlphaN);
 // σH0 = Z·√(Ft/(d1·b)·(u ± 1)/u), Z = ZH·ZE·Zε·Zβ, u ≥ 1 the tooth ratio.
 double NominalContactStress(double Z, double Ft, double d1, double b, double u, bool internal);
-// σF0 = Ft/(b·mn)·YF·YS·Yβ·Yε.
-double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta, double Yeps);
+// σF0 = Ft/(b·mn)·YF·YS·Yβ.
+double NominalRootStress(double Ft, double b, double mn, double YF, double YS, double Ybeta);
 // KHβ^NF with the tooth depth h.
 double FaceLoadFactorBending(double KHbeta, double b, double h);
 
@@ -141,6 +161,7 @@ struct RackProfile {
 struct RootConstants {
     double mn = 1, cosN = 1, sinN = 0, tanN = 0, invN = 0, cb2 = 1, cosBeta = 1;
     double E = 0;  // ISO 6336-3's E/mn of the rack
+    double alphaN = 0, invHalfN = 0, cosHalfN = 1;  // αn, inv(αn/2), cos(αn/2)
     RackProfile rack;
 };
 RootConstants PrepareRoots(double mn, double alphaN, double beta, const RackProfile& rack);
@@ -159,9 +180,10 @@ RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, doubl
 // Both in one.
 RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double da,
                                 double epsAlpha, const RackProfile& rack, bool loadAtTip = false);
-// A ring: its shift (the program's sign), the reference and the load point's
-// radius (both magnitudes).
-RootFactors RingRootFactors(double x2, double mn, double alphaN, double r2, double rLoad, const RackProfile& rack);
+// A ring of z2 teeth (a magnitude) with the shift x2 (the program's sign),
+// cut by a pinion-type cutter of z0 teeth whose tip radius is c.rack's ρfP
+// (header above), loaded loadHeight·mn inside its reference circle.
+RootFactors RingRootFactors(const RootConstants& c, double z2, double x2, double z0, double loadHeight);
 
 // ---- The figures of a set -----------------------------------------------------------
 
@@ -183,7 +205,7 @@ struct MeshRating {
 };
 // One gear's root.
 struct GearRootRating {
-    double YF = 0, YS = 0, Ybeta = 0, Yeps = 0, YM = 1, YNT = 0, NL = 0;
+    double YF = 0, YS = 0, Ybeta = 0, YM = 1, YNT = 0, NL = 0;
     double sigmaF = 0, sigmaFP = 0, SF = 0;
 };
 struct SetRating {

@@ -144,7 +144,6 @@ const RootRow kRootRows[] = {
     {"YF", 4, &GearRootRating::YF},
     {"YS", 4, &GearRootRating::YS},
     {"Yβ", 4, &GearRootRating::Ybeta},
-    {"Yε", 4, &GearRootRating::Yeps},
     {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "YM (střídavý ohyb satelitu)"), 2, &GearRootRating::YM},
     {QT_TRANSLATE_NOOP("planetovka::DetailsDialog", "počet cyklů NL (vůči unášeči)"), 0, &GearRootRating::NL},
     {"YNT", 4, &GearRootRating::YNT},

@@ -103,26 +103,30 @@ private slots:
         load.T1 = 30000.0 * 80 / (M_PI * 13000);  // 80 kW at 13000 min⁻¹
         load.n1U = 9750;
         checks.SetLoad(load);
-        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "OK", "1,09", "2,87", "17"}));
+        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "OK", "1,09", "2,04", "17"}));
 
-        // SH 1.08623 of 27/28/81 below 1.1, SF 2.12602 of 27/30/81 below 2.6;
-        // b min the larger of b·(SHmin/SH)² and b·SFmin/SF.
+        // SH 1.08623 of 27/28/81 below 1.1, SF 2.03579 of it and 1.73804 of
+        // 27/30/81 below 2.6; b min the larger of b·(SHmin/SH)² and
+        // b·SFmin/SF.
         load.SHmin = 1.1;
         load.SFmin = 2.6;
         checks.SetLoad(load);
-        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "SH", "1,09", "2,87", "20,5"}));
-        QCOMPARE(Cells(checks, 3), (QStringList{"1,64", "1,38", "0,376", "SF", "1,1", "2,13", "24,5"}));
-        QCOMPARE(CheckCell(checks, 0, CheckColumn::Verdict), QStringLiteral("tvar S2, SH"));
+        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "SH, SF", "1,09", "2,04", "25,5"}));
+        QCOMPARE(Cells(checks, 3), (QStringList{"1,64", "1,38", "0,376", "SF", "1,1", "1,74", "29,9"}));
+        QCOMPARE(CheckCell(checks, 0, CheckColumn::Verdict), QStringLiteral("tvar S2, SH, SF"));
         QCOMPARE(CheckCell(checks, 2, CheckColumn::Verdict), QStringLiteral("SH, SF"));
         QCOMPARE(CheckRowToolTip(checks, 1),
                  QStringLiteral("Nevyhovuje:\n"
                                 "SH: 1,09, mez 1,1, chybí 0,0138 – nejmenší bezpečnost v dotyku (pitting) ze čtyř "
-                                "boků"));
+                                "boků\n"
+                                "SF: 2,04, mez 2,6, chybí 0,564 – nejmenší bezpečnost v ohybu paty zubu ze tří kol"));
         QCOMPARE(CheckRowToolTip(checks, 3),
                  QStringLiteral("Nevyhovuje:\n"
-                                "SF: 2,13, mez 2,6, chybí 0,474 – nejmenší bezpečnost v ohybu paty zubu ze tří kol"));
+                                "SF: 1,74, mez 2,6, chybí 0,862 – nejmenší bezpečnost v ohybu paty zubu ze tří kol"));
         QVERIFY(CheckRowToolTip(checks, 0).endsWith(QStringLiteral("\nSH: 1,08, mez 1,1, chybí 0,0224 – nejmenší "
-                                                                   "bezpečnost v dotyku (pitting) ze čtyř boků")));
+                                                                   "bezpečnost v dotyku (pitting) ze čtyř boků\n"
+                                                                   "SF: 2,02, mez 2,6, chybí 0,576 – nejmenší "
+                                                                   "bezpečnost v ohybu paty zubu ze tří kol")));
 
         // No torque: nothing is rated, nothing fails for it.
         load.T1 = 0;

@@ -91,7 +91,7 @@ const QStringList kRating272881 = {
     "KA = 1.25, Kγ = 1.16, KV = 1.00",
     "KHβ = 1.00, KHα = 1.00",
     "SH = 1.086 (min. 1.00) vyhovuje",
-    "SF = 2.871 (min. 1.40) vyhovuje",
+    "SF = 2.036 (min. 1.40) vyhovuje",
     "b min = 16.95 mm",
     "",
     "Únosnost v dotyku (ISO 6336-2)",
@@ -117,7 +117,6 @@ const QStringList kRating272881 = {
 };
 const QStringList kRootRows272881 = {
     "Yβ\t1.0000\t1.0000\t1.0000",
-    "Yε\t0.7090\t0.7090\t0.6908",
     "YM (střídavý ohyb satelitu)\t1.00\t0.70\t1.00",
     "počet cyklů NL (vůči unášeči)\t3.510e+10\t1.128e+10\t1.170e+10",
     "YNT\t0.8500\t0.8500\t0.8500",

@@ -11,11 +11,11 @@
 // default inputs (b 20 mm, 16MnCr5 case hardened, KA 1.25, Kγ 1.16, 20 000 h,
 // SHmin 1.0, SFmin 1.4):
 //   set        SH        SF        b min [mm]
-//   27 27 81   1.07758   2.85007   17.224
-//   27 28 81   1.08623   2.87118   16.951
-//   27 29 81   1.09452   2.57563   16.695
-//   27 30 81   1.10248   2.12602   16.455
-//   30 30 90   1.20586   3.27316   13.754
+//   27 27 81   1.07758   2.02417   17.224
+//   27 28 81   1.08623   2.03579   16.951
+//   27 29 81   1.09452   1.90632   16.695
+//   27 30 81   1.10248   1.73804   16.455
+//   30 30 90   1.20586   2.30293   13.754
 // SH of 27/27/81, 27/28/81 and 30/30/90 worked out by hand (the chain of
 // factors in test_designer_details.cpp: ZH, ZE, Zε, ZB/ZD from the tips' roll
 // lengths, σH0, σH, ZNT 0.85); SF by the core's rating, which core_tests check
@@ -55,8 +55,8 @@ const Teeth kDefaultSets = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 8
 
 // "kontrola" and the rating's three cells of each, in a Czech list.
 const QStringList kRatedCells[] = {
-    {"tvar S2", "1,08", "2,85", "17,2"}, {"OK", "1,09", "2,87", "17"}, {"OK", "1,09", "2,58", "16,7"},
-    {"OK", "1,1", "2,13", "16,5"},       {"tvar S2", "1,21", "3,27", "13,8"},
+    {"tvar S2", "1,08", "2,02", "17,2"}, {"OK", "1,09", "2,04", "17"}, {"OK", "1,09", "1,91", "16,7"},
+    {"OK", "1,1", "1,74", "16,5"},       {"tvar S2", "1,21", "2,3", "13,8"},
 };
 
 QString Cell(const TForm2* form, int row, int column) { return form->Solutions().CellText(row, column); }
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{27, 28, 81}, {27, 29, 81}, {27, 30, 81}}));
         const std::int64_t tried = form->CandidatesTried();
 
-        // SH below 1.1: 27/27, 27/28, 27/29; SF below 2.6: 27/29, 27/30.
+        // SH below 1.1: 27/27, 27/28, 27/29; SF below 2.6: all five.
         LoadFromTheMenu({{"SHminField", "1.1"}, {"SFminField", "2.6"}});
         QCOMPARE(form->Solutions().Count(), 0);
         QCOMPARE(ui.Label39->text(), QStringLiteral("5"));
@@ -128,9 +128,9 @@ private slots:
         uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // b min: 20·(1.1/SH)² where SH decides, 20·2.6/SF where SF does.
-        const QStringList marked[] = {{"tvar S2, SH", "1,08", "2,85", "20,8"}, {"SH", "1,09", "2,87", "20,5"},
-                                      {"SH, SF", "1,09", "2,58", "20,2"},      {"SF", "1,1", "2,13", "24,5"},
-                                      {"tvar S2", "1,21", "3,27", "16,6"}};
+        const QStringList marked[] = {{"tvar S2, SH, SF", "1,08", "2,02", "25,7"}, {"SH, SF", "1,09", "2,04", "25,5"},
+                                      {"SH, SF", "1,09", "1,91", "27,3"},          {"SF", "1,1", "1,74", "29,9"},
+                                      {"tvar S2, SF", "1,21", "2,3", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), marked[r]);
         const QAbstractItemModel* model = ui.ListView1->model();
         const QColor muted = QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
@@ -138,17 +138,18 @@ private slots:
             QCOMPARE(model->data(model->index(r, kSF), Qt::ForegroundRole).value<QColor>(), muted);
         QCOMPARE(model->data(model->index(1, 0), Qt::ToolTipRole).toString(),
                  QStringLiteral("Nevyhovuje:\nSH: 1,09, mez 1,1, chybí 0,0138 – nejmenší bezpečnost v dotyku (pitting) "
-                                "ze čtyř boků"));
+                                "ze čtyř boků\nSF: 2,04, mez 2,6, chybí 0,564 – nejmenší bezpečnost v ohybu paty zubu "
+                                "ze tří kol"));
         QCOMPARE(model->data(model->index(3, kSH), Qt::ToolTipRole).toString(),
-                 QStringLiteral("Nevyhovuje:\nSF: 2,13, mez 2,6, chybí 0,474 – nejmenší bezpečnost v ohybu paty zubu "
+                 QStringLiteral("Nevyhovuje:\nSF: 1,74, mez 2,6, chybí 0,862 – nejmenší bezpečnost v ohybu paty zubu "
                                 "ze tří kol"));
 
-        // 30 mm: SH ×√1.5 (1.32 to 1.48), SF ×1.5 (3.19 to 4.91), b min as
+        // 30 mm: SH ×√1.5 (1.32 to 1.48), SF ×1.5 (2.61 to 3.45), b min as
         // it was.
         LoadFromTheMenu({{"FaceWidthField", "30"}});
-        const QStringList wider[] = {{"tvar S2", "1,32", "4,28", "20,8"}, {"OK", "1,33", "4,31", "20,5"},
-                                     {"OK", "1,34", "3,86", "20,2"},      {"OK", "1,35", "3,19", "24,5"},
-                                     {"tvar S2", "1,48", "4,91", "16,6"}};
+        const QStringList wider[] = {{"tvar S2", "1,32", "3,04", "25,7"}, {"OK", "1,33", "3,05", "25,5"},
+                                     {"OK", "1,34", "2,86", "27,3"},      {"OK", "1,35", "2,61", "29,9"},
+                                     {"tvar S2", "1,48", "3,45", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), wider[r]);
         QVERIFY(!model->data(model->index(1, kSH), Qt::ForegroundRole).isValid());
         uitest::Click(ui.PassingOnly);
@@ -197,9 +198,10 @@ private slots:
         QVERIFY(ui.TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 117.53 N·m")));
         QCOMPARE(form->CandidatesTried(), tried);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
-        // SH 1.08623/√2, SF 2.87118/2, b min 2·16.951; 27/30/81's SF 1.063.
-        QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH", "0,768", "1,44", "33,9"}));
-        QCOMPARE(RatedCells(form.get(), 3), (QStringList{"SH, SF", "0,78", "1,06", "32,9"}));
+        // SH 1.08623/√2, SF 2.03579/2 (below 1.4 now), b min 2·16.951;
+        // 27/30/81's SF 1.73804/2 = 0.869, b min 2·16.455.
+        QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH, SF", "0,768", "1,02", "33,9"}));
+        QCOMPARE(RatedCells(form.get(), 3), (QStringList{"SH, SF", "0,78", "0,869", "32,9"}));
     }
 
     // From the details: "Zatížení…" on the rating's page opens the same
@@ -223,7 +225,7 @@ private slots:
                  qPrintable(Controls(details).RatingLabel->text()));
         QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("SH = 1.330 (min. 1.50) nevyhovuje")));
         QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("b min = 38.14 mm")));
-        QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH", "1,33", "4,31", "38,1"}));
+        QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH", "1,33", "3,05", "38,1"}));
     }
 
     // No torque in the calculator, or a differential mode: the target line

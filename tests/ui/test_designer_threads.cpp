@@ -324,7 +324,7 @@ private slots:
         // The default search's first set, as the checks' and the rating's
         // window tests list it (there in a Czech list).
         const QString text = QGuiApplication::clipboard()->text();
-        QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\t1.08\t2.85\t17.2\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\t1.63\t1.81\t0.728\ttvar S2\t1.08\t2.02\t17.2\n")), qPrintable(text));
     }
 
     // Another tool, or a new load of the rating, applied while a save is
