@@ -53,7 +53,7 @@ QString Tr(const char* czech) { return QCoreApplication::translate(kContext, cze
 
 // The texts below are pieces with arguments: lupdate reads the context from
 // each call, so it is written out (these functions belong to no class).
-std::string SatelliteSpeedNote(const GlobalState& g)
+std::string SatelliteSpeedNote(const SessionState& g)
 {
     const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
     const QString relative =
@@ -104,19 +104,21 @@ std::string TurningText(int mode)
     return line.arg(Listed(against), Listed(with)).toStdString();
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(SessionState& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     CreateControls();
-    entry_ = new EntryController(this);
+    entry_ = new EntryController(this, session_);
     BindFields();
     ConnectEvents();
     FormCreate();
     // What the first paint shows: the fields rewritten from the state.
-    Settle(Global);
+    Settle(session_);
     ShowValues();
 
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 }
+
+TForm1::TForm1(QWidget* parent) : TForm1(Global, parent) {}
 
 TForm1::~TForm1() = default;
 
@@ -137,10 +139,10 @@ void TForm1::ConnectEvents()
 
 void TForm1::FormCreate()
 {
-    SetCalculatorStartValues(Global);
+    SetCalculatorStartValues(session_);
     // The controls of the start mode, as the choice of its held member and
     // torque input leaves them.
-    const SingleBlockedMode& start = SingleBlocked(Global.ModeCode);
+    const SingleBlockedMode& start = SingleBlocked(session_.ModeCode);
     RadioGroup1->SetItemIndex(IndexOf(start.blocked));
     RadioGroup2->SetItemIndex(IndexOf(start.input));
     ShowBlockedChoice(start.blocked);
@@ -235,7 +237,7 @@ void TForm1::ShowBlockedChoice(std::optional<Member> held)
 
 void TForm1::RadioGroup1Click()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     const MemberQuantities before = g;
     const int item = RadioGroup1->ItemIndex();
     const bool differential = item == kDifferentialItem;
@@ -283,13 +285,13 @@ void TForm1::RadioGroup1Click()
 // would leave the sane magnitudes the members keep the values they had.
 void TForm1::KeepSaneValues(const MemberQuantities& before)
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (!MemberValuesSane(g) || !MemberValuesPositive(g)) RestoreMemberValues(g, before);
 }
 
 void TForm1::RadioGroup2Click()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (!g.Differential)
         if (const int mode = ModeFor(MemberAt(RadioGroup1->ItemIndex()), MemberAt(RadioGroup2->ItemIndex())))
             ConvertRatio(g, mode);
@@ -305,7 +307,7 @@ void TForm1::CheckBox3Click() { CheckBoxClick(2); }
 // Torque input in the differential; box 0, 1, 2 is member 1, 2, U.
 void TForm1::CheckBoxClick(int box)
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     const MemberQuantities before = g;
     if (!g.CheckBoxesMuted) {
         const Member x = MemberAt(box);
@@ -338,14 +340,14 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    Global.SolutionChosen = false;
+    session_.SolutionChosen = false;
     if (openDesigner_) openDesigner_();
     DesignerClosed();
 }
 
 void TForm1::DesignerClosed()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (g.SolutionChosen) {
         g.ToothSetTakenOver = true;
         const MemberQuantities before = g;
@@ -372,7 +374,7 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::ShowState()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     g.Differential = IsDifferentialMode(g.ModeCode);
     g.CheckBoxesMuted = !g.Differential;
     // The held member's mode, or the one the differential was entered from,
@@ -400,7 +402,7 @@ void TForm1::ShowState()
 
 void TForm1::ShowValues()
 {
-    const GlobalState& g = Global;
+    const SessionState& g = session_;
 
     const std::pair<QLineEdit*, std::string> fields[] = {
         {Edit7, FormatFixed(g.T1, 2, 3)}, {Edit1, FormatFixed(g.P1, 2, 3)}, {Edit8, FormatFixed(g.T2, 2, 3)},
@@ -422,7 +424,7 @@ void TForm1::ShowValues()
 
 void TForm1::ShowMode()
 {
-    const GlobalState& g = Global;
+    const SessionState& g = session_;
     const int mode = g.ModeCode;
     ShowLabelText(ModeCaption, tr("Verze %1").arg(mode));
     ShowFieldText(Edit10, Text(FormatFixed(g.u, 3)));

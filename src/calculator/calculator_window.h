@@ -50,7 +50,7 @@ QString Tr(const char* czech);
 // What the satellite speed assumes, in its tooltip (in the language in force): the satellite's tooth
 // number of the set taken over from the designer, or, where there is none,
 // what stands in for it.
-std::string SatelliteSpeedNote(const GlobalState& g);
+std::string SatelliteSpeedNote(const SessionState& g);
 
 // Which member turns against the others in the mode: "2 se otáčí proti 1 a
 // U", or "1, 2 a U se otáčejí stejným směrem" (in the language in force).
@@ -59,6 +59,9 @@ std::string TurningText(int mode);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
+    // The window works on the session it is given, which outlives it.
+    explicit TForm1(SessionState& session, QWidget* parent = nullptr);
+    // On the session the designer still reaches, until it is handed its own.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -152,6 +155,7 @@ private:
     Verdict MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped);
     Verdict RatioFieldEntry(const std::string& text);
 
+    SessionState& session_;
     EntryController* entry_{};
     std::function<void()> openDesigner_;
     qreal picturesDpr_ = 0;

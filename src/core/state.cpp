@@ -2,13 +2,9 @@
 
 namespace planetovka {
 
-GlobalState Global;
-
-void ResetGlobal() { Global = GlobalState{}; }
-
-void SetCalculatorStartValues(GlobalState& g)
+void SetCalculatorStartValues(SessionState& g)
 {
-    const GlobalState start;
+    const SessionState start;
     static_cast<MemberQuantities&>(g) = start;
     g.nS = start.nS;
     g.u = start.u;
@@ -51,5 +47,13 @@ double& QuantityOf(MemberQuantities& q, Quantity which, Member m)
     default: return TorqueOf(q, m);
     }
 }
+
+}  // namespace planetovka
+
+namespace planetovka {
+
+SessionState Global;
+
+void ResetGlobal() { Global = SessionState{}; }
 
 }  // namespace planetovka

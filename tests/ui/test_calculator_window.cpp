@@ -126,9 +126,9 @@ private slots:
         QCOMPARE(form->RadioGroup2->ItemIndex(), 0);
         QVERIFY(!form->RadioGroup2->Item(1)->isEnabled());
         for (QCheckBox* b : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) QVERIFY(!b->isChecked());
-        QCOMPARE(Global.ModeCode, 3);
-        QCOMPARE(Global.u, 4.0);
-        QVERIFY(Global.CheckBoxesMuted);
+        QCOMPARE(session->ModeCode, 3);
+        QCOMPARE(session->u, 4.0);
+        QVERIFY(session->CheckBoxesMuted);
     }
 
     void fontsAndColours()

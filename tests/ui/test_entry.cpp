@@ -27,7 +27,8 @@ class EntryTest : public QObject {
         QLineEdit* b = new QLineEdit(&dialog);
         QPushButton* button = new QPushButton("Výpočet", &dialog);
         QRadioButton* radio = new QRadioButton("1", &dialog);
-        EntryController ctl{&dialog};
+        SessionState session;
+        EntryController ctl{&dialog, session};
         double va = 0, vb = 0;
         int runsA = 0, followUps = 0, clicks = 0;
         Window()
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
         QVERIFY(boxes.Boxes().front().plain);
         QCOMPARE(w.va, 2.0);  // the partial value is stored
-        QCOMPARE(Global.ParseStatus, 2);
+        QCOMPARE(w.session.ParseStatus, 2);
         QCOMPARE(w.runsA, 1);  // the box taking the focus runs nothing again
         QTRY_COMPARE(QApplication::focusWidget(), w.a);
 
@@ -192,12 +193,12 @@ private slots:
     // differential, then "Unášeč U" once the speed is corrected.
     void calculatorActsOnTheFirstClickAfterACorrection()
     {
-        ResetGlobal();
         uitest::MessageBoxWatcher boxes;
-        TForm1 form;
+        SessionState session;
+        TForm1 form(session);
         QVERIFY(uitest::ShowActive(&form));
         uitest::Click(form.RadioGroup1->Item(3));  // "Diferenciál"
-        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(session.ModeCode, 7);
         uitest::TypeInto(form.Edit4, "0");
         uitest::ClickReleasedUnderBox(form.Edit1);
         QCOMPARE(boxes.Boxes().size(), 2u);
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(boxes.Boxes().size(), 2u);
         QCOMPARE(form.RadioGroup1->ItemIndex(), 2);
         QVERIFY(form.RadioGroup1->Item(2)->isChecked());
-        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(session.ModeCode, 5);
     }
 
     void designerActsOnTheFirstClickAfterACorrection()

@@ -22,8 +22,8 @@ struct Session {
         planetovka::ResetGlobal();
         calculator = std::make_unique<planetovka::TForm1>();
         designer = std::make_unique<planetovka::TForm2>();
-        files = std::make_unique<planetovka::DesignFiles>(*calculator, *designer, settings);
-        sheet = std::make_unique<planetovka::DataSheet>(*calculator, *designer, *files);
+        files = std::make_unique<planetovka::DesignFiles>(planetovka::Global, *calculator, *designer, settings);
+        sheet = std::make_unique<planetovka::DataSheet>(planetovka::Global, *designer, *files);
         files->TakeSettings();
     }
     ~Session()

@@ -12,15 +12,16 @@ namespace uitest {
 
 void CalculatorFixture::OpenCalculator()
 {
-    planetovka::ResetGlobal();
     boxes = std::make_unique<MessageBoxWatcher>();
-    form = std::make_unique<planetovka::TForm1>();
+    session = std::make_unique<planetovka::SessionState>();
+    form = std::make_unique<planetovka::TForm1>(*session);
     QVERIFY(ShowActive(form.get()));
 }
 
 void CalculatorFixture::CloseCalculator()
 {
     form.reset();
+    session.reset();
     QVERIFY(boxes->Boxes().empty());
     QVERIFY(boxes->Unexpected().isEmpty());
     boxes.reset();

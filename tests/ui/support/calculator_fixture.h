@@ -1,5 +1,5 @@
-// The calculator window as its window tests open it: the shared state at its
-// start, a watcher that answers the message boxes, the window shown and
+// The calculator window as its window tests open it: a session of its own at
+// its start, a watcher that answers the message boxes, the window shown and
 // active; and the user's ways to its controls.  A test class derives from it
 // and calls OpenCalculator in init() and CloseCalculator in cleanup().
 #pragma once
@@ -18,6 +18,8 @@ namespace uitest {
 
 class CalculatorFixture {
 protected:
+    // A session of the test's own, made anew with the window.
+    std::unique_ptr<planetovka::SessionState> session;
     std::unique_ptr<planetovka::TForm1> form;
     std::unique_ptr<MessageBoxWatcher> boxes;
 
