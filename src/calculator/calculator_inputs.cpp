@@ -228,7 +228,7 @@ void TForm1::BindFields()
             return MemberFieldEntry(rule, text, field->isReadOnly() || !field->isModified(), retyped);
         });
     }
-    entry_->Bind(Edit10, [this](const std::string& text) { return RatioFieldEntry(text); });
+    entry_->Bind(RatioField, [this](const std::string& text) { return RatioFieldEntry(text); });
 }
 
 Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped)

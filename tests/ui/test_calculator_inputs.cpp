@@ -149,12 +149,12 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             Blocked(2);
             QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
-            QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
-            QVERIFY(form->RadioGroup1->Item(1)->isChecked());
+            QCOMPARE(ui.RadioGroup1->ItemIndex(), 1);
+            QVERIFY(ui.RadioGroup1->Item(1)->isChecked());
             QCOMPARE(session->ModeCode, 3);
             QCOMPARE(QApplication::focusWidget(), Edit(1));
         }
-        uitest::Click(form->Button1);  // not even "Konec" acts
+        uitest::Click(ui.Button1);  // not even "Konec" acts
         QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
         QVERIFY(form->isVisible());
     }
@@ -162,7 +162,7 @@ private slots:
     // A field that is read-only re-parses its rounded text when left.
     void leavingAReadOnlyField()
     {
-        form->Edit9->setFocus(Qt::OtherFocusReason);
+        ui.Edit9->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
         QVERIFY(NoBox());
         QCOMPARE(session->TU, 235.06);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(Edit(8)->text(), QStringLiteral("176.30"));
 
         // Enter in a read-only field validates too.
-        form->Edit3->setFocus(Qt::OtherFocusReason);
+        ui.Edit3->setFocus(Qt::OtherFocusReason);
         Edit(3)->setText(QStringLiteral("79.00"));  // as if it had been so; read-only takes no keys
         uitest::PressEnter();
         QVERIFY(NoBox());
@@ -184,7 +184,7 @@ private slots:
     {
         uitest::TypeInto(Edit(4), QStringLiteral("1001"));
         QCOMPARE(Edit(6)->text(), QStringLiteral("250"));  // 250.25 shown rounded
-        form->Edit6->setFocus(Qt::OtherFocusReason);
+        ui.Edit6->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
         QCOMPARE(session->nU, 250.0);
 
@@ -202,12 +202,12 @@ private slots:
     {
         uitest::TypeInto(Edit(4), QStringLiteral("1"));
         QCOMPARE(Edit(6)->text(), QStringLiteral("  0"));
-        form->Edit6->setFocus(Qt::OtherFocusReason);
+        ui.Edit6->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
         QVERIFY(NoBox());
         QCOMPARE(session->nU, 0.25);
-        QVERIFY(QApplication::focusWidget() != form->Edit6);
-        uitest::Click(form->RadioGroup1->Item(2));
+        QVERIFY(QApplication::focusWidget() != ui.Edit6);
+        uitest::Click(ui.RadioGroup1->Item(2));
         QVERIFY(NoBox());
         QCOMPARE(session->ModeCode, 5);
     }
@@ -333,7 +333,7 @@ private slots:
     {
         Blocked(0);
         Blocked(3);                            // mode 8 with box 2
-        uitest::Click(form->CheckBox1);        // boxes 1 and 2 by box 1: mode 10
+        uitest::Click(ui.CheckBox1);        // boxes 1 and 2 by box 1: mode 10
         QCOMPARE(session->ModeCode, 10);
         // The carrier keeps 40 kW at 4875 rev/min (mode 8 from 80 kW at
         // 13000 rev/min at the ring: nU = 13000·3/8).  T1·n1 + T2·n2 =
@@ -402,7 +402,7 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         uitest::Click(checkBoxes[box - 1]);
         QCOMPARE(session->ModeCode, mode);
         const QStringList powers = FieldTexts().mid(0, 3);
@@ -476,7 +476,7 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         if (box > 0) uitest::Click(checkBoxes[box - 1]);
         QCOMPARE(session->ModeCode, mode);
         const QStringList before = FieldTexts();
@@ -529,7 +529,7 @@ private slots:
         QLabel* nS = form->findChild<QLabel*>("Label49");
         QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));  // the start: the speeds' own set
         QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         // nU = 13000/3.96 = 3282.83; (13000 − 3282.83)·25/22 = 11042.24.
         QCOMPARE(nS->text(), QStringLiteral("n  = 11042"));
         QVERIFY2(nS->toolTip().contains(QStringLiteral("zS = 22")), qPrintable(nS->toolTip()));
@@ -870,7 +870,7 @@ private slots:
             designer.exec();
             boxes->SetDialogHandler({});
         });
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         QCOMPARE(Edit(10)->text(), QStringLiteral("5.000"));
         QCOMPARE(session->uTarget, 4.0);
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
@@ -885,7 +885,7 @@ private slots:
         int opened = 0;
         form->SetDesignerOpener([&opened] { ++opened; });
         uitest::TypeInto(Edit(4), QStringLiteral("2000"));
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         QCOMPARE(opened, 1);
         QVERIFY(!session->SolutionChosen);
         QCOMPARE(Edit(4)->text(), QStringLiteral("2000"));
@@ -894,7 +894,7 @@ private slots:
 
     void konecEndsTheProgram()
     {
-        QTimer::singleShot(0, this, [this] { uitest::Click(form->Button1); });
+        QTimer::singleShot(0, this, [this] { uitest::Click(ui.Button1); });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
     }

@@ -131,7 +131,7 @@ private slots:
             QCOMPARE(FieldTexts(), before);
         }
         QTEST(session->ModeCode, "mode");
-        QTEST(form->RadioGroup2->ItemIndex(), "inputItem");
+        QTEST(ui.RadioGroup2->ItemIndex(), "inputItem");
         QTEST(Edit(10)->text(), "ratio");
         QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze %1").arg(session->ModeCode));
         QFETCH(QStringList, ratioLabels);
@@ -146,19 +146,19 @@ private slots:
         }
         QTEST(FieldTexts(), "values");
         // The blocked member's torque input item cannot be chosen.
-        const int blockedItem = form->RadioGroup1->ItemIndex();
-        for (int i = 0; i < 3; ++i) QCOMPARE(form->RadioGroup2->Item(i)->isEnabled(), i != blockedItem);
-        QVERIFY(form->RadioGroup2->isVisible());
-        QVERIFY(!form->GroupBox1->isVisible());
+        const int blockedItem = ui.RadioGroup1->ItemIndex();
+        for (int i = 0; i < 3; ++i) QCOMPARE(ui.RadioGroup2->Item(i)->isEnabled(), i != blockedItem);
+        QVERIFY(ui.RadioGroup2->isVisible());
+        QVERIFY(!ui.GroupBox1->isVisible());
         QVERIFY(Edit(10)->isVisible());
-        QVERIFY(form->Button2->isVisible());
+        QVERIFY(ui.Button2->isVisible());
         QCOMPARE(session->uTarget, session->u);
     }
 
     void centralGearBlockedMovesTheTorqueInput()
     {
         Blocked(0);
-        QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(ui.RadioGroup2->ItemIndex(), 1);
         QCOMPARE(session->ModeCode, 1);
         QCOMPARE(session->u, 4.0 / 3.0);
         QCOMPARE(session->n2, 13000.0);
@@ -184,9 +184,9 @@ private slots:
         QCOMPARE(session->DiffModeCode, 7);
         QVERIFY(session->Differential);
         QVERIFY(!session->CheckBoxesMuted);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(!form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isChecked());
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(!ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isChecked());
         // The central gear keeps 80 kW at 13000 rev/min; 2 and U take 40 kW
         // each at T2 = 3·T1 and TU = 4·T1 (z 30/30/90): n2 = 2166.67, nU = 1625.
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
@@ -196,12 +196,12 @@ private slots:
         for (const char* n : {"Label44", "Label45", "Label46", "Label47", "Label48"})
             QVERIFY2(!Label(QString::fromLatin1(n))->isVisible(), n);
         QVERIFY(!Edit(10)->isVisible());
-        QVERIFY(!form->Button2->isVisible());
+        QVERIFY(!ui.Button2->isVisible());
         for (int i = 51; i <= 56; ++i) QVERIFY(Label(QStringLiteral("Label%1").arg(i))->isVisible());
         QCOMPARE(Label("Label51")->text(), QStringLiteral("z  =  30"));
         QCOMPARE(Label("Label55")->text(), QStringLiteral("z  =  90"));
-        QVERIFY(form->GroupBox1->isVisible());
-        QVERIFY(!form->RadioGroup2->isVisible());
+        QVERIFY(ui.GroupBox1->isVisible());
+        QVERIFY(!ui.RadioGroup2->isVisible());
         QCOMPARE(VisiblePicture(), 7);
         QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze 7"));
         for (int m = 0; m < 3; ++m) QVERIFY(ArrowsVisible(m));
@@ -237,7 +237,7 @@ private slots:
         Blocked(3);
         QTEST(session->ModeCode, "mode");
         QCOMPARE(session->SavedModeCode, saved);
-        const QCheckBox* boxes3[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        const QCheckBox* boxes3[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         for (int i = 0; i < 3; ++i) QCOMPARE(boxes3[i]->isChecked(), i + 1 == box);
         for (int i = 1; i <= 9; ++i) QVERIFY(Edit(i)->text().indexOf(QStringLiteral("n")) < 0);  // no nan, no inf
     }
@@ -254,8 +254,8 @@ private slots:
         QVERIFY(!session->Differential);
         QVERIFY(!session->DifferentialEntered);
         QVERIFY(session->CheckBoxesMuted);
-        QVERIFY(form->RadioGroup2->isVisible());
-        QVERIFY(!form->GroupBox1->isVisible());
+        QVERIFY(ui.RadioGroup2->isVisible());
+        QVERIFY(!ui.GroupBox1->isVisible());
         QCOMPARE(VisiblePicture(), 3);
         QCOMPARE(FieldStates(), QStringLiteral("E-R"));
         for (int i = 51; i <= 56; ++i) QVERIFY(!Label(QStringLiteral("Label%1").arg(i))->isVisible());
@@ -296,11 +296,11 @@ private slots:
     void secondInputBoxInTheDifferential()
     {
         Blocked(3);
-        uitest::Click(form->CheckBox2);
+        uitest::Click(ui.CheckBox2);
         QCOMPARE(session->ModeCode, 11);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isEnabled());
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isEnabled());
         QCOMPARE(session->nU, 1625.0);  // the carrier, the sum member now, keeps its speed
         QCOMPARE(session->P1, session->PU / 2);
         QCOMPARE(session->P2, session->PU / 2);
@@ -311,11 +311,11 @@ private slots:
         QCOMPARE(Arrows(2), QStringList(3, kRight));
 
         // A disabled box does not react; clearing box 1 leaves box 2 alone.
-        uitest::Click(form->CheckBox3);
-        QVERIFY(!form->CheckBox3->isChecked());
-        uitest::Click(form->CheckBox1);
+        uitest::Click(ui.CheckBox3);
+        QVERIFY(!ui.CheckBox3->isChecked());
+        uitest::Click(ui.CheckBox1);
         QCOMPARE(session->ModeCode, 8);
-        QVERIFY(form->CheckBox3->isEnabled());
+        QVERIFY(ui.CheckBox3->isEnabled());
     }
 
     // The line under the grid says which member turns against the others:
@@ -357,7 +357,7 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         if (box >= 0) Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         if (box > 0) uitest::Click(checkBoxes[box - 1]);
         QTEST(session->ModeCode, "mode");
         QLabel* line = Label("TurningLine");
@@ -380,12 +380,12 @@ private slots:
     {
         QFETCH(int, first);
         Blocked(3);
-        uitest::Click(first == 2 ? form->CheckBox2 : form->CheckBox3);
+        uitest::Click(first == 2 ? ui.CheckBox2 : ui.CheckBox3);
         QTEST(session->ModeCode, "mode");
         // Clear box 1, then check it again: now box 1's handler names the pair.
-        uitest::Click(form->CheckBox1);
+        uitest::Click(ui.CheckBox1);
         QCOMPARE(session->ModeCode, first == 2 ? 8 : 9);
-        uitest::Click(form->CheckBox1);
+        uitest::Click(ui.CheckBox1);
         QCOMPARE(session->ModeCode, first == 2 ? 10 : 12);
     }
 
@@ -395,8 +395,8 @@ private slots:
         // Change the split first: the restart brings the equal split back.
         uitest::TypeInto(Edit(2), QStringLiteral("30"));
         QCOMPARE(session->PU, 50.0);
-        uitest::Click(form->CheckBox1);
-        QVERIFY(form->CheckBox1->isChecked());
+        uitest::Click(ui.CheckBox1);
+        QVERIFY(ui.CheckBox1->isChecked());
         QCOMPARE(session->ModeCode, 7);
         QCOMPARE(session->P2, 40.0);
         QCOMPARE(session->PU, 40.0);
@@ -407,28 +407,28 @@ private slots:
     {
         // The check boxes keep their states while the differential is left.
         Blocked(3);
-        uitest::Click(form->CheckBox2);
-        QVERIFY(!form->CheckBox3->isEnabled());
+        uitest::Click(ui.CheckBox2);
+        QVERIFY(!ui.CheckBox3->isEnabled());
         Blocked(1);
         QCOMPARE(session->ModeCode, 3);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(form->CheckBox2->isChecked());
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(ui.CheckBox2->isChecked());
         // Entering again clears the boxes and checks the input once more; the
         // disabled one stays disabled until another click re-evaluates it.
         Blocked(3);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(!form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isEnabled());
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(!ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isEnabled());
         QCOMPARE(session->ModeCode, 7);
     }
 
     // The arrow keys move through the items as clicks do.
     void keyboardPicksAnItem()
     {
-        form->RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
+        ui.RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
-        QVERIFY(form->RadioGroup1->Item(2)->isChecked());
+        QCOMPARE(ui.RadioGroup1->ItemIndex(), 2);
+        QVERIFY(ui.RadioGroup1->Item(2)->isChecked());
         QCOMPARE(session->ModeCode, 5);
         QCOMPARE(VisiblePicture(), 5);
     }
@@ -437,7 +437,7 @@ private slots:
     {
         for (int item : {3, 0, 3, 2, 3, 1}) {
             Blocked(item);
-            QVERIFY(form->RadioGroup2->isVisible() != form->GroupBox1->isVisible());
+            QVERIFY(ui.RadioGroup2->isVisible() != ui.GroupBox1->isVisible());
             QCOMPARE(VisiblePicture() > 0, true);
         }
     }

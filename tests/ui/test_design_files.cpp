@@ -60,9 +60,9 @@ QStringList DesignerTexts(const TForm2* d)
 QStringList Shown(const Session& s)
 {
     QStringList all = uitest::FieldTexts(s.calculator.get());
-    all << s.calculator->Edit10->text() << s.calculator->ModeCaption->text()
-        << QString::number(s.calculator->RadioGroup1->ItemIndex())
-        << QString::number(s.calculator->RadioGroup2->ItemIndex());
+    all << s.calculatorUi.Edit10->text() << s.calculatorUi.Label4->text()
+        << QString::number(s.calculatorUi.RadioGroup1->ItemIndex())
+        << QString::number(s.calculatorUi.RadioGroup2->ItemIndex());
     all << DesignerTexts(s.designer.get()) << s.designer->Label28->text() << s.designer->Label59->text();
     return all;
 }
@@ -146,22 +146,22 @@ private slots:
         {
             Session s(Ini());
             QVERIFY(uitest::ShowActive(s.calculator.get()));
-            if (blocked != 1) uitest::Click(s.calculator->RadioGroup1->Item(blocked));
-            if (input >= 0 && s.calculator->RadioGroup2->ItemIndex() != input)
-                uitest::Click(s.calculator->RadioGroup2->Item(input));
+            if (blocked != 1) uitest::Click(s.calculatorUi.RadioGroup1->Item(blocked));
+            if (input >= 0 && s.calculatorUi.RadioGroup2->ItemIndex() != input)
+                uitest::Click(s.calculatorUi.RadioGroup2->Item(input));
             uitest::TypeInto(Field(s.calculator.get(), speedField), QStringLiteral("2000"));
-            QCOMPARE(s.calculator->ModeCaption->text(), caption);
+            QCOMPARE(s.calculatorUi.Label4->text(), caption);
             before = Shown(s);
             QVERIFY(s.files->SaveFile(path, s.calculator.get()));
         }
         QVERIFY(boxes->Take().empty());
         Session s(Ini());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QVERIFY(s.files->OpenFile(path, s.calculator.get()));
         QVERIFY(boxes->Take().empty());
         QCOMPARE(Shown(s), before);
-        QCOMPARE(s.calculator->ModeCaption->text(), caption);
-        QCOMPARE(s.calculator->GroupBox1->isVisibleTo(s.calculator.get()), blocked == 3);
+        QCOMPARE(s.calculatorUi.Label4->text(), caption);
+        QCOMPARE(s.calculatorUi.GroupBox1->isVisibleTo(s.calculator.get()), blocked == 3);
         if (blocked == 1 && input == 0) QCOMPARE(Field(s.calculator.get(), 6)->text(), QStringLiteral("500"));
     }
 
@@ -366,7 +366,7 @@ private slots:
         Session s(Ini());
         QVERIFY(uitest::ShowActive(s.calculator.get()));
         QVERIFY(s.files->SaveFile(first, s.calculator.get()));
-        uitest::Click(s.calculator->RadioGroup1->Item(2));  // U held: mode 5
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(2));  // U held: mode 5
         QVERIFY(s.files->SaveFile(second, s.calculator.get()));
         QCOMPARE(s.settings.RecentFiles(), QStringList({second, first}));
 
@@ -384,7 +384,7 @@ private slots:
         QMetaObject::invokeMethod(menu, "aboutToShow");
         menu->findChild<QAction*>(QStringLiteral("RecentDesign2"))->trigger();
         QVERIFY(boxes->Take().empty());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QCOMPARE(s.settings.RecentFiles(), QStringList({first, second}));
 
         QVERIFY(QFile::remove(second));
@@ -450,19 +450,19 @@ private slots:
     {
         const QString path = File("otevrit.planetovka");
         Session s(Ini());
-        uitest::Click(s.calculator->RadioGroup1->Item(2));  // U held: mode 5
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(2));  // U held: mode 5
         QVERIFY(s.files->SaveFile(path, s.calculator.get()));
-        uitest::Click(s.calculator->RadioGroup1->Item(1));  // back to mode 3
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(1));  // back to mode 3
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QString answer;
         s.files->SetFileNameAsker([&answer](QWidget*, bool save) { return save ? QString() : answer; });
         QVERIFY(uitest::ShowActive(s.designer.get()));
         QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         answer = path;
         QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(boxes->Take().empty());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 5"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 5"));
         QVERIFY(s.designer->TargetLine->text().contains(QStringLiteral("Unášeč U blokován")));
     }
 
@@ -498,19 +498,19 @@ private slots:
         const QString path = File("prikaz.planetovka");
         {
             Session s(Ini());
-            uitest::Click(s.calculator->RadioGroup1->Item(0));  // 1 held, the input moves to 2: mode 1
+            uitest::Click(s.calculatorUi.RadioGroup1->Item(0));  // 1 held, the input moves to 2: mode 1
             QVERIFY(s.files->SaveFile(path, s.calculator.get()));
         }
         {
             Session s(Ini());
             s.files->OpenFromArguments({QStringLiteral("planetovka"), path}, s.calculator.get());
             QVERIFY(boxes->Take().empty());
-            QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 1"));
+            QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 1"));
         }
         Session s(Ini());
         s.files->OpenFromArguments({QStringLiteral("planetovka"), File("nic.planetovka")}, s.calculator.get());
         QCOMPARE(boxes->Take().size(), std::size_t(1));
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         s.files->OpenFromArguments({QStringLiteral("planetovka")}, s.calculator.get());
         QVERIFY(boxes->Take().empty());
     }

@@ -14,6 +14,7 @@
 #include "radio_group.h"
 #include "solution_model.h"
 #include "state.h"
+#include "calculator_fixture.h"
 #include "window_fixture.h"
 
 using namespace planetovka;
@@ -196,21 +197,22 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         SessionState session;
         TForm1 form(session);
+        const uitest::CalculatorControls ui(&form);
         QVERIFY(uitest::ShowActive(&form));
-        uitest::Click(form.RadioGroup1->Item(3));  // "Diferenciál"
+        uitest::Click(ui.RadioGroup1->Item(3));  // "Diferenciál"
         QCOMPARE(session.ModeCode, 7);
-        uitest::TypeInto(form.Edit4, "0");
-        uitest::ClickReleasedUnderBox(form.Edit1);
+        uitest::TypeInto(ui.Edit4, "0");
+        uitest::ClickReleasedUnderBox(ui.Edit1);
         QCOMPARE(boxes.Boxes().size(), 2u);
         QCOMPARE(boxes.Boxes().back().text, QString::fromUtf8("Otáčky musí být větší než nula"));
-        QCOMPARE(QApplication::focusWidget(), form.Edit4);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit4);
 
-        uitest::TypeInto(form.Edit4, "5792.6");
+        uitest::TypeInto(ui.Edit4, "5792.6");
         QCOMPARE(boxes.Boxes().size(), 2u);
-        uitest::ClickReleasedUnderBox(form.RadioGroup1->Item(2));  // "Unášeč U"
+        uitest::ClickReleasedUnderBox(ui.RadioGroup1->Item(2));  // "Unášeč U"
         QCOMPARE(boxes.Boxes().size(), 2u);
-        QCOMPARE(form.RadioGroup1->ItemIndex(), 2);
-        QVERIFY(form.RadioGroup1->Item(2)->isChecked());
+        QCOMPARE(ui.RadioGroup1->ItemIndex(), 2);
+        QVERIFY(ui.RadioGroup1->Item(2)->isChecked());
         QCOMPARE(session.ModeCode, 5);
     }
 

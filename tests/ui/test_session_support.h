@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "calculator_fixture.h"
 #include "calculator_window.h"
 #include "data_sheet.h"
 #include "design_files.h"
@@ -21,6 +22,7 @@ struct Session {
     {
         planetovka::ResetGlobal();
         calculator = std::make_unique<planetovka::TForm1>();
+        calculatorUi = CalculatorControls(calculator.get());
         designer = std::make_unique<planetovka::TForm2>();
         files = std::make_unique<planetovka::DesignFiles>(planetovka::Global, *calculator, *designer, settings);
         sheet = std::make_unique<planetovka::DataSheet>(planetovka::Global, *designer, *files);
@@ -37,6 +39,7 @@ struct Session {
     QSettings store;
     planetovka::Settings settings;
     std::unique_ptr<planetovka::TForm1> calculator;
+    CalculatorControls calculatorUi;  // the calculator's controls, by their names
     std::unique_ptr<planetovka::TForm2> designer;
     std::unique_ptr<planetovka::DesignFiles> files;
     std::unique_ptr<planetovka::DataSheet> sheet;

@@ -33,6 +33,7 @@
 #include <random>
 #include <vector>
 
+#include "calculator_fixture.h"
 #include "calculator_window.h"
 #include "designer_window.h"
 #include "relations.h"
@@ -59,7 +60,7 @@ enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential, EntryD
 class Soak : public QObject {
 public:
     Soak(TForm1& calc, TForm2& designer, long long actions, unsigned seed)
-        : calc_(calc), designer_(designer), target_(actions), rng_(seed)
+        : calc_(calc), ui_(&calc), designer_(designer), target_(actions), rng_(seed)
     {
         // The designer stays open, modal, for many actions.
         boxWatcher_.LeaveOtherDialogs();
@@ -279,7 +280,7 @@ private:
         if (field->window() == &designer_) {
             const int i = field->objectName().mid(4).toInt();
             if (i >= 1 && i <= 18) text = QString::fromLatin1(designerDefaults[i - 1]);
-        } else if (field == calc_.Edit10) {
+        } else if (field == ui_.Edit10) {
             text = QString::fromLatin1(ratios[IsSingleBlocked(Global.ModeCode) ? Global.ModeCode : 0]);
         } else if (Chance(0.2)) {
             text = ProgramText(field).trimmed();  // the value that stood there, typed back
@@ -300,19 +301,19 @@ private:
         Kind kind = Kind::Other;
         const int action = Pick(100);
         if (action < 50) {
-            QLineEdit* f = Visible(std::vector<QLineEdit*>{calc_.Edit1, calc_.Edit2, calc_.Edit3, calc_.Edit4,
-                                                             calc_.Edit5, calc_.Edit6, calc_.Edit7, calc_.Edit8,
-                                                             calc_.Edit9, calc_.Edit10});
+            QLineEdit* f = Visible(std::vector<QLineEdit*>{ui_.Edit1, ui_.Edit2, ui_.Edit3, ui_.Edit4,
+                                                             ui_.Edit5, ui_.Edit6, ui_.Edit7, ui_.Edit8,
+                                                             ui_.Edit9, ui_.Edit10});
             if (f) {
                 TypeInto(f, Chance(0.6) ? PlausibleMemberText() : RandomText());
                 if (QApplication::focusWidget() == f) {
                     // Confirm for certain, so that the invariants have something to say.
                     boxSeen_ = false;
                     Confirmed(f, [] { uitest::PressEnter(); });
-                    const bool power = f == calc_.Edit1 || f == calc_.Edit2 || f == calc_.Edit3;
+                    const bool power = f == ui_.Edit1 || f == ui_.Edit2 || f == ui_.Edit3;
                     kind = !Global.Differential ? Kind::MemberEntry
                            : power              ? Kind::PowerEntryDifferential
-                           : f != calc_.Edit10  ? Kind::EntryDifferential
+                           : f != ui_.Edit10  ? Kind::EntryDifferential
                                                 : Kind::Other;
                 }
             }
@@ -327,18 +328,18 @@ private:
                 kind = Kind::ModeChange;
             }
         } else if (action < 88) {
-            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{calc_.CheckBox1, calc_.CheckBox2,
-                                                                            calc_.CheckBox3})) {
+            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{ui_.CheckBox1, ui_.CheckBox2,
+                                                                            ui_.CheckBox3})) {
                 Trace("click " + b->objectName());
                 uitest::Click(b);
                 kind = Kind::ModeChange;
             }
         } else if (action < 94) {
             uitest::PressTab();
-        } else if (calc_.Button2->isVisible()) {
+        } else if (ui_.Button2->isVisible()) {
             // Opens the designer; the next actions run inside its modal loop.
             Schedule();
-            uitest::Click(calc_.Button2);
+            uitest::Click(ui_.Button2);
             Check(Kind::Other);
             return;
         }
@@ -477,6 +478,7 @@ private:
     }
 
     TForm1& calc_;
+    const uitest::CalculatorControls ui_;  // the calculator's controls
     TForm2& designer_;
     long long target_;
     std::mt19937 rng_;
