@@ -103,7 +103,7 @@ void WaitForTheChecks(TForm2& form)
 {
     const auto busy = [&] {
         return form.WaitsForChecks() || (form.Solutions().Count() > 0 && form.Solutions().Count() <= 2'000'000 &&
-                                          form.Label39->toolTip().isEmpty());
+                                          form.findChild<QLabel*>(QStringLiteral("Label39"))->toolTip().isEmpty());
     };
     while (busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -125,7 +125,7 @@ Figures RunWindow(TForm2& form, Workload workload)
     sinceTick.start();
     QElapsedTimer t;
     t.start();
-    form.Button1->click();
+    form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     const double s = Seconds(t);
     tick.stop();
     // The window paints its results once the click's handler has returned,
@@ -234,7 +234,7 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
         Order(form, sortedRows ? SortOrder{8, false} : SortOrder{});
         for (const bool save : {false, true}) {
             const long long before = ProcessMemory("VmRSS");
-            (save ? form.SaveAction : form.CopyAllAction)->trigger();
+            (save ? form.findChild<QAction*>(QStringLiteral("SaveAction")) : form.findChild<QAction*>(QStringLiteral("CopyAllAction")))->trigger();
             // The rows' checks are computed first (once), then written.
             const Watch w = WatchWindow(before, [&] { return !form.Exporting() && !form.WaitsForChecks(); });
             const long long after = ProcessMemory("VmRSS");
@@ -261,14 +261,14 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
         const long long before = ProcessMemory("VmRSS");
         QElapsedTimer t;
         t.start();
-        form.PassingOnly->click();
+        form.findChild<QCheckBox*>(QStringLiteral("PassingOnly"))->click();
         Watch w = WatchWindow(before, [&] { return !form.WaitsForChecks(); });
         w.seconds = Seconds(t);
         std::printf("huge, %lld rows: \"Jen vyhovující\" on, %s: %.3f s, %d rows pass; the process took %.0f MB "
                     "more; longest time without events %.1f ms\n",
                     rows, when, w.seconds, form.Solutions().Count(),
                     static_cast<double>(ProcessMemory("VmRSS") - before) / (1 << 20), w.longestGapMs);
-        form.PassingOnly->click();
+        form.findChild<QCheckBox*>(QStringLiteral("PassingOnly"))->click();
     }
     QElapsedTimer t;
     t.start();
@@ -345,10 +345,10 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
         figure("click", run, Seconds(t), form.Solutions().Count());
         Order(form, SortOrder{});
         t.restart();
-        form.PassingOnly->click();
+        form.findChild<QCheckBox*>(QStringLiteral("PassingOnly"))->click();
         while (form.WaitsForChecks()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         figure("filter", run, Seconds(t), form.Solutions().Count());
-        form.PassingOnly->click();
+        form.findChild<QCheckBox*>(QStringLiteral("PassingOnly"))->click();
         while (form.WaitsForChecks()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return 0;

@@ -276,7 +276,7 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     }
     // The chosen set's tables, as the details window shows them, then its
     // load rating, on a page of its own where it does not fit under them.
-    const DetailsDialog& details = *designer_.Details;
+    const DetailsDialog& details = designer_.ChosenDetails();
     page.Text(x, y, details.Heading(), page.Body());
     y += 1.5 * kLine;
     const std::vector<DetailsTable> tables = details.Tables();

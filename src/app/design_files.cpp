@@ -47,7 +47,7 @@ DesignFiles::DesignFiles(SessionState& session, TForm1& calculator, TForm2& desi
     AddEntries(&calculator_);
     AddEntries(&designer_);
     // The limits the user accepts are kept for the next run.
-    connect(designer_.Limits, &LimitsDialog::LimitsAccepted, this,
+    connect(&designer_.LimitsEditor(), &LimitsDialog::LimitsAccepted, this,
             [this](const CheckLimits& limits) { settings_.SetLimits(limits); });
 }
 

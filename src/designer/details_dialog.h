@@ -71,15 +71,6 @@ public:
     // tabs, a blank line between tables; a rated set's rating after them.
     QString TableText() const;
 
-    QLabel* HeadingLabel{};
-    // "Sada a kontroly" (the set's tables and its checks), "Únosnost" (the
-    // rating's line, "Zatížení…" and the rating's tables).
-    QTabWidget* Pages{};
-    QLabel* RatingLabel{};
-    QPushButton* LoadButton{};
-    QPushButton* CopyButton{};
-    QPushButton* CloseButton{};
-
 signals:
     // "Zatížení…": the window opens the load dialog.
     void LoadRequested();
@@ -88,6 +79,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls, each under its object name (the tests find them by it).
+    QLabel* HeadingLabel{};  // DetailsHeading
+    // "Sada a kontroly" (the set's tables and its checks), "Únosnost" (the
+    // rating's line, "Zatížení…" and the rating's tables).
+    QTabWidget* Pages{};
+    QLabel* RatingLabel{};
+    QPushButton* LoadButton{};
+    QPushButton* CopyButton{};
+    QPushButton* CloseButton{};
+
     void CreateControls();
     void Refresh();
 

@@ -39,17 +39,18 @@ public:
     // The limits as the fields last stored them.
     const CheckLimits& Edited() const { return edited_; }
 
+signals:
+    // OK: the limits to keep for the run.
+    void LimitsAccepted(const planetovka::CheckLimits& limits);
+
+private:
+    // The controls, each under its object name (the tests find them by it).
     // The fields in the order of kLimitFields.
     std::array<QLineEdit*, kLimitFieldCount> Fields{};
     QPushButton* DefaultsButton{};
     QPushButton* OkButton{};
     QPushButton* CancelButton{};
 
-signals:
-    // OK: the limits to keep for the run.
-    void LimitsAccepted(const planetovka::CheckLimits& limits);
-
-private:
     void CreateControls();
     void ShowLimits();
 

@@ -44,6 +44,12 @@ public:
     // operating point stays the calculator's); nothing is handed over.
     void SetInputs(const RatingInputs& inputs);
 
+signals:
+    // OK: the inputs to rate the list with.
+    void InputsAccepted(const planetovka::RatingInputs& inputs);
+
+private:
+    // The controls, each under its object name (the tests find them by it).
     // The fields in the order of kLoadFields.
     std::array<QLineEdit*, kLoadFieldCount> Fields{};
     QRadioButton* WidthInMillimetres{};
@@ -54,11 +60,6 @@ public:
     QPushButton* OkButton{};
     QPushButton* CancelButton{};
 
-signals:
-    // OK: the inputs to rate the list with.
-    void InputsAccepted(const planetovka::RatingInputs& inputs);
-
-private:
     void CreateControls();
     void ShowInputs();
     void Accept();

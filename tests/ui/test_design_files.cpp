@@ -49,6 +49,9 @@ using uitest::Session;
 
 QLineEdit* Field(QWidget* w, int i) { return w->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i)); }
 
+// The designer's controls, by their object names.
+designertest::DesignerControls Ui(const TForm2* d) { return designertest::DesignerControls(d); }
+
 QStringList DesignerTexts(const TForm2* d)
 {
     QStringList texts;
@@ -63,7 +66,7 @@ QStringList Shown(const Session& s)
     all << s.calculatorUi.Edit10->text() << s.calculatorUi.Label4->text()
         << QString::number(s.calculatorUi.RadioGroup1->ItemIndex())
         << QString::number(s.calculatorUi.RadioGroup2->ItemIndex());
-    all << DesignerTexts(s.designer.get()) << s.designer->Label28->text() << s.designer->Label59->text();
+    all << DesignerTexts(s.designer.get()) << Ui(s.designer.get()).Label28->text() << Ui(s.designer.get()).Label59->text();
     return all;
 }
 
@@ -85,12 +88,12 @@ QByteArray Read(const QString& path)
 void ChooseDefaultSet(TForm2* d)
 {
     QVERIFY(uitest::ShowActive(d));
-    uitest::Click(d->Button1);
+    uitest::Click(Ui(d).Button1);
     QTRY_VERIFY(!d->Searching());
     const int row = designertest::FindRow(d, 27, 27, 81);
     QVERIFY(row >= 0);
     designertest::DoubleClickRow(d, row);
-    QCOMPARE(d->Label59->text(), QStringLiteral("a  = 27.000"));
+    QCOMPARE(Ui(d).Label59->text(), QStringLiteral("a  = 27.000"));
 }
 
 }  // namespace
@@ -190,7 +193,7 @@ private slots:
             Session s(Ini());
             ChooseDefaultSet(s.designer.get());
             s.designer->ApplyLimits(limits);
-            s.designer->Load->SetInputs(load);
+            Ui(s.designer.get()).Load->SetInputs(load);
             s.designer->ApplyLoad();
             before = Shown(s);
             QVERIFY(s.files->SaveFile(path, s.designer.get()));
@@ -205,9 +208,9 @@ private slots:
         QVERIFY(s.files->OpenFile(path, s.designer.get()));
         QVERIFY(boxes->Take().empty());
         QCOMPARE(Shown(s), before);
-        QCOMPARE(s.designer->Label28->text(), QStringLiteral("z  = 27"));
-        QCOMPARE(s.designer->Label32->text(), QStringLiteral("z  = 81"));
-        QCOMPARE(s.designer->Label49->text(), QStringLiteral("u  = 4.000"));
+        QCOMPARE(Ui(s.designer.get()).Label28->text(), QStringLiteral("z  = 27"));
+        QCOMPARE(Ui(s.designer.get()).Label32->text(), QStringLiteral("z  = 81"));
+        QCOMPARE(Ui(s.designer.get()).Label49->text(), QStringLiteral("u  = 4.000"));
         QCOMPARE(s.designer->Solutions().Count(), 0);
         QVERIFY(Global.SketchValid);
         QCOMPARE(s.designer->LimitsInForce().contactRatio1S, 1.25);
@@ -223,9 +226,9 @@ private slots:
         QCOMPARE(Global.z2, 81);
         // The load's inputs, rated with the calculator's torque: b = 0.8·27.
         QVERIFY(s.designer->LoadInputs() == load);
-        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
-        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("Kγ = 1.30")));
-        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("(min. 1.60)")));
+        QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
+        QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("Kγ = 1.30")));
+        QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("(min. 1.60)")));
     }
 
     // A file written before the sets were rated has no "load" and only the
@@ -248,7 +251,7 @@ private slots:
         Write(path, text.toUtf8());
         RatingInputs wide;
         wide.b = 40;
-        s.designer->Load->SetInputs(wide);
+        Ui(s.designer.get()).Load->SetInputs(wide);
         s.designer->ApplyLoad();
         CheckLimits other;
         other.clearance = 0.3;
@@ -257,7 +260,7 @@ private slots:
         QVERIFY(boxes->Take().empty());
         QCOMPARE(s.designer->LimitsInForce().clearance, CheckLimits{}.clearance);
         QVERIFY(s.designer->LoadInputs() == RatingInputs{});
-        QVERIFY(s.designer->Details->RatingHeading().contains(QStringLiteral("b = 20.00 mm")));
+        QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("b = 20.00 mm")));
     }
 
     // A parameter typed and refused stays stored behind its field: such a
@@ -463,7 +466,7 @@ private slots:
         QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(boxes->Take().empty());
         QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 5"));
-        QVERIFY(s.designer->TargetLine->text().contains(QStringLiteral("Unášeč U blokován")));
+        QVERIFY(Ui(s.designer.get()).TargetLine->text().contains(QStringLiteral("Unášeč U blokován")));
     }
 
     // During a search the designer's parameters and list are the search's:
@@ -480,9 +483,9 @@ private slots:
         QTimer::singleShot(0, s.designer.get(), [&] {
             QVERIFY(s.designer->Searching());
             refused = !s.files->OpenFile(path, s.designer.get());
-            uitest::Click(s.designer->Button4);  // "Vymazat" stops it
+            uitest::Click(Ui(s.designer.get()).Button4);  // "Vymazat" stops it
         });
-        uitest::Click(s.designer->Button1);
+        uitest::Click(Ui(s.designer.get()).Button1);
         QTRY_VERIFY(!s.designer->Searching());
         QVERIFY(refused);
         const std::vector<uitest::Box> seen = boxes->Take();
@@ -532,7 +535,7 @@ private slots:
             designerGeometry = s.designer->geometry();
             s.calculator->move(40, 30);
             QTRY_COMPARE(s.calculator->pos(), QPoint(40, 30));
-            emit s.designer->Limits->LimitsAccepted(limits);
+            emit Ui(s.designer.get()).Limits->LimitsAccepted(limits);
             s.designer->ApplyLimits(limits);
             s.designer->SetSaveFolder(dir->path());
             uitest::TypeInto(Field(s.calculator.get(), 4), QStringLiteral("2000"));

@@ -69,16 +69,16 @@ private slots:
         for (const char* name : {"GroupBox1", "ListView1", "Panel1", "PaintBox1"})
             QVERIFY(form->findChild<QWidget*>(QString::fromLatin1(name)));
 
-        QCOMPARE(form->Label23->text(), QStringLiteral("Δ"));
-        QCOMPARE(form->Label16->text(), QStringLiteral("α"));
-        QCOMPARE(form->Label46->text(), QStringLiteral("β"));
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Vybrané řešení"));
-        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
-        QCOMPARE(form->Label34->text(), QStringLiteral("x  ="));
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  ="));
-        QCOMPARE(form->Label59->text(), QStringLiteral("a  ="));
-        QCOMPARE(form->Label39->text(), QString());
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(ui.Label23->text(), QStringLiteral("Δ"));
+        QCOMPARE(ui.Label16->text(), QStringLiteral("α"));
+        QCOMPARE(ui.Label46->text(), QStringLiteral("β"));
+        QCOMPARE(ui.GroupBox1->title(), QStringLiteral("Vybrané řešení"));
+        QCOMPARE(ui.Label28->text(), QStringLiteral("z  ="));
+        QCOMPARE(ui.Label34->text(), QStringLiteral("x  ="));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  ="));
+        QCOMPARE(ui.Label59->text(), QStringLiteral("a  ="));
+        QCOMPARE(ui.Label39->text(), QString());
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
         QCOMPARE(form->Solutions().Count(), 0);
 
         // The list: captions and widths, in the search's order (no sort
@@ -86,39 +86,39 @@ private slots:
         const QStringList captions = {"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs",
                                       "      x2", " mezera",   "   D [%]",  "     aw"};
         const int widths[] = {80, 80, 80, 80, 80, 80, 78, 78, 92};
-        QHeaderView* header = form->ListView1->horizontalHeader();
+        QHeaderView* header = ui.ListView1->horizontalHeader();
         for (int c = 0; c < captions.size(); ++c) {
-            QCOMPARE(form->ListView1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+            QCOMPARE(ui.ListView1->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
             QCOMPARE(header->sectionSize(c), widths[c]);
         }
         QVERIFY(header->sectionsClickable());
         QVERIFY(!header->isSortIndicatorShown());
-        QVERIFY(!form->ListView1->isSortingEnabled());
-        QCOMPARE(form->ListView1->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(form->ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
-        QCOMPARE(form->ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!ui.ListView1->isSortingEnabled());
+        QCOMPARE(ui.ListView1->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(ui.ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(ui.ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
 
         // Nothing drawn on the sketch: the panel shows through.
         QVERIFY(!Global.SketchValid);
-        QVERIFY(!form->PaintBox1->autoFillBackground());
-        QCOMPARE(form->PaintBox1->size(), QSize(305, 305));
+        QVERIFY(!ui.PaintBox1->autoFillBackground());
+        QCOMPARE(ui.PaintBox1->size(), QSize(305, 305));
     }
 
     void tabOrder()
     {
-        form->Edit18->setFocus();
+        ui.Edit18->setFocus();
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        QCOMPARE(QApplication::focusWidget(), ui.Button1);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button4);
+        QCOMPARE(QApplication::focusWidget(), ui.Button4);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button5);
+        QCOMPARE(QApplication::focusWidget(), ui.Button5);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QCOMPARE(QApplication::focusWidget(), ui.ListView1);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button2);
+        QCOMPARE(QApplication::focusWidget(), ui.Button2);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCOMPARE(QApplication::focusWidget(), ui.Button3);
     }
 
     void defaultSearch_data()
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QStringList, row4);
         QLocale::setDefault(locale);
 
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), 5);
         const int teeth[5][3] = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 81}, {30, 30, 90}};
         for (int r = 0; r < 5; ++r)
@@ -153,10 +153,10 @@ private slots:
 
         // The count in black bold, the focus in the list; the sketch stays
         // empty until a choice, and the shared tooth numbers are untouched.
-        QCOMPARE(form->Label39->text(), QStringLiteral("5"));
-        QVERIFY(form->Label39->font().bold());
-        QCOMPARE(form->Label39->palette().color(QPalette::WindowText), kBlack);
-        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QCOMPARE(ui.Label39->text(), QStringLiteral("5"));
+        QVERIFY(ui.Label39->font().bold());
+        QCOMPARE(ui.Label39->palette().color(QPalette::WindowText), kBlack);
+        QCOMPARE(QApplication::focusWidget(), ui.ListView1);
         QVERIFY(!Global.SketchValid);
         QCOMPARE(Global.z1, 30);
         QCOMPARE(Global.zS, 30);
@@ -166,17 +166,17 @@ private slots:
 
     void chooseByDoubleClick()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         DoubleClickRow(form.get(), 4);  // (30, 30, 90)
 
-        QCOMPARE(form->Label28->text(), QStringLiteral("z  = 30"));
-        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 30"));
-        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 90"));
-        QCOMPARE(form->Label34->text(), QStringLiteral("x  = 0.000"));
-        QCOMPARE(form->Label36->text(), QStringLiteral("x  = 0.000"));
-        QCOMPARE(form->Label38->text(), QStringLiteral("x  = 0.000"));
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  = 4.000"));
-        QCOMPARE(form->Label59->text(), QStringLiteral("a  = 30.000"));
+        QCOMPARE(ui.Label28->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(ui.Label32->text(), QStringLiteral("z  = 90"));
+        QCOMPARE(ui.Label34->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(ui.Label36->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(ui.Label38->text(), QStringLiteral("x  = 0.000"));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  = 4.000"));
+        QCOMPARE(ui.Label59->text(), QStringLiteral("a  = 30.000"));
         QCOMPARE(Global.u, 4.0);
         QVERIFY(Global.SolutionChosen);
         QVERIFY(Global.SketchValid);
@@ -184,7 +184,7 @@ private slots:
         // dw2 = 90 and da2 = 88 give s = 294/95 and a ring of radius 136; the
         // central gear (da1 = 32) 50, its hub 12; the satellites (daS = 32)
         // 50 on a circle of 93 pixels, bore 12, pin 8.
-        const QImage sketch = form->PaintBox1->grab().toImage();
+        const QImage sketch = ui.PaintBox1->grab().toImage();
         QVERIFY(ColourNear(sketch, {152, 152 + 136}, kBlue));
         QVERIFY(ColourNear(sketch, {152 - 136, 152}, kBlue));
         QVERIFY(ColourNear(sketch, {152, 152 + 50}, kRed));
@@ -197,37 +197,37 @@ private slots:
 
         // A second choice replaces the first: (27, 28, 81) with its ring shift.
         DoubleClickRow(form.get(), 1);
-        QCOMPARE(form->Label38->text(), QStringLiteral("x  = -1.127"));
-        QCOMPARE(form->Label59->text(), QStringLiteral("a  = 27.500"));
+        QCOMPARE(ui.Label38->text(), QStringLiteral("x  = -1.127"));
+        QCOMPARE(ui.Label59->text(), QStringLiteral("a  = 27.500"));
         QCOMPARE(Global.zS, 28);
     }
 
     void chooseByEnter()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         // Enter with nothing selected chooses nothing.
-        form->ListView1->setFocus();
+        ui.ListView1->setFocus();
         uitest::PressEnter();
         QVERIFY(!Global.SolutionChosen);
-        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+        QCOMPARE(ui.Label28->text(), QStringLiteral("z  ="));
 
         ClickRow(form.get(), 3);  // (27, 30, 81)
         QVERIFY(!Global.SolutionChosen);
         uitest::PressEnter();
         QVERIFY(Global.SolutionChosen);
-        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 30"));
-        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 81"));
-        QCOMPARE(form->Label38->text(), QStringLiteral("x  = -3.988"));
+        QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(ui.Label32->text(), QStringLiteral("z  = 81"));
+        QCOMPARE(ui.Label38->text(), QStringLiteral("x  = -3.988"));
         QCOMPARE(Global.z1, 27);
         QCOMPARE(Global.u, 4.0);
     }
 
     void doubleClickOnEmptyList()
     {
-        QTest::mouseDClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+        QTest::mouseDClick(ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
         QVERIFY(!Global.SolutionChosen);
         QVERIFY(!Global.SketchValid);
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  ="));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  ="));
     }
 
     // The sketch of the window's start diameters: ring 135, central gear 53,
@@ -312,11 +312,11 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         // An accepted entry with Enter starts nothing; the next search uses it
         // (two satellites: no gap, and no text in its column).
-        uitest::TypeInto(form->Edit1, "2");
+        uitest::TypeInto(ui.Edit1, "2");
         QCOMPARE(form->Params().k, 2);
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Label39->text(), QString());
-        uitest::Click(form->Button1);
+        QCOMPARE(ui.Label39->text(), QString());
+        uitest::Click(ui.Button1);
         QVERIFY(form->Solutions().Count() > 0);
         for (int r = 0; r < form->Solutions().Count(); ++r) QCOMPARE(RowTexts(form.get(), r)[6], QString());
         QVERIFY(boxes.Boxes().empty());
@@ -324,12 +324,12 @@ private slots:
 
     void rangesOrderedBeforeSearch()
     {
-        uitest::TypeInto(form->Edit3, "20");    // z1max below z1min = 27
-        uitest::TypeInto(form->Edit13, "0.5");  // x1min above x1max = 0
-        uitest::Click(form->Button1);
-        QCOMPARE(form->Edit3->text(), QStringLiteral("27"));
+        uitest::TypeInto(ui.Edit3, "20");    // z1max below z1min = 27
+        uitest::TypeInto(ui.Edit13, "0.5");  // x1min above x1max = 0
+        uitest::Click(ui.Button1);
+        QCOMPARE(ui.Edit3->text(), QStringLiteral("27"));
         QCOMPARE(form->Params().z1max, 27);
-        QCOMPARE(form->Edit14->text(), QStringLiteral("0.5000"));
+        QCOMPARE(ui.Edit14->text(), QStringLiteral("0.5000"));
         QCOMPARE(form->Params().x1max, 0.5);
         // Only z1 = 27 is tried.
         QVERIFY(form->Solutions().Count() > 0);
@@ -340,11 +340,11 @@ private slots:
     // in the field's tooltip.
     void raisedRangeEndShowsItsBeginning()
     {
-        uitest::TypeInto(form->Edit13, "123456.5");  // x1min above x1max = 0
-        uitest::Click(form->Button1);
-        QCOMPARE(form->Edit14->text(), QStringLiteral("123456.5000"));
-        QCOMPARE(form->Edit14->cursorPosition(), 0);
-        QCOMPARE(form->Edit14->toolTip(), QStringLiteral("123456.5000"));
+        uitest::TypeInto(ui.Edit13, "123456.5");  // x1min above x1max = 0
+        uitest::Click(ui.Button1);
+        QCOMPARE(ui.Edit14->text(), QStringLiteral("123456.5000"));
+        QCOMPARE(ui.Edit14->cursorPosition(), 0);
+        QCOMPARE(ui.Edit14->toolTip(), QStringLiteral("123456.5000"));
     }
 
     // No value of "Vybrané řešení" runs into its neighbour or out of the
@@ -364,69 +364,69 @@ private slots:
         QFETCH(QString, beta);
         QFETCH(QString, aw);
         const std::pair<QLineEdit*, QString> entries[] = {
-            {form->Edit1, "4"},   {form->Edit2, "200"}, {form->Edit3, "200"},  {form->Edit4, "200"},
-            {form->Edit5, "200"}, {form->Edit6, "2000"}, {form->Edit8, module}, {form->Edit10, beta},
+            {ui.Edit1, "4"},   {ui.Edit2, "200"}, {ui.Edit3, "200"},  {ui.Edit4, "200"},
+            {ui.Edit5, "200"}, {ui.Edit6, "2000"}, {ui.Edit8, module}, {ui.Edit10, beta},
         };
         for (const auto& [field, text] : entries) uitest::TypeInto(field, text);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         const int row = FindRow(form.get(), 200, 200, 600);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
-        QCOMPARE(form->Label59->text(), aw);
-        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 600"));
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  = 4.000"));
+        QCOMPARE(ui.Label59->text(), aw);
+        QCOMPARE(ui.Label32->text(), QStringLiteral("z  = 600"));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  = 4.000"));
 
-        const QList<QLabel*> lines[] = {{form->Label28, form->Label30, form->Label32, form->Label49},
-                                        {form->Label34, form->Label36, form->Label38, form->Label59}};
+        const QList<QLabel*> lines[] = {{ui.Label28, ui.Label30, ui.Label32, ui.Label49},
+                                        {ui.Label34, ui.Label36, ui.Label38, ui.Label59}};
         for (const QList<QLabel*>& line : lines)
             for (qsizetype i = 0; i < line.size(); ++i) {
                 QLabel* label = line[i];
-                const int end = i + 1 < line.size() ? line[i + 1]->x() : form->GroupBox1->width() - 1;
+                const int end = i + 1 < line.size() ? line[i + 1]->x() : ui.GroupBox1->width() - 1;
                 QVERIFY2(label->x() >= 0 && label->geometry().right() < end, qPrintable(label->text()));
                 QVERIFY2(label->font().pixelSize() >= 10, qPrintable(label->text()));
                 // Shrunk, it reads whole in its tooltip.
                 QCOMPARE(label->toolTip(), label->font().pixelSize() < 16 ? label->text() : QString());
             }
-        QVERIFY(form->Label59->font().pixelSize() < 16);
+        QVERIFY(ui.Label59->font().pixelSize() < 16);
 
         // Cleared, the captions are back at their size and place.
-        uitest::Click(form->Button4);
-        QCOMPARE(form->Label59->text(), QStringLiteral("a  = "));
-        QCOMPARE(form->Label59->font().pixelSize(), 16);
-        QCOMPARE(form->Label59->pos(), QPoint(276, 60));
-        QCOMPARE(form->Label59->toolTip(), QString());
-        QCOMPARE(form->Label58->font().pixelSize(), 11);
-        QCOMPARE(form->Label58->pos(), QPoint(287, 69));
+        uitest::Click(ui.Button4);
+        QCOMPARE(ui.Label59->text(), QStringLiteral("a  = "));
+        QCOMPARE(ui.Label59->font().pixelSize(), 16);
+        QCOMPARE(ui.Label59->pos(), QPoint(276, 60));
+        QCOMPARE(ui.Label59->toolTip(), QString());
+        QCOMPARE(ui.Label58->font().pixelSize(), 11);
+        QCOMPARE(ui.Label58->pos(), QPoint(287, 69));
     }
 
     void clear()
     {
         // A 1 % band admits (28, zS, 83), whose ratio 111/28 is not the target.
-        uitest::TypeInto(form->Edit7, "1");
-        uitest::Click(form->Button1);
+        uitest::TypeInto(ui.Edit7, "1");
+        uitest::Click(ui.Button1);
         const int row = FindRow(form.get(), 28, 28, 83);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  = 3.964"));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  = 3.964"));
         QCOMPARE(Global.u, 111.0 / 28);
         QCOMPARE(Global.uTarget, 4.0);
-        uitest::Click(form->Button4);
+        uitest::Click(ui.Button4);
 
         QCOMPARE(Global.u, 4.0);
         QVERIFY(Global.ResultsStale);
         QVERIFY(!Global.SketchValid);
         QVERIFY(Global.SolutionChosen);
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Label39->text(), QString());
-        QCOMPARE(form->Label28->text(), QStringLiteral("z  = "));
-        QCOMPARE(form->Label38->text(), QStringLiteral("x  = "));
-        QCOMPARE(form->Label49->text(), QStringLiteral("u  = "));
-        QCOMPARE(form->Label59->text(), QStringLiteral("a  = "));
+        QCOMPARE(ui.Label39->text(), QString());
+        QCOMPARE(ui.Label28->text(), QStringLiteral("z  = "));
+        QCOMPARE(ui.Label38->text(), QStringLiteral("x  = "));
+        QCOMPARE(ui.Label49->text(), QStringLiteral("u  = "));
+        QCOMPARE(ui.Label59->text(), QStringLiteral("a  = "));
         // The next repaint leaves the sketch area to the panel.
         QVERIFY(!Global.SketchValid);
 
         // "Výpočet" starts afresh and clears the mark.
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(!Global.ResultsStale);
         QVERIFY(form->Solutions().Count() > 0);
     }
@@ -435,15 +435,15 @@ private slots:
     {
         // At start the flag is clear although the caption offers to pause.
         QVERIFY(!form->RunAllowed());
-        uitest::Click(form->Button5);
+        uitest::Click(ui.Button5);
         QVERIFY(form->RunAllowed());
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
-        uitest::Click(form->Button5);
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
+        uitest::Click(ui.Button5);
         QVERIFY(!form->RunAllowed());
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pokračovat"));
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pokračovat"));
         // "Výpočet" lets the search run whatever the button said.
-        uitest::Click(form->Button1);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        uitest::Click(ui.Button1);
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
         QCOMPARE(form->Solutions().Count(), 5);
     }
 
@@ -466,14 +466,14 @@ private slots:
         QFETCH(int, mode);
         QFETCH(double, uTarget);
         QFETCH(QString, line);
-        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.000 · Věnec 2 blokován · vstup 1") + kLoad);
+        QCOMPARE(ui.TargetLine->text(), QStringLiteral("Cílový převod u = 4.000 · Věnec 2 blokován · vstup 1") + kLoad);
         form->hide();
         Global.ModeCode = mode;
         Global.uTarget = Global.u = uTarget;
         QVERIFY(uitest::ShowActive(form.get()));
-        QCOMPARE(form->TargetLine->text(), line + kLoad);
-        QVERIFY(form->TargetLine->geometry().right() < form->ProgressBar1->x());
-        QVERIFY(form->TargetLine->geometry().bottom() < form->Label56->y());
+        QCOMPARE(ui.TargetLine->text(), line + kLoad);
+        QVERIFY(ui.TargetLine->geometry().right() < ui.ProgressBar1->x());
+        QVERIFY(ui.TargetLine->geometry().bottom() < ui.Label56->y());
     }
 
     // "Zpět" hands the chosen set's ratio over as the new target, and the
@@ -481,20 +481,20 @@ private slots:
     void targetLineAfterAChoice()
     {
         Global.uTarget = Global.u = 4.02;
-        uitest::TypeInto(form->Edit7, QStringLiteral("2"));
-        uitest::Click(form->Button1);
+        uitest::TypeInto(ui.Edit7, QStringLiteral("2"));
+        uitest::Click(ui.Button1);
         const int row = FindRow(form.get(), 28, 30, 86);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         QVERIFY(!form->isVisible());
         QVERIFY(uitest::ShowActive(form.get()));
-        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.071 · Věnec 2 blokován · vstup 1") + kLoad);
+        QCOMPARE(ui.TargetLine->text(), QStringLiteral("Cílový převod u = 4.071 · Věnec 2 blokován · vstup 1") + kLoad);
     }
 
     void escapeKeepsTheWindowOpen()
     {
-        QTest::keyClick(form->Edit1, Qt::Key_Escape);
+        QTest::keyClick(ui.Edit1, Qt::Key_Escape);
         QVERIFY(form->isVisible());
     }
 };

@@ -91,7 +91,7 @@ QString Cell(const TForm2* form, int row, int column) { return form->Solutions()
 // The darkest grey of a row's pixels in the list as painted.
 int DarkestGrey(TForm2* form, int row)
 {
-    SolutionListView* list = form->ListView1;
+    SolutionListView* list = ListOf(form);
     const QImage image = list->viewport()->grab().toImage();
     const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
         list->visualRect(list->model()->index(row, 3)));
@@ -109,28 +109,28 @@ class DesignerChecksTest : public QObject, DesignerFixture {
     // The small search of the table above, in a Czech list.
     void FailingSets()
     {
-        uitest::TypeInto(form->Edit2, "15");
-        uitest::TypeInto(form->Edit3, "18");
-        uitest::TypeInto(form->Edit4, "17");
-        uitest::TypeInto(form->Edit5, "21");
-        uitest::Click(form->Button1);
+        uitest::TypeInto(ui.Edit2, "15");
+        uitest::TypeInto(ui.Edit3, "18");
+        uitest::TypeInto(ui.Edit4, "17");
+        uitest::TypeInto(ui.Edit5, "21");
+        uitest::Click(ui.Button1);
         QCOMPARE(ToothNumbers(form.get()), kFailingSets);
     }
     int SelectedSearchIndex() const
     {
-        const QModelIndexList rows = form->ListView1->selectionModel()->selectedRows();
+        const QModelIndexList rows = ui.ListView1->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : static_cast<int>(form->Solutions().SearchIndex(rows.first().row()));
     }
     bool InView(int row) const
     {
-        const QRect r = form->ListView1->visualRect(form->Solutions().index(row, 0));
-        return form->ListView1->viewport()->rect().contains(r.center());
+        const QRect r = ui.ListView1->visualRect(form->Solutions().index(row, 0));
+        return ui.ListView1->viewport()->rect().contains(r.center());
     }
     void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     void LongList()
     {
         EnterLongParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), kLongRows);
     }
 
@@ -149,20 +149,20 @@ private slots:
     // after them; each row's cells.
     void columnsAndCells()
     {
-        const QAbstractItemModel* model = form->ListView1->model();
+        const QAbstractItemModel* model = ui.ListView1->model();
         QStringList captions;
         QList<int> widths;
         for (int c = 0; c < model->columnCount(); ++c) {
             captions << model->headerData(c, Qt::Horizontal).toString();
-            widths << form->ListView1->columnWidth(c);
+            widths << ui.ListView1->columnWidth(c);
         }
         QCOMPARE(captions, (QStringList{"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs", "      x2",
                                         " mezera", "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
         QCOMPARE(widths.mid(0, 9), (QList<int>{80, 80, 80, 80, 80, 80, 78, 78, 92}));
         // The four need the horizontal scroll bar; the nine fill the list.
-        QVERIFY(form->ListView1->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(ui.ListView1->horizontalScrollBar()->maximum() > 0);
 
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         const QStringList defaults[] = {{"1,63", "1,81", "0,728", "tvar S2"}, {"1,63", "1,7", "0,728", "OK"},
                                         {"1,64", "1,53", "0,578", "OK"}, {"1,64", "1,38", "0,376", "OK"},
                                         {"1,65", "1,82", "0,737", "tvar S2"}};
@@ -181,7 +181,7 @@ private slots:
     void failingRowsAreMutedWithTheirTooltip()
     {
         FailingSets();
-        const QAbstractItemModel* model = form->ListView1->model();
+        const QAbstractItemModel* model = ui.ListView1->model();
         const QColor muted = QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
         QVERIFY(muted != QGuiApplication::palette().color(QPalette::Active, QPalette::Text));
         const QString tip = QStringLiteral("Nevyhovuje:\n") + kTipOf2 + QLatin1Char('\n') + kUndercutOf1;
@@ -196,7 +196,7 @@ private slots:
                                 "kružnici v násobcích mn"));
 
         // As painted: black text on the passing row, grey on the failing one.
-        form->ListView1->clearSelection();
+        ui.ListView1->clearSelection();
         QVERIFY(DarkestGrey(form.get(), 3) < 60);
         QVERIFY(DarkestGrey(form.get(), 1) > 80);
     }
@@ -206,39 +206,39 @@ private slots:
     // row still selected and in view.
     void passingOnly()
     {
-        QVERIFY(!form->PassingOnly->isChecked());
-        QCOMPARE(form->PassingOnly->text(), QStringLiteral("Jen vyhovující"));
+        QVERIFY(!ui.PassingOnly->isChecked());
+        QCOMPARE(ui.PassingOnly->text(), QStringLiteral("Jen vyhovující"));
         FailingSets();
-        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
+        QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
         ClickRow(form.get(), 4);  // 18 20 54
 
-        uitest::Click(form->PassingOnly);
-        QVERIFY(form->PassingOnly->isChecked());
+        uitest::Click(ui.PassingOnly);
+        QVERIFY(ui.PassingOnly->isChecked());
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}}));
-        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
-        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("6"));
+        QCOMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 2 z 6"));
         QCOMPARE(SelectedSearchIndex(), 4);
 
-        uitest::Click(form->PassingOnly);
-        QVERIFY(!form->PassingOnly->isChecked());
+        uitest::Click(ui.PassingOnly);
+        QVERIFY(!ui.PassingOnly->isChecked());
         QCOMPARE(ToothNumbers(form.get()), kFailingSets);
         QCOMPARE(SelectedSearchIndex(), 4);
         QVERIFY(InView(4));
-        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("6"));
 
         // A selected row that fails leaves the selection on the way in.
         ClickRow(form.get(), 1);
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), 2);
         QCOMPARE(SelectedSearchIndex(), -1);
         // Enter with no row selected chooses nothing.
-        form->ListView1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(form->ListView1, Qt::Key_Return);
+        ui.ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.ListView1, Qt::Key_Return);
         QVERIFY(!Global.SolutionChosen);
         // It stays on for the next search, whose rows it filters.
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}}));
-        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("6"));
     }
 
     // "Meze kontrol…" from the list's menu: a lower tip limit re-marks the
@@ -247,29 +247,29 @@ private slots:
     void limitsFromTheMenu()
     {
         FailingSets();
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), 2);
         const std::int64_t tried = form->CandidatesTried();
 
-        ChooseFromTheMenu(form->LimitsAction);
-        QTRY_VERIFY(form->Limits->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.20"));
-        uitest::TypeInto(form->Limits->Fields[2], "0.05");
-        QCOMPARE(QApplication::focusWidget(), form->Limits->Fields[2]);
-        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.05"));
-        QCOMPARE(form->Limits->Edited().tipThickness, 0.05);
-        uitest::Click(form->Limits->OkButton);
-        QVERIFY(!form->Limits->isVisible());
+        ChooseFromTheMenu(ui.LimitsAction);
+        QTRY_VERIFY(ui.Limits->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.20"));
+        uitest::TypeInto(Controls(ui.Limits).Fields[2], "0.05");
+        QCOMPARE(QApplication::focusWidget(), Controls(ui.Limits).Fields[2]);
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.05"));
+        QCOMPARE(ui.Limits->Edited().tipThickness, 0.05);
+        uitest::Click(Controls(ui.Limits).OkButton);
+        QVERIFY(!ui.Limits->isVisible());
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}, {18, 21, 54}}));
         QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("OK"));
-        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 6"));
-        QCOMPARE(form->Label39->text(), QStringLiteral("6"));
+        QCOMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 6"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("6"));
         QCOMPARE(form->CandidatesTried(), tried);
 
         // All rows: 15 18 45 fails only its undercut now.
-        uitest::Click(form->PassingOnly);
-        const QAbstractItemModel* model = form->ListView1->model();
+        uitest::Click(ui.PassingOnly);
+        const QAbstractItemModel* model = ui.ListView1->model();
         QCOMPARE(Cell(form.get(), 1, kVerdict), QStringLiteral("podřez 1"));
         QCOMPARE(model->data(model->index(1, 0), Qt::ToolTipRole).toString(),
                  QStringLiteral("Nevyhovuje:\n") + kUndercutOf1);
@@ -277,20 +277,20 @@ private slots:
 
         // A tighter contact ratio: 18 20 54 (εαS2 1.409) fails, and the menu
         // shows the limits in force.
-        ChooseFromTheMenu(form->LimitsAction);
-        QTRY_VERIFY(form->Limits->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-        QCOMPARE(form->Limits->Fields[2]->text(), QStringLiteral("0.05"));
-        uitest::TypeInto(form->Limits->Fields[1], "1.5");
-        uitest::Click(form->Limits->OkButton);
+        ChooseFromTheMenu(ui.LimitsAction);
+        QTRY_VERIFY(ui.Limits->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
+        QCOMPARE(Controls(ui.Limits).Fields[2]->text(), QStringLiteral("0.05"));
+        uitest::TypeInto(Controls(ui.Limits).Fields[1], "1.5");
+        uitest::Click(Controls(ui.Limits).OkButton);
         QCOMPARE(Cell(form.get(), 4, kVerdict), QStringLiteral("εαS2"));
         QCOMPARE(Cell(form.get(), 5, kVerdict), QStringLiteral("εαS2"));
-        QCOMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
+        QCOMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
 
         // Kept for the run: the next search is marked with them.
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(Cell(form.get(), 4, kVerdict), QStringLiteral("εαS2"));
-        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
+        QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 1 z 6"));
     }
 
     // The ring's own addendum in the limits: the figures themselves change,
@@ -300,22 +300,22 @@ private slots:
     void ringAddendumRefiguresTheList()
     {
         FailingSets();
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), 2);
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QStringList nine;
         for (int r = 0; r < 6; ++r) nine << RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' '));
         QCOMPARE(Cell(form.get(), 2, kVerdict), QStringLiteral("interference S-2, tvar S2"));
 
         const auto setRingAddendum = [this](const char* text) {
-            ChooseFromTheMenu(form->LimitsAction);
-            QTRY_VERIFY(form->Limits->isVisible());
-            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-            auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
+            ChooseFromTheMenu(ui.LimitsAction);
+            QTRY_VERIFY(ui.Limits->isVisible());
+            QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
+            auto* field = ui.Limits->findChild<QLineEdit*>(QStringLiteral("RingAddendumField"));
             QVERIFY(field);
             uitest::TypeInto(field, text);
-            uitest::Click(form->Limits->OkButton);
-            QVERIFY(!form->Limits->isVisible());
+            uitest::Click(Controls(ui.Limits).OkButton);
+            QVERIFY(!ui.Limits->isVisible());
         };
         setRingAddendum("0.8");
         QCOMPARE(RowTexts(form.get(), 2).mid(10, 1), QStringList{"1,68"});
@@ -323,11 +323,11 @@ private slots:
         QCOMPARE(RowTexts(form.get(), 3).mid(10, 1), QStringList{"1,25"});
         for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(0, 9).join(QLatin1Char(' ')), nine[r]);
         // The filter goes by the new figures.
-        uitest::Click(form->PassingOnly);
-        QTRY_VERIFY(!form->CancelChecksAction->isVisible());
+        uitest::Click(ui.PassingOnly);
+        QTRY_VERIFY(!ui.CancelChecksAction->isVisible());
         for (int r = 0; r < form->Solutions().Count(); ++r)
             QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
 
         // Back to the tip alteration: the figures of before.
         setRingAddendum("0");
@@ -343,14 +343,14 @@ private slots:
         ClickHeader(form.get(), kVerdict);
         QCOMPARE(ToothNumbers(form.get()),
                  (Teeth{{18, 19, 54}, {18, 20, 54}, {18, 21, 54}, {15, 18, 45}, {15, 17, 45}, {18, 18, 54}}));
-        QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
+        QCOMPARE(ui.ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
         ClickHeader(form.get(), kContactRatio1S);
         QCOMPARE(ToothNumbers(form.get()),
                  (Teeth{{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 54}, {18, 20, 54}, {18, 21, 54}}));
         ClickHeader(form.get(), kContactRatio1S);
         QCOMPARE(ToothNumbers(form.get()).front(), (std::array<int, 3>{18, 21, 54}));
         // Sorted and filtered together.
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 20, 54}, {18, 19, 54}}));
     }
 
@@ -360,29 +360,29 @@ private slots:
     void sortWaitsForTheChecks()
     {
         LongList();
-        QProgressBar* bar = form->ProgressBar1;
+        QProgressBar* bar = ui.ProgressBar1;
         ClickHeader(form.get(), kVerdict);
         if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
-        QVERIFY(form->CancelChecksAction->isVisible());
-        QCOMPARE(form->ProgressLabel->text(), QStringLiteral("Kontroly"));
-        QVERIFY(!form->ListView1->horizontalHeader()->isSortIndicatorShown());
+        QVERIFY(ui.CancelChecksAction->isVisible());
+        QCOMPARE(ui.ProgressLabel->text(), QStringLiteral("Kontroly"));
+        QVERIFY(!ui.ListView1->horizontalHeader()->isSortIndicatorShown());
         // The filter asked for meanwhile waits for the same run.
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QVERIFY(form->WaitsForChecks());
         QCOMPARE(form->Solutions().Count(), kLongRows);
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
-        QCOMPARE(form->ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
+        QCOMPARE(ui.ListView1->horizontalHeader()->sortIndicatorSection(), kVerdict);
         const int passing = form->Solutions().Count();
         QVERIFY(passing < kLongRows);
         QCOMPARE(Cell(form.get(), passing - 1, kVerdict), QStringLiteral("OK"));
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), kLongRows);
         QCOMPARE(Cell(form.get(), 0, kVerdict), QStringLiteral("OK"));
         QVERIFY(Cell(form.get(), kLongRows - 1, kVerdict) != QStringLiteral("OK"));
         QCOMPARE(bar->value(), 0);
-        QVERIFY(!form->CancelChecksAction->isVisible());
+        QVERIFY(!ui.CancelChecksAction->isVisible());
         // Counted in parts, the window answering between them.
-        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")), kLongWorkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ui.Label39->toolTip().startsWith(QStringLiteral("Vyhovuje ")), kLongWorkMs);
     }
 
     void escapeAndClearEndTheChecks()
@@ -390,19 +390,19 @@ private slots:
         LongList();
         ClickHeader(form.get(), kVerdict);
         if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
-        QTest::keyClick(form->ListView1, Qt::Key_Escape);
+        QTest::keyClick(ui.ListView1, Qt::Key_Escape);
         QVERIFY(!form->WaitsForChecks());
-        QVERIFY(!form->CancelChecksAction->isVisible());
+        QVERIFY(!ui.CancelChecksAction->isVisible());
         QVERIFY(!form->Solutions().Order().Sorted());
         QCOMPARE(form->Solutions().Count(), kLongRows);
 
         // The filter asked for meanwhile, then "Vymazat": no rows, no run.
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         if (!form->WaitsForChecks()) QSKIP("the checks of the long list were done before the click");
-        uitest::Click(form->Button4);
+        uitest::Click(ui.Button4);
         QVERIFY(!form->WaitsForChecks());
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Label39->text(), QString());
+        QCOMPARE(ui.Label39->text(), QString());
     }
 
     // A copy and a file carry the checks' cells as the list shows them; a
@@ -410,8 +410,8 @@ private slots:
     void copyAndSaveCarryTheChecks()
     {
         FailingSets();
-        form->ListView1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        ui.ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
         QCOMPARE(lines[0], QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
@@ -420,7 +420,7 @@ private slots:
             QVERIFY(lines[r + 1].endsWith((kFailingCells[r] + kUnrated).join(QLatin1Char('\t'))));
         }
         ClickRow(form.get(), 2);
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\t–\t–\t–\n")));
 
         QLocale::setDefault(QLocale::c());
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("checks.csv"));
         form->SetFileNameAsker([path] { return path; });
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QTRY_VERIFY(!form->WaitsForChecks() && !form->Exporting());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -451,30 +451,30 @@ private slots:
         // and the tool changes: it surely runs on after them.
         Script script({[&] {
                            if (!PausedWithRows(form.get(), 1)) return false;
-                           uitest::Click(form->PassingOnly);
+                           uitest::Click(ui.PassingOnly);
                            return true;
                        },
                        [&] {
                            if (form->WaitsForChecks()) return false;
-                           ChooseFromTheMenu(form->LimitsAction);
+                           ChooseFromTheMenu(ui.LimitsAction);
                            return true;
                        },
                        [&] {
                            // A loaded machine activates the dialog a while
                            // after it shows: until then the field takes no focus.
-                           if (!form->Limits->isVisible() || QApplication::activeWindow() != form->Limits)
+                           if (!ui.Limits->isVisible() || QApplication::activeWindow() != ui.Limits)
                                return false;
-                           auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
+                           auto* field = ui.Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
                            if (!field) return true;
                            uitest::TypeInto(field, "0.2");
                            if (QApplication::focusWidget() != field) return false;
-                           uitest::Click(form->Limits->OkButton);
+                           uitest::Click(Controls(ui.Limits).OkButton);
                            changedWhileSearching = form->Searching();
-                           uitest::Click(form->Button5);  // "Pokračovat"
+                           uitest::Click(ui.Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] { return !form->Searching() && !form->WaitsForChecks(); }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY(changedWhileSearching);
         QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
@@ -482,9 +482,9 @@ private slots:
         QVERIFY(passing > 0);
         for (int r = 0; r < passing; r += 499) QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
         // The filter off and on again shows the same sets.
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks(), kLongWorkMs);
         QCOMPARE(form->Solutions().Count(), passing);
     }
@@ -504,30 +504,30 @@ private slots:
         // pace, and runs on once the filter is on.
         Script script({[&] {
                            if (form->Solutions().Count() == 0 || !form->Searching()) return false;
-                           uitest::Click(form->Button5);  // "Pozastavit"
-                           uitest::Click(form->PassingOnly);
+                           uitest::Click(ui.Button5);  // "Pozastavit"
+                           uitest::Click(ui.PassingOnly);
                            return true;
                        },
                        [&] {
                            if (form->WaitsForChecks()) return false;
                            searchingWhenOn = form->Searching();
                            shownWhenOn = form->Solutions().Count();
-                           uitest::Click(form->Button5);  // "Pokračovat"
+                           uitest::Click(ui.Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {
                            const int shown = form->Solutions().Count();
                            for (int r = std::max(0, shown - 20); r < shown; ++r)
                                allPassed &= Cell(form.get(), r, kVerdict) == QStringLiteral("OK");
-                           countedAll &= form->Label39->text().toLongLong() >= shown ||
-                                         !form->Label39->text().front().isDigit();
+                           countedAll &= ui.Label39->text().toLongLong() >= shown ||
+                                         !ui.Label39->text().front().isDigit();
                            if (shown > 0 && form->FollowsSearch()) {
-                               QScrollBar* bar = form->ListView1->verticalScrollBar();
+                               QScrollBar* bar = ui.ListView1->verticalScrollBar();
                                followed &= bar->value() == bar->maximum();
                            }
                            return !form->Searching();
                        }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY(searchingWhenOn);
         QVERIFY(allPassed);
@@ -536,19 +536,19 @@ private slots:
         const int passing = form->Solutions().Count();
         QVERIFY(passing > shownWhenOn);  // rows joined while it was on
         QVERIFY(passing < kLongRows);
-        QCOMPARE(form->Label39->text(), QString::number(kLongRows));
+        QCOMPARE(ui.Label39->text(), QString::number(kLongRows));
         // "Vyhovuje 992 924 z 1 025 786", thousands apart by no-break spaces.
-        QTRY_VERIFY_WITH_TIMEOUT(form->Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")),
+        QTRY_VERIFY_WITH_TIMEOUT(ui.Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")),
                                  kLongWorkMs);
-        QString counted = form->Label39->toolTip().section(QLatin1Char(' '), 1, 1);
+        QString counted = ui.Label39->toolTip().section(QLatin1Char(' '), 1, 1);
         QVERIFY(counted.contains(QChar(0x00A0)));
         QCOMPARE(counted.remove(QChar(0x00A0)).toInt(), passing);
         for (int r = 0; r < passing; r += 997) QCOMPARE(Cell(form.get(), r, kVerdict), QStringLiteral("OK"));
 
         // Off and on again over the finished list: the same rows.
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(form->Solutions().Count(), passing);
     }
 };

@@ -44,7 +44,7 @@ class DesignerCopyTest : public QObject, DesignerFixture {
 
     QAction* MenuAction() const
     {
-        for (QAction* a : form->ListView1->findChildren<QAction*>())
+        for (QAction* a : ui.ListView1->findChildren<QAction*>())
             if (a->text() == QStringLiteral("Kopírovat")) return a;
         return nullptr;
     }
@@ -70,18 +70,18 @@ private slots:
     {
         QFETCH(bool, byMenu);
         QFETCH(int, row);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), 5);
-        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QCOMPARE(QApplication::focusWidget(), ui.ListView1);
         if (row >= 0) ClickRow(form.get(), row);
-        QCOMPARE(form->ListView1->selectionModel()->selectedRows().size(), row >= 0 ? 1 : 0);
+        QCOMPARE(ui.ListView1->selectionModel()->selectedRows().size(), row >= 0 ? 1 : 0);
 
         if (byMenu) {
             QAction* action = MenuAction();
             QVERIFY(action);
             action->trigger();
         } else {
-            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         }
 
         QString expected = kHeader;
@@ -92,13 +92,13 @@ private slots:
         QCOMPARE(Clipboard(), expected);
         // Copying chooses nothing.
         QVERIFY(!Global.SolutionChosen);
-        QCOMPARE(form->Label28->text(), QStringLiteral("z  ="));
+        QCOMPARE(ui.Label28->text(), QStringLiteral("z  ="));
     }
 
     void rightClickOffersCopy()
     {
-        uitest::Click(form->Button1);
-        QWidget* viewport = form->ListView1->viewport();
+        uitest::Click(ui.Button1);
+        QWidget* viewport = ui.ListView1->viewport();
         const QPoint at = RowCentre(form.get(), 2);
         QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &click);
@@ -114,30 +114,30 @@ private slots:
 
     void enterStillChoosesAfterCopy()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ClickRow(form.get(), 1);
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), kHeader + kDefaultRows[1]);
-        QTest::keyClick(form->ListView1, Qt::Key_Return);
+        QTest::keyClick(ui.ListView1, Qt::Key_Return);
         QVERIFY(Global.SolutionChosen);
-        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 28"));
+        QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 28"));
         QCOMPARE(Global.zS, 28);
     }
 
     void emptyListGivesTheHeader()
     {
-        form->ListView1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        ui.ListView1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), kHeader);
     }
 
     void twoSatellitesLeaveTheGapEmpty()
     {
-        uitest::TypeInto(form->Edit1, "2");
-        uitest::Click(form->Button1);
+        uitest::TypeInto(ui.Edit1, "2");
+        uitest::Click(ui.Button1);
         const int rows = form->Solutions().Count();
         QVERIFY(rows > 0);
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QStringList lines = Clipboard().split(QLatin1Char('\n'));
         QCOMPARE(lines.takeLast(), QString());  // the last line ends with "\n" too
         QCOMPARE(lines.size(), rows + 1);
@@ -150,10 +150,10 @@ private slots:
 
     void ctrlCInAFieldCopiesTheField()
     {
-        uitest::Click(form->Button1);
-        uitest::ClickWidget(form->Edit8);
-        form->Edit8->selectAll();
-        QTest::keyClick(form->Edit8, Qt::Key_C, Qt::ControlModifier);
+        uitest::Click(ui.Button1);
+        uitest::ClickWidget(ui.Edit8);
+        ui.Edit8->selectAll();
+        QTest::keyClick(ui.Edit8, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QStringLiteral("1.000"));
     }
 };

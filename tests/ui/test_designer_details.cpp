@@ -191,10 +191,10 @@ private slots:
         QPushButton* button = form->findChild<QPushButton*>(QStringLiteral("DetailsButton"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Podrobnosti…"));
-        QCOMPARE(button->parentWidget(), form->GroupBox1);
+        QCOMPARE(button->parentWidget(), ui.GroupBox1);
         // On the title line, clear of the value labels and whole.
-        QVERIFY(button->geometry().bottom() < form->Label49->geometry().top());
-        QVERIFY(button->geometry().right() < form->GroupBox1->width());
+        QVERIFY(button->geometry().bottom() < ui.Label49->geometry().top());
+        QVERIFY(button->geometry().right() < ui.GroupBox1->width());
         QVERIFY(button->width() >= button->sizeHint().width());
         QVERIFY(button->isEnabled());
         QVERIFY(button->isVisible());
@@ -202,10 +202,10 @@ private slots:
 
     void detailsOfTheChosenSet()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), 5);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QVERIFY(details);
         QVERIFY(details->isVisible());
@@ -218,34 +218,34 @@ private slots:
 
         // The window shows what it copies, every text whole, within the
         // designer's size.
-        QCOMPARE(details->HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
-        QCOMPARE(details->RatingLabel->text(), kRating272881.mid(0, 7).join(QLatin1Char('\n')));
+        QCOMPARE(Controls(details).HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(Controls(details).RatingLabel->text(), kRating272881.mid(0, 7).join(QLatin1Char('\n')));
         QCOMPARE(ShownRows(details), TableRows(details));
         // The set's page, then the rating's as a click on its tab shows it.
-        QTabBar* tabs = details->Pages->tabBar();
+        QTabBar* tabs = Controls(details).Pages->tabBar();
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Sada a kontroly"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Únosnost"));
-        QCOMPARE(details->Pages->currentIndex(), 0);
+        QCOMPARE(Controls(details).Pages->currentIndex(), 0);
         for (int page = 0; page < 2; ++page) {
             if (page == 1) QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-            QCOMPARE(details->Pages->currentIndex(), page);
-            for (QLabel* label : details->Pages->currentWidget()->findChildren<QLabel*>())
+            QCOMPARE(Controls(details).Pages->currentIndex(), page);
+            for (QLabel* label : Controls(details).Pages->currentWidget()->findChildren<QLabel*>())
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
-        QVERIFY(details->HeadingLabel->width() >= details->HeadingLabel->sizeHint().width());
-        QVERIFY(details->RatingLabel->isVisible());
-        QVERIFY(details->LoadButton->isVisible());
+        QVERIFY(Controls(details).HeadingLabel->width() >= Controls(details).HeadingLabel->sizeHint().width());
+        QVERIFY(Controls(details).RatingLabel->isVisible());
+        QVERIFY(Controls(details).LoadButton->isVisible());
         QVERIFY2(details->width() <= form->width(), qPrintable(QStringLiteral("%1 > %2").arg(details->width()).arg(form->width())));
         QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
 
     void copyPutsTheTableOnTheClipboard()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
-        uitest::Click(Details()->CopyButton);
+        uitest::Click(ui.DetailsButton);
+        uitest::Click(Controls(Details()).CopyButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), Details()->TableText());
         QCOMPARE(RatingLines(QGuiApplication::clipboard()->text()).mid(0, kRating272881.size()), kRating272881);
         // Copying chooses nothing and leaves the window open.
@@ -255,15 +255,15 @@ private slots:
 
     void followsANewChoiceAndTheLimits()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
 
         // (30, 30, 90): the standard set, without shifts.
         ChooseRow(30, 30, 90);
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(),
+        QCOMPARE(Controls(details).HeadingLabel->text(),
                  QStringLiteral("z1 = 30, zS = 30, z2 = 90, aw = 30.000 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°"));
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
@@ -281,9 +281,9 @@ private slots:
         QCOMPARE(ShownRows(details), TableRows(details));
 
         // "Vymazat" takes the choice away.
-        uitest::Click(form->Button4);
+        uitest::Click(ui.Button4);
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(), kNone);
+        QCOMPARE(Controls(details).HeadingLabel->text(), kNone);
     }
 
     // The tool and the ring's tip typed in "Meze kontrol" measure the chosen
@@ -292,14 +292,14 @@ private slots:
     // circles to 25.495 / 26.465 mm (0.38·mn: 25.597 / 26.574).  [H]
     void followsTheToolAndTheRingTip()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ChooseRow(27, 28, 81);
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QCOMPARE(details->RingTipDiameter(), 81.0);
         const auto typeLimits = [this](FieldTexts fields) {
-            form->LimitsAction->trigger();
-            TypeAndAccept(form->Limits, fields, form->Limits->OkButton);
+            ui.LimitsAction->trigger();
+            TypeAndAccept(ui.Limits, fields, Controls(ui.Limits).OkButton);
         };
         typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
         QStringList rows = TableRows(details);
@@ -320,11 +320,11 @@ private slots:
 
     void withoutAChoiceItSaysSo()
     {
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         DetailsDialog* details = Details();
         QVERIFY(details->isVisible());
-        QCOMPARE(details->HeadingLabel->text(), kNone);
-        QCOMPARE(details->RatingLabel->text(), QStringLiteral("Únosnost: není vybráno žádné řešení."));
+        QCOMPARE(Controls(details).HeadingLabel->text(), kNone);
+        QCOMPARE(Controls(details).RatingLabel->text(), QStringLiteral("Únosnost: není vybráno žádné řešení."));
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
@@ -338,35 +338,35 @@ private slots:
     {
         // The new button follows the designer's last control, and the
         // list's filter follows it.
-        form->Button3->setFocus();
+        ui.Button3->setFocus();
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->DetailsButton);
+        QCOMPARE(QApplication::focusWidget(), ui.DetailsButton);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->PassingOnly);
+        QCOMPARE(QApplication::focusWidget(), ui.PassingOnly);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit1);
 
         // Ctrl+D opens it from a field without touching the field.
-        uitest::ClickWidget(form->Edit8);
-        QTest::keyClick(form->Edit8, Qt::Key_End);
-        QTest::keyClick(form->Edit8, Qt::Key_Left);
-        QTest::keyClick(form->Edit8, Qt::Key_D, Qt::ControlModifier);
+        uitest::ClickWidget(ui.Edit8);
+        QTest::keyClick(ui.Edit8, Qt::Key_End);
+        QTest::keyClick(ui.Edit8, Qt::Key_Left);
+        QTest::keyClick(ui.Edit8, Qt::Key_D, Qt::ControlModifier);
         QVERIFY(Details()->isVisible());
-        QCOMPARE(form->Edit8->text(), QStringLiteral("1.000"));
+        QCOMPARE(ui.Edit8->text(), QStringLiteral("1.000"));
 
         // In the window, once the window system has activated it:
         // "Kopírovat", then "Zavřít".
         QVERIFY(uitest::ShowActive(Details()));
-        Details()->CopyButton->setFocus();
+        Controls(Details()).CopyButton->setFocus();
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), Details()->CloseButton);
-        uitest::Click(Details()->CloseButton);
+        QCOMPARE(QApplication::focusWidget(), Controls(Details()).CloseButton);
+        uitest::Click(Controls(Details()).CloseButton);
         QVERIFY(!Details()->isVisible());
     }
 
     void hidesWithTheDesigner()
     {
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         QVERIFY(Details()->isVisible());
         form->hide();
         QVERIFY(!Details()->isVisible());

@@ -65,7 +65,7 @@ QStringList EntryTexts(const QMenu* menu)
 // The list's context menu, as a right click on its rows opens it.
 QMenu* OpenListMenu(TForm2* form)
 {
-    QWidget* viewport = form->ListView1->viewport();
+    QWidget* viewport = ListOf(form)->viewport();
     const QPoint at = viewport->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &click);
@@ -102,7 +102,7 @@ void RefuseThenCancel(uitest::MessageBoxWatcher& boxes, QDialog* dialog, QLineEd
 // The default search run and (27, 28, 81) chosen with a double click.
 void SearchAndChoose(TForm2* form)
 {
-    uitest::Click(form->Button1);
+    uitest::Click(form->findChild<QPushButton*>(QStringLiteral("Button1")));
     QTRY_VERIFY(!form->Searching());
     const int row = FindRow(form, 27, 28, 81);
     QVERIFY(row >= 0);
@@ -152,18 +152,18 @@ private slots:
         for (const auto& [name, text] : labels)
             QCOMPARE(form->findChild<QLabel*>(QString::fromLatin1(name))->text(), text);
         const std::pair<QPushButton*, QString> buttons[] = {
-            {form->Button1, QStringLiteral("Search")}, {form->Button4, QStringLiteral("Clear")},
-            {form->Button5, QStringLiteral("Pause")},  {form->Button2, QStringLiteral("Back")},
-            {form->Button3, QStringLiteral("Exit")},   {form->DetailsButton, QStringLiteral("Details…")},
+            {ui.Button1, QStringLiteral("Search")}, {ui.Button4, QStringLiteral("Clear")},
+            {ui.Button5, QStringLiteral("Pause")},  {ui.Button2, QStringLiteral("Back")},
+            {ui.Button3, QStringLiteral("Exit")},   {ui.DetailsButton, QStringLiteral("Details…")},
         };
         for (const auto& [button, text] : buttons) QCOMPARE(button->text(), text);
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Chosen solution"));
-        QCOMPARE(form->DetailsButton->toolTip(), QStringLiteral("Details of the chosen solution (Ctrl+D)"));
-        QCOMPARE(form->PassingOnly->text(), QStringLiteral("Passing only"));
-        QCOMPARE(form->PassingOnly->toolTip(), QStringLiteral("Only the solutions that pass every check"));
+        QCOMPARE(ui.GroupBox1->title(), QStringLiteral("Chosen solution"));
+        QCOMPARE(ui.DetailsButton->toolTip(), QStringLiteral("Details of the chosen solution (Ctrl+D)"));
+        QCOMPARE(ui.PassingOnly->text(), QStringLiteral("Passing only"));
+        QCOMPARE(ui.PassingOnly->toolTip(), QStringLiteral("Only the solutions that pass every check"));
         QVERIFY2(
-            form->TargetLine->text().startsWith(QStringLiteral("Target ratio u = 4.000 · Ring gear 2 held · input 1")),
-            qPrintable(form->TargetLine->text()));
+            ui.TargetLine->text().startsWith(QStringLiteral("Target ratio u = 4.000 · Ring gear 2 held · input 1")),
+            qPrintable(ui.TargetLine->text()));
 
         // A caption wider in English than in Czech is condensed to the Czech
         // width, so that its symbol's subscript stays clear of it: "Module m"
@@ -181,9 +181,9 @@ private slots:
     void searchAndList()
     {
         OpenDesigner();
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY(!form->Searching());
-        QCOMPARE(form->Label39->text(), QStringLiteral("5"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("5"));
         QStringList headers;
         for (int c = 0; c < form->Solutions().columnCount(); ++c)
             headers << form->Solutions().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -201,7 +201,7 @@ private slots:
         QVERIFY2(tip.endsWith(QStringLiteral(" – start of the active profile of a planet meshing with the ring gear "
                                              "above its form circle, (gNf − gFf)/mn")),
                  qPrintable(tip));
-        QCOMPARE(form->Label39->toolTip(), QStringLiteral("3 of 5 pass"));
+        QCOMPARE(ui.Label39->toolTip(), QStringLiteral("3 of 5 pass"));
 
         // The list's menu.
         QMenu* menu = OpenListMenu(form.get());
@@ -210,10 +210,10 @@ private slots:
         menu->close();
 
         // Paused and resumed, the second button says so.
-        uitest::Click(form->Button5);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Resume"));
-        uitest::Click(form->Button5);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pause"));
+        uitest::Click(ui.Button5);
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Resume"));
+        uitest::Click(ui.Button5);
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pause"));
         QVERIFY(boxes->Take().empty());
     }
 
@@ -222,25 +222,25 @@ private slots:
     void limitsDialog()
     {
         OpenDesigner();
-        ChooseFromListMenu(form.get(), form->LimitsAction);
-        QTRY_VERIFY(form->Limits->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-        LimitsDialog* d = form->Limits;
+        ChooseFromListMenu(form.get(), ui.LimitsAction);
+        QTRY_VERIFY(ui.Limits->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(ui.Limits));
+        LimitsDialog* d = ui.Limits;
         QCOMPARE(d->windowTitle(), QStringLiteral("Limits of the checks"));
-        QCOMPARE(CaptionOf(d, d->Fields[0]), QStringLiteral("Contact ratio εα1S ≥"));
-        QCOMPARE(CaptionOf(d, d->Fields[2]), QStringLiteral("Tooth thickness at the tip sa/mn ≥"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[0]), QStringLiteral("Contact ratio εα1S ≥"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[2]), QStringLiteral("Tooth thickness at the tip sa/mn ≥"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("ToolHeading"))->text(),
                  QStringLiteral("Tool (basic rack profile) and the ring gear's tip:"));
         QVERIFY(d->findChild<QLabel*>(QStringLiteral("LimitsNote"))
                     ->text()
                     .startsWith(QStringLiteral("A solution passes when every value reaches its limit.\n")));
-        QCOMPARE(d->DefaultsButton->text(), QStringLiteral("Defaults"));
-        QCOMPARE(d->OkButton->text(), QStringLiteral("OK"));
-        QCOMPARE(d->CancelButton->text(), QStringLiteral("Cancel"));
+        QCOMPARE(Controls(d).DefaultsButton->text(), QStringLiteral("Defaults"));
+        QCOMPARE(Controls(d).OkButton->text(), QStringLiteral("OK"));
+        QCOMPARE(Controls(d).CancelButton->text(), QStringLiteral("Cancel"));
 
-        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("5"),
+        RefuseThenCancel(*boxes, d, Controls(d).Fields[0], QStringLiteral("5"),
                          QStringLiteral("The limit of the contact ratio εα1S must lie between 0 and 3"),
-                         QStringLiteral("1.1"), d->CancelButton);
+                         QStringLiteral("1.1"), Controls(d).CancelButton);
     }
 
     // "Load…": the materials, what is rated, and a face width refused.
@@ -256,21 +256,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(d->windowTitle(), QStringLiteral("Load"));
         // The calculator's start: mode 3, 80 kW at n1 = 13000 rpm, nU = 13000/4.
-        QCOMPARE(d->OperatingPoint->text(),
+        QCOMPARE(Controls(d).OperatingPoint->text(),
                  QStringLiteral("Rated at T1 = 58.76 N·m (torque of the sun gear 1), n1 − nU = 9750.0 rpm"));
-        QCOMPARE(CaptionOf(d, d->Materials[0]), QStringLiteral("Material of gear 1"));
-        QCOMPARE(CaptionOf(d, d->Materials[2]), QStringLiteral("Material of ring gear 2"));
-        QCOMPARE(d->Materials[0]->currentText(),
+        QCOMPARE(CaptionOf(d, Controls(d).Materials[0]), QStringLiteral("Material of gear 1"));
+        QCOMPARE(CaptionOf(d, Controls(d).Materials[2]), QStringLiteral("Material of ring gear 2"));
+        QCOMPARE(Controls(d).Materials[0]->currentText(),
                  QStringLiteral("16MnCr5 case-carburized and hardened (σHlim 1500, σFlim 500 N/mm²)"));
-        QCOMPARE(d->Materials[0]->itemText(2), QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
-        QCOMPARE(CaptionOf(d, d->Fields[0]), QStringLiteral("Face width b [mm]"));
-        QCOMPARE(d->WidthInMillimetres->text(), QStringLiteral("applies"));
+        QCOMPARE(Controls(d).Materials[0]->itemText(2), QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
+        QCOMPARE(CaptionOf(d, Controls(d).Fields[0]), QStringLiteral("Face width b [mm]"));
+        QCOMPARE(Controls(d).WidthInMillimetres->text(), QStringLiteral("applies"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("LoadNote"))->text(),
                  QStringLiteral("The face width is common to all three gears. The load holds until the program ends."));
 
-        RefuseThenCancel(*boxes, d, d->Fields[0], QStringLiteral("0"),
+        RefuseThenCancel(*boxes, d, Controls(d).Fields[0], QStringLiteral("0"),
                          QStringLiteral("The face width must be greater than zero and at most 10000 mm"),
-                         QStringLiteral("20"), d->CancelButton);
+                         QStringLiteral("20"), Controls(d).CancelButton);
     }
 
     // "Details…" of (27, 28, 81): the tables' titles, captions and verdicts
@@ -279,7 +279,7 @@ private slots:
     {
         OpenDesigner();
         SearchAndChoose(form.get());
-        uitest::Click(form->DetailsButton);
+        uitest::Click(ui.DetailsButton);
         auto* d = form->findChild<DetailsDialog*>(QStringLiteral("DetailsDialog"));
         QVERIFY(d);
         QTRY_VERIFY(d->isVisible());
@@ -312,19 +312,19 @@ private slots:
         for (const DetailsTable& t : d->RatingTables()) ratingTitles << t.title;
         QCOMPARE(ratingTitles,
                  (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
-        QVERIFY2(d->RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
+        QVERIFY2(Controls(d).RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
                                                                   "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h\n")),
-                 qPrintable(d->RatingLabel->text()));
-        QCOMPARE(d->Pages->tabText(0), QStringLiteral("Set and checks"));
-        QCOMPARE(d->Pages->tabText(1), QStringLiteral("Load capacity"));
-        QCOMPARE(d->LoadButton->text(), QStringLiteral("Load…"));
-        QCOMPARE(d->CopyButton->text(), QStringLiteral("Copy"));
-        QCOMPARE(d->CloseButton->text(), QStringLiteral("Close"));
-        uitest::Click(d->CloseButton);
+                 qPrintable(Controls(d).RatingLabel->text()));
+        QCOMPARE(Controls(d).Pages->tabText(0), QStringLiteral("Set and checks"));
+        QCOMPARE(Controls(d).Pages->tabText(1), QStringLiteral("Load capacity"));
+        QCOMPARE(Controls(d).LoadButton->text(), QStringLiteral("Load…"));
+        QCOMPARE(Controls(d).CopyButton->text(), QStringLiteral("Copy"));
+        QCOMPARE(Controls(d).CloseButton->text(), QStringLiteral("Close"));
+        uitest::Click(Controls(d).CloseButton);
         QVERIFY(!d->isVisible());
 
         // With no set chosen the heading says how to choose one.
-        uitest::Click(form->Button4);
+        uitest::Click(ui.Button4);
         QTRY_COMPARE(d->Heading(),
                      QStringLiteral("No solution is chosen: choose a row of the list with a double click or the "
                                     "Enter key."));
@@ -417,7 +417,7 @@ private slots:
         {
             Session s(dir->filePath(QStringLiteral("settings.ini")));
             QVERIFY(uitest::ShowActive(s.designer.get()));
-            QCOMPARE(s.designer->Button1->text(), QStringLiteral("Výpočet"));
+            QCOMPARE(DesignerControls(s.designer.get()).Button1->text(), QStringLiteral("Výpočet"));
             QCOMPARE(s.designer->Solutions().headerData(6, Qt::Horizontal, Qt::DisplayRole).toString(),
                      QStringLiteral(" mezera"));
 

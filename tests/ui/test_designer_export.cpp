@@ -86,10 +86,10 @@ class DesignerExportTest : public QObject, DesignerFixture {
     void LongList()
     {
         EnterLongParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        QTRY_VERIFY_WITH_TIMEOUT(!form->Label39->toolTip().isEmpty(), kLongWorkMs);
-        form->ListView1->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.Label39->toolTip().isEmpty(), kLongWorkMs);
+        ui.ListView1->setFocus(Qt::OtherFocusReason);
     }
     // The rows of a copy or a file, split into their cells; a cell in
     // quotes (a "kontrola" cell holding the separator) is one cell.
@@ -135,19 +135,19 @@ private slots:
     // and by the menu.
     void copyAllInTheListsOrder()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ClickHeader(form.get(), kX2);
         ClickHeader(form.get(), kX2);  // x2 descending: 0, 0, −1.127, −2.469, −3.988
         ClickRow(form.get(), 2);
         const QString all = QString::fromUtf8(kHeader) + kDefaultRows[0] + kDefaultRows[4] + kDefaultRows[1] +
                             kDefaultRows[2] + kDefaultRows[3];
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Clipboard(), all);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        form->CopyAllAction->trigger();
+        ui.CopyAllAction->trigger();
         QCOMPARE(Clipboard(), all);
         // Ctrl+C copies the selected row alone.
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QString::fromUtf8(kHeader) + kDefaultRows[1]);
         QVERIFY(!Global.SolutionChosen);
     }
@@ -181,22 +181,22 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QByteArray, content);
         QLocale::setDefault(locale);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         SaveTo(InFolder(QStringLiteral("řešení.csv")));
-        QTest::keyClick(form->ListView1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Read(InFolder(QStringLiteral("řešení.csv"))), content);
 
         // From a field, to a file that exists: it is replaced.
-        uitest::ClickWidget(form->Edit8);
-        QTest::keyClick(form->Edit8, Qt::Key_S, Qt::ControlModifier);
+        uitest::ClickWidget(ui.Edit8);
+        QTest::keyClick(ui.Edit8, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Read(InFolder(QStringLiteral("řešení.csv"))), content);
         SaveTo(InFolder(QStringLiteral("b.csv")));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QCOMPARE(Read(InFolder(QStringLiteral("b.csv"))), content);
         QCOMPARE(Files(folder->path()), (QStringList{"b.csv", "řešení.csv"}));
         // No name, no file.
         SaveTo(QString());
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QCOMPARE(Files(folder->path()), (QStringList{"b.csv", "řešení.csv"}));
     }
 
@@ -204,7 +204,7 @@ private slots:
     // suffix gets ".csv".
     void saveThroughTheFileDialog()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         uitest::MessageBoxWatcher watcher;
         bool asked = false;
         watcher.SetDialogHandler([&](QWidget* dialog) {
@@ -215,7 +215,7 @@ private slots:
             files->selectFile(InFolder(QStringLiteral("seznam")));
             static_cast<QDialog*>(files)->accept();  // as the dialog's "Save" does
         });
-        QTest::keyClick(form->ListView1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(asked);
         QVERIFY(watcher.Unexpected().isEmpty());
         QVERIFY(Read(InFolder(QStringLiteral("seznam.csv")))
@@ -238,16 +238,16 @@ private slots:
         QFETCH(QChar, separator);
         QLocale::setDefault(locale);
         EnterWideParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         const int rows = form->Solutions().Count();
         QCOMPARE(rows, static_cast<int>(kWideKnown.records));
         ClickHeader(form.get(), kAw);
         // The rows' checks first (a bulk run), then the copy on its worker.
-        form->CopyAllAction->trigger();
+        ui.CopyAllAction->trigger();
         QVERIFY(form->WaitsForChecks() || form->Exporting());
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         SaveTo(InFolder(QStringLiteral("wide.csv")));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
 
         const QList<QStringList> copied = Cells(Clipboard(), QLatin1Char('\t'));
@@ -294,33 +294,33 @@ private slots:
         QFETCH(bool, byMenu);
         LongList();
         SaveTo(InFolder(QStringLiteral("long.csv")));
-        (save ? form->SaveAction : form->CopyAllAction)->trigger();
+        (save ? ui.SaveAction : ui.CopyAllAction)->trigger();
         QVERIFY(form->Exporting());
         QTRY_VERIFY(bar->value() > 0);
         QVERIFY(bar->value() < bar->maximum());
         QCOMPARE(barLabel->text(), save ? QStringLiteral("Ukládání") : QStringLiteral("Kopírování"));
-        QVERIFY(form->CancelExportAction->isVisible());
-        QCOMPARE(form->CancelExportAction->text(),
+        QVERIFY(ui.CancelExportAction->isVisible());
+        QCOMPARE(ui.CancelExportAction->text(),
                  save ? QStringLiteral("Zrušit ukládání") : QStringLiteral("Zrušit kopírování"));
-        QVERIFY(!form->CopyAllAction->isEnabled());
-        QVERIFY(!form->SaveAction->isEnabled());
+        QVERIFY(!ui.CopyAllAction->isEnabled());
+        QVERIFY(!ui.SaveAction->isEnabled());
         // The rows are written with their figures: neither the limits nor
         // the load change meanwhile, from the menu or from the details.
         QAction* load = form->findChild<QAction*>(QStringLiteral("LoadAction"));
-        QVERIFY(!form->LimitsAction->isEnabled());
+        QVERIFY(!ui.LimitsAction->isEnabled());
         QVERIFY(!load->isEnabled());
-        form->Details->LoadButton->click();
+        Controls(ui.Details).LoadButton->click();
         QCoreApplication::sendPostedEvents();
-        QVERIFY(!form->Load->isVisible());
+        QVERIFY(!ui.Load->isVisible());
         if (byMenu)
-            form->CancelExportAction->trigger();
+            ui.CancelExportAction->trigger();
         else
-            QTest::keyClick(form->ListView1, Qt::Key_Escape);
+            QTest::keyClick(ui.ListView1, Qt::Key_Escape);
         QVERIFY(!form->Exporting());
         QCOMPARE(bar->value(), 0);
         QCOMPARE(barLabel->text(), QString());
-        QVERIFY(!form->CancelExportAction->isVisible());
-        QVERIFY(form->SaveAction->isEnabled());
+        QVERIFY(!ui.CancelExportAction->isVisible());
+        QVERIFY(ui.SaveAction->isEnabled());
         QVERIFY(load->isEnabled());
         QVERIFY(form->isVisible());
         QCOMPARE(Clipboard(), QStringLiteral("before"));
@@ -332,7 +332,7 @@ private slots:
     void longCopyArrives()
     {
         LongList();
-        QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(form->Exporting());
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         const QString text = Clipboard();
@@ -356,9 +356,9 @@ private slots:
         QFETCH(QString, button);
         LongList();
         // The next search short: z1 and zS 12 only.
-        for (QLineEdit* field : {form->Edit2, form->Edit3, form->Edit4, form->Edit5}) uitest::TypeInto(field, "12");
+        for (QLineEdit* field : {ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5}) uitest::TypeInto(field, "12");
         SaveTo(InFolder(QStringLiteral("long.csv")));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QVERIFY(form->Exporting());
         uitest::Click(form->findChild<QPushButton*>(button));
         QVERIFY(!form->Exporting());
@@ -406,7 +406,7 @@ private slots:
         QFile::setPermissions(InFolder(QStringLiteral("read-only")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const QStringList before = Files(folder->path());
         if (longList) EnterWideParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
 
         // A full disk as the process's limit on a file's size: a write past
         // it fails as on a full disk.  SIGXFSZ stays as the program has it
@@ -420,7 +420,7 @@ private slots:
         }
         uitest::MessageBoxWatcher boxes;
         SaveTo(InFolder(name));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         setrlimit(RLIMIT_FSIZE, &unlimited);
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(Files(InFolder(QStringLiteral("read-only"))), QStringList());
         // The list is untouched, and the next save works.
         SaveTo(InFolder(QStringLiteral("ok.csv")));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QVERIFY(Read(InFolder(QStringLiteral("ok.csv"))).startsWith("z1;zs;z2"));
     }

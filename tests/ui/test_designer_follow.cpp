@@ -20,11 +20,11 @@ using namespace designertest;
 namespace {
 
 // The point a third of the way down the list's window, on a row.
-QPoint InTheList(TForm2* form) { return QPoint(40, form->ListView1->viewport()->height() / 3); }
+QPoint InTheList(TForm2* form) { return QPoint(40, ListOf(form)->viewport()->height() / 3); }
 
 std::optional<SolutionRecord> RecordAt(TForm2* form, const QPoint& at)
 {
-    return form->Solutions().Record(form->ListView1->rowAt(at.y()));
+    return form->Solutions().Record(ListOf(form)->rowAt(at.y()));
 }
 
 bool Same(const std::optional<SolutionRecord>& a, const std::optional<SolutionRecord>& b)
@@ -34,7 +34,7 @@ bool Same(const std::optional<SolutionRecord>& a, const std::optional<SolutionRe
 
 bool AtBottom(TForm2* form)
 {
-    const QScrollBar* bar = form->ListView1->verticalScrollBar();
+    const QScrollBar* bar = ListOf(form)->verticalScrollBar();
     return bar->maximum() > 0 && bar->value() == bar->maximum();
 }
 
@@ -43,7 +43,7 @@ bool AtBottom(TForm2* form)
 class DesignerFollowTest : public QObject, DesignerFixture {
     Q_OBJECT
 
-    QScrollBar* Bar() const { return form->ListView1->verticalScrollBar(); }
+    QScrollBar* Bar() const { return ui.ListView1->verticalScrollBar(); }
 
 private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
@@ -79,11 +79,11 @@ private slots:
                  if (followed < 3) return false;
                  const QPoint at = InTheList(form.get());
                  if (byWheel) {
-                     QWheelEvent up(at, form->ListView1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                     QWheelEvent up(at, ui.ListView1->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120),
                                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                     QApplication::sendEvent(form->ListView1->viewport(), &up);
+                     QApplication::sendEvent(ui.ListView1->viewport(), &up);
                  } else {
-                     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                     QTest::mouseClick(ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                  }
                  valueAtHold = Bar()->value();
                  underAtHold = RecordAt(form.get(), at);
@@ -99,7 +99,7 @@ private slots:
                  return heldLooks == 3;
              }},
             1);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.StepsDone() >= 1);
         QVERIFY(followed >= 3);
         QVERIFY(heldLooks > 0);
@@ -118,7 +118,7 @@ private slots:
                          return followedAgain == 2;
                      }},
                      1);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(followedAgain, 2);
         QVERIFY(AtBottom(form.get()));
     }
@@ -140,7 +140,7 @@ private slots:
         QFETCH(bool, sorted);
         std::optional<SolutionRecord> underAtPress, underAtDoubleClick;
         int rowsAtPress = 0;
-        QWidget* viewport = form->ListView1->viewport();
+        QWidget* viewport = ui.ListView1->viewport();
         // The first click while the search stands paused, from the script: the
         // search surely goes on after it, whatever the machine's pace.
         Script script({[&] {
@@ -151,7 +151,7 @@ private slots:
                            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
                            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
                            rowsAtPress = form->Solutions().Count();
-                           uitest::Click(form->Button5);  // "Pokračovat"
+                           uitest::Click(ui.Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {
@@ -165,7 +165,7 @@ private slots:
                            return true;
                        }},
                       1);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(form->Solutions().Count() > rowsAtPress);  // rows came between the clicks
         QVERIFY(underAtDoubleClick);
@@ -173,8 +173,8 @@ private slots:
         QCOMPARE(Global.z1, underAtDoubleClick->z1);
         QCOMPARE(Global.zS, underAtDoubleClick->zS);
         QCOMPARE(Global.z2, underAtDoubleClick->z2);
-        QCOMPARE(form->Label34->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->x1, 0, 'f', 3));
-        QCOMPARE(form->Label36->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->xS, 0, 'f', 3));
+        QCOMPARE(ui.Label34->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->x1, 0, 'f', 3));
+        QCOMPARE(ui.Label36->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->xS, 0, 'f', 3));
         QVERIFY(Same(underAtDoubleClick, underAtPress));
     }
 };

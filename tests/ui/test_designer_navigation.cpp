@@ -24,6 +24,7 @@ class DesignerNavigationTest : public QObject {
 
     std::unique_ptr<TForm1> calc;
     TForm2* designer = nullptr;  // a child of the calculator, as at start-up
+    DesignerControls ui;         // designer's
 
     // Opens the designer with "Počty zubů" and runs the steps in it; true
     // when they all ran and the designer has closed again.
@@ -47,17 +48,17 @@ class DesignerNavigationTest : public QObject {
     Script::Step ChooseOtherRatio()
     {
         return [this] {
-            uitest::TypeInto(designer->Edit7, "1");
-            uitest::Click(designer->Button1);
+            uitest::TypeInto(ui.Edit7, "1");
+            uitest::Click(ui.Button1);
             const int row = FindRow(designer, 28, 28, 83);
             if (row >= 0) DoubleClickRow(designer, row);
             return true;
         };
     }
-    Script::Step Click(QPushButton* const TForm2::*button)
+    Script::Step Click(QPushButton* const DesignerControls::*button)
     {
         return [this, button] {
-            uitest::Click(designer->*button);
+            uitest::Click(ui.*button);
             return true;
         };
     }
@@ -70,6 +71,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         calc = std::make_unique<TForm1>();
         designer = new TForm2(calc.get());
+        ui = DesignerControls(designer);
         calc->SetDesignerOpener([this] { designer->exec(); });
         QVERIFY(uitest::ShowActive(calc.get()));
     }
@@ -88,7 +90,7 @@ private slots:
         QVERIFY(InDesigner({[&] {
             modal = designer->isModal() && QApplication::activeModalWidget() == designer;
             at = designer->pos();
-            uitest::Click(designer->Button2);
+            uitest::Click(ui.Button2);
             return true;
         }}));
         QVERIFY(modal);
@@ -102,10 +104,10 @@ private slots:
     {
         QString shown;
         QVERIFY(InDesigner({ChooseOtherRatio(), [&] {
-                                shown = designer->Label49->text();
+                                shown = ui.Label49->text();
                                 return true;
                             },
-                            Click(&TForm2::Button2)}));
+                            Click(&DesignerControls::Button2)}));
         QCOMPARE(shown, QStringLiteral("u  = 3.964"));
         QCOMPARE(Global.u, 111.0 / 28);
         QCOMPARE(Global.uTarget, 111.0 / 28);
@@ -122,7 +124,7 @@ private slots:
         bool chosenOnOpening = true, sketch = false;
         QVERIFY(InDesigner({[&] {
             rows = designer->Solutions().Count();
-            z1 = designer->Label28->text();
+            z1 = ui.Label28->text();
             chosenOnOpening = Global.SolutionChosen;
             sketch = Global.SketchValid;
             designer->close();
@@ -150,7 +152,7 @@ private slots:
 
     void newRatioClearsTheDesigner()
     {
-        QVERIFY(InDesigner({ChooseOtherRatio(), Click(&TForm2::Button2)}));
+        QVERIFY(InDesigner({ChooseOtherRatio(), Click(&DesignerControls::Button2)}));
         uitest::TypeInto(calc->Edit10, "4.5");
         QVERIFY(Global.ResultsStale);
 
@@ -159,13 +161,13 @@ private slots:
         bool sketch = true;
         QVERIFY(InDesigner({[&] {
                                 rows = designer->Solutions().Count();
-                                z1 = designer->Label28->text();
-                                u = designer->Label49->text();
-                                count = designer->Label39->text();
+                                z1 = ui.Label28->text();
+                                u = ui.Label49->text();
+                                count = ui.Label39->text();
                                 sketch = Global.SketchValid;
                                 return true;
                             },
-                            Click(&TForm2::Button2)}));
+                            Click(&DesignerControls::Button2)}));
         QCOMPARE(rows, 0);
         QCOMPARE(z1, QStringLiteral("z  = "));
         QCOMPARE(u, QStringLiteral("u  = "));
@@ -179,7 +181,7 @@ private slots:
 
     void changedModeKeepsTheList()
     {
-        QVERIFY(InDesigner({Click(&TForm2::Button1), Click(&TForm2::Button2)}));
+        QVERIFY(InDesigner({Click(&DesignerControls::Button1), Click(&DesignerControls::Button2)}));
         uitest::Click(calc->RadioGroup1->Item(2));  // carrier blocked: u = z2/z1
         QCOMPARE(Global.ModeCode, 5);
         QVERIFY(!Global.ResultsStale);
@@ -188,10 +190,10 @@ private slots:
         QVERIFY(InDesigner({[&] {
                                 rows = designer->Solutions().Count();
                                 DoubleClickRow(designer, 1);  // (27, 28, 81)
-                                u = designer->Label49->text();
+                                u = ui.Label49->text();
                                 return true;
                             },
-                            Click(&TForm2::Button2)}));
+                            Click(&DesignerControls::Button2)}));
         QCOMPARE(rows, 5);
         QCOMPARE(u, QStringLiteral("u  = 3.000"));
         QCOMPARE(Global.u, 3.0);
@@ -206,12 +208,12 @@ private slots:
         QCOMPARE(Global.u, 4.1);
         int rows = 0;
         QVERIFY(InDesigner({[&] {
-                                uitest::TypeInto(designer->Edit7, "5");
-                                uitest::Click(designer->Button1);
+                                uitest::TypeInto(ui.Edit7, "5");
+                                uitest::Click(ui.Button1);
                                 rows = designer->Solutions().Count();
                                 return true;
                             },
-                            Click(&TForm2::Button2)}));
+                            Click(&DesignerControls::Button2)}));
         QVERIFY(rows > 0);
         QCOMPARE(Global.z1, 30);
         QCOMPARE(Global.zS, 30);
@@ -248,17 +250,17 @@ private slots:
                 if (closeBox)
                     designer->close();
                 else
-                    uitest::Click(designer->Button2);
+                    uitest::Click(ui.Button2);
                 openAfterRequest = designer->isVisible();
                 searchingAfterRequest = designer->Searching();
                 uTargetAtRequest = Global.uTarget;
                 if (thenSearch) {
-                    uitest::TypeInto(designer->Edit2, "60");
-                    uitest::Click(designer->Button1);
+                    uitest::TypeInto(ui.Edit2, "60");
+                    uitest::Click(ui.Button1);
                 }
                 return true;
             }});
-            uitest::Click(designer->Button1);
+            uitest::Click(ui.Button1);
             rows = designer->Solutions().Count();
             firstZ1 = rows > 0 ? designer->Solutions().Record(0)->z1 : 0;
             candidates = designer->CandidatesTried();
@@ -295,12 +297,12 @@ private slots:
                 EnterLongParameters(designer);
                 Script during({[&] {
                     if (!designer->Searching()) return false;
-                    uitest::Click(designer->Button3);
+                    uitest::Click(ui.Button3);
                     openAfterEnd = designer->isVisible();
                     searchingAfterEnd = designer->Searching();
                     return true;
                 }});
-                uitest::Click(designer->Button1);
+                uitest::Click(ui.Button1);
                 return true;
             },
         });

@@ -33,6 +33,7 @@ class DesignerProgressTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm2> form;
+    DesignerControls ui;  // form's
     QProgressBar* bar{};
     QLabel* time{};
 
@@ -45,6 +46,7 @@ private slots:
         ResetGlobal();
         QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm2>();
+        ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
         bar = form->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
         time = form->findChild<QLabel*>(QStringLiteral("ProgressLabel"));
@@ -89,7 +91,7 @@ private slots:
                 if (time->text() == QStringLiteral("0:00")) return false;
                 running = bar->value();
                 timeRunning = time->text();
-                uitest::Click(form->Button5);
+                uitest::Click(ui.Button5);
                 return true;
             },
             [&] {
@@ -102,7 +104,7 @@ private slots:
                 // Still paused, some pumps later: neither moved.
                 afterPause = bar->value();
                 timeAfterPause = time->text();
-                uitest::Click(form->Button5);
+                uitest::Click(ui.Button5);
                 return true;
             },
             [&] {
@@ -110,7 +112,7 @@ private slots:
                 return false;
             },
         });
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(script.StepsDone(), std::size_t{4});
         QVERIFY(ticks > 3);
         QCOMPARE(falls, 0);
@@ -131,10 +133,10 @@ private slots:
         Script script({[&] {
             if (bar->value() <= 0) return false;
             moving = true;
-            uitest::Click(form->Button4);
+            uitest::Click(ui.Button4);
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(moving);
         QVERIFY(!form->Searching());
@@ -154,8 +156,8 @@ private slots:
         QStringList lines;
         Script script({[&] {
                            if (!PausedWithRows(form.get(), 1)) return false;
-                           form->ListView1->setFocus(Qt::OtherFocusReason);
-                           QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+                           ui.ListView1->setFocus(Qt::OtherFocusReason);
+                           QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
                            rowsAtCopy = form->Solutions().Count();
                            lastRow = RowTexts(form.get(), rowsAtCopy - 1);
                            return true;
@@ -164,17 +166,17 @@ private slots:
                            // The rows' checks first, then the copy.
                            if (form->WaitsForChecks() || form->Exporting()) return false;
                            lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-                           uitest::Click(form->Button5);  // "Pokračovat"
+                           uitest::Click(ui.Button5);  // "Pokračovat"
                            return true;
                        }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY(script.Done());
         QVERIFY(rowsAtCopy > 0);
         QCOMPARE(lines.size(), rowsAtCopy + 2);  // header, rows, and the empty text after the last "\n"
         QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
         QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), lastRow);
         QVERIFY(form->Solutions().Count() > rowsAtCopy);
-        QCOMPARE(form->Label39->text(), QString::number(form->Solutions().Count()));
+        QCOMPARE(ui.Label39->text(), QString::number(form->Solutions().Count()));
     }
 };
 

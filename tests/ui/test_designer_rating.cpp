@@ -71,7 +71,7 @@ class DesignerRatingTest : public QObject, DesignerFixture {
     void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     QAction* LoadAction() const { return form->findChild<QAction*>(QStringLiteral("LoadAction")); }
     // The load dialog once open and active: the fields typed, then OK.
-    void TypeLoad(FieldTexts fields) { TypeAndAccept(form->Load, fields, form->Load->OkButton); }
+    void TypeLoad(FieldTexts fields) { TypeAndAccept(ui.Load, fields, Controls(ui.Load).OkButton); }
     void LoadFromTheMenu(FieldTexts fields)
     {
         ChooseFromTheMenu(LoadAction());
@@ -79,7 +79,7 @@ class DesignerRatingTest : public QObject, DesignerFixture {
     }
     void DefaultSearch()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
     }
 
@@ -90,10 +90,10 @@ private slots:
 
     void ratedWithTheCalculatorsLoad()
     {
-        QVERIFY(form->TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 58.76 N·m")));
-        QCOMPARE(form->TargetLine->toolTip(),
+        QVERIFY(ui.TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 58.76 N·m")));
+        QCOMPARE(ui.TargetLine->toolTip(),
                  QStringLiteral("Hodnotí se T1 = 58.76 N·m (moment centrálního kola 1), n1 − nU = 9750.0 ot/min"));
-        const QAbstractItemModel* model = form->ListView1->model();
+        const QAbstractItemModel* model = ui.ListView1->model();
         QCOMPARE(model->headerData(kSH, Qt::Horizontal).toString(), QStringLiteral("SH"));
         QCOMPARE(model->headerData(kSF, Qt::Horizontal).toString(), QStringLiteral("SF"));
         QCOMPARE(model->headerData(kLeastWidth, Qt::Horizontal).toString(), QStringLiteral("b min"));
@@ -104,7 +104,7 @@ private slots:
         // The sets that pass every check pass the rating too: drawn as before.
         QVERIFY(!model->data(model->index(1, kSH), Qt::ForegroundRole).isValid());
         QVERIFY(!model->data(model->index(1, 0), Qt::ToolTipRole).isValid());
-        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 5"));
+        QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 5"));
     }
 
     // Minimum safeties above the sets' from the list's menu: "kontrola"
@@ -114,25 +114,25 @@ private slots:
     void safetiesBelowTheirMinimaMarkTheRows()
     {
         DefaultSearch();
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{27, 28, 81}, {27, 29, 81}, {27, 30, 81}}));
         const std::int64_t tried = form->CandidatesTried();
 
         // SH below 1.1: 27/27, 27/28, 27/29; SF below 2.6: 27/29, 27/30.
         LoadFromTheMenu({{"SHminField", "1.1"}, {"SFminField", "2.6"}});
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Label39->text(), QStringLiteral("5"));
-        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 0 z 5"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("5"));
+        QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 0 z 5"));
         QCOMPARE(form->CandidatesTried(), tried);
 
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // b min: 20·(1.1/SH)² where SH decides, 20·2.6/SF where SF does.
         const QStringList marked[] = {{"tvar S2, SH", "1,08", "2,85", "20,8"}, {"SH", "1,09", "2,87", "20,5"},
                                       {"SH, SF", "1,09", "2,58", "20,2"},      {"SF", "1,1", "2,13", "24,5"},
                                       {"tvar S2", "1,21", "3,27", "16,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), marked[r]);
-        const QAbstractItemModel* model = form->ListView1->model();
+        const QAbstractItemModel* model = ui.ListView1->model();
         const QColor muted = QGuiApplication::palette().color(QPalette::Active, QPalette::PlaceholderText);
         for (int r = 0; r < 5; ++r)
             QCOMPARE(model->data(model->index(r, kSF), Qt::ForegroundRole).value<QColor>(), muted);
@@ -151,13 +151,13 @@ private slots:
                                      {"tvar S2", "1,48", "4,91", "16,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), wider[r]);
         QVERIFY(!model->data(model->index(1, kSH), Qt::ForegroundRole).isValid());
-        uitest::Click(form->PassingOnly);
+        uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{27, 28, 81}, {27, 29, 81}, {27, 30, 81}}));
         QCOMPARE(form->CandidatesTried(), tried);
 
         // Kept for the run: the next search is rated with them.
-        uitest::Click(form->PassingOnly);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.PassingOnly);
+        uitest::Click(ui.Button1);
         QCOMPARE(RatedCells(form.get(), 1), wider[1]);
     }
 
@@ -194,7 +194,7 @@ private slots:
         form->hide();
         Global.T1 *= 2;
         QVERIFY(uitest::ShowActive(form.get()));
-        QVERIFY(form->TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 117.53 N·m")));
+        QVERIFY(ui.TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 117.53 N·m")));
         QCOMPARE(form->CandidatesTried(), tried);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // SH 1.08623/√2, SF 2.87118/2, b min 2·16.951; 27/30/81's SF 1.063.
@@ -209,20 +209,20 @@ private slots:
         DefaultSearch();
         DoubleClickRow(form.get(), 1);
         QCOMPARE(Global.zS, 28);
-        uitest::Click(form->DetailsButton);
-        DetailsDialog* details = form->Details;
+        uitest::Click(ui.DetailsButton);
+        DetailsDialog* details = ui.Details;
         QVERIFY(uitest::ShowActive(details));
-        QTabBar* tabs = details->Pages->tabBar();
+        QTabBar* tabs = Controls(details).Pages->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("SH = 1.086 (min. 1.00) vyhovuje")));
-        uitest::Click(details->LoadButton);
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("SH = 1.086 (min. 1.00) vyhovuje")));
+        uitest::Click(Controls(details).LoadButton);
         TypeLoad({{"FaceWidthField", "30"}, {"SHminField", "1.5"}});
         QVERIFY(details->isVisible());
         // 1.08623·√1.5 = 1.33035 below 1.5; b min 30·(1.5/1.33035)² = 38.14.
-        QVERIFY2(details->RatingLabel->text().contains(QStringLiteral("b = 30.00 mm")),
-                 qPrintable(details->RatingLabel->text()));
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("SH = 1.330 (min. 1.50) nevyhovuje")));
-        QVERIFY(details->RatingLabel->text().contains(QStringLiteral("b min = 38.14 mm")));
+        QVERIFY2(Controls(details).RatingLabel->text().contains(QStringLiteral("b = 30.00 mm")),
+                 qPrintable(Controls(details).RatingLabel->text()));
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("SH = 1.330 (min. 1.50) nevyhovuje")));
+        QVERIFY(Controls(details).RatingLabel->text().contains(QStringLiteral("b min = 38.14 mm")));
         QCOMPARE(RatedCells(form.get(), 1), (QStringList{"SH", "1,33", "4,31", "38,1"}));
     }
 
@@ -246,20 +246,20 @@ private slots:
         Global.ModeCode = mode;
         Global.T1 = T1;
         QVERIFY(uitest::ShowActive(form.get()));
-        QVERIFY(!form->TargetLine->text().contains(QStringLiteral("hodnotí se")));
-        QCOMPARE(form->TargetLine->toolTip(), why);
-        uitest::Click(form->DetailsButton);
-        QCOMPARE(form->Details->RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
+        QVERIFY(!ui.TargetLine->text().contains(QStringLiteral("hodnotí se")));
+        QCOMPARE(ui.TargetLine->toolTip(), why);
+        uitest::Click(ui.DetailsButton);
+        QCOMPARE(Controls(ui.Details).RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
         if (mode != 3) return;
 
         // The default search: only the checks mark its rows.
         DefaultSearch();
         for (int r = 0; r < 5; ++r)
             QCOMPARE(RatedCells(form.get(), r), (QStringList{kRatedCells[r][0], "–", "–", "–"}));
-        QTRY_COMPARE(form->Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 5"));
+        QTRY_COMPARE(ui.Label39->toolTip(), QStringLiteral("Vyhovuje 3 z 5"));
         DoubleClickRow(form.get(), 1);
-        QCOMPARE(form->Details->RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
-        QVERIFY(!form->Details->TableText().contains(QStringLiteral("Únosnost")));
+        QCOMPARE(Controls(ui.Details).RatingLabel->text(), QStringLiteral("Únosnost se nehodnotí: ") + why);
+        QVERIFY(!ui.Details->TableText().contains(QStringLiteral("Únosnost")));
     }
 };
 

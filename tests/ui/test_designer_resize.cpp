@@ -75,19 +75,19 @@ private slots:
         QFETCH(QPoint, back);
         form->resize(size);
         QTRY_COMPARE(form->size(), size);
-        QCOMPARE(form->ListView1->geometry(), list);
-        QCOMPARE(form->Panel1->geometry(), panel);
-        QCOMPARE(form->PaintBox1->size(), QSize(panel.width() - 15, panel.height() - 15));
-        QCOMPARE(form->Button2->pos(), back);
-        QCOMPARE(form->Button3->pos(), back + QPoint(2, 65));
+        QCOMPARE(ui.ListView1->geometry(), list);
+        QCOMPARE(ui.Panel1->geometry(), panel);
+        QCOMPARE(ui.PaintBox1->size(), QSize(panel.width() - 15, panel.height() - 15));
+        QCOMPARE(ui.Button2->pos(), back);
+        QCOMPARE(ui.Button3->pos(), back + QPoint(2, 65));
         // The parameters keep their places.
-        QCOMPARE(form->Edit1->pos(), QPoint(98, 18));
-        QCOMPARE(form->Button1->pos(), QPoint(397, 285));
+        QCOMPARE(ui.Edit1->pos(), QPoint(98, 18));
+        QCOMPARE(ui.Button1->pos(), QPoint(397, 285));
         // Back to the default: as the window definition has it.
         form->resize(909, 574);
         QTRY_COMPARE(form->size(), QSize(909, 574));
-        QCOMPARE(form->ListView1->geometry(), QRect(15, 396, 751, 167));
-        QCOMPARE(form->Panel1->geometry(), QRect(585, 14, 320, 320));
+        QCOMPARE(ui.ListView1->geometry(), QRect(15, 396, 751, 167));
+        QCOMPARE(ui.Panel1->geometry(), QRect(585, 14, 320, 320));
     }
 
     void notSmallerThanDefault()
@@ -99,12 +99,12 @@ private slots:
     // Wide enough, every column is in view: no horizontal scroll bar.
     void everyColumnInView()
     {
-        QCOMPARE(form->ListView1->horizontalScrollBar()->maximum() > 0, true);
+        QCOMPARE(ui.ListView1->horizontalScrollBar()->maximum() > 0, true);
         form->resize(1600, 800);
         QTRY_COMPARE(form->size(), QSize(1600, 800));
-        const QHeaderView* header = form->ListView1->horizontalHeader();
-        QVERIFY2(header->length() <= form->ListView1->viewport()->width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(form->ListView1->viewport()->width())));
+        const QHeaderView* header = ui.ListView1->horizontalHeader();
+        QVERIFY2(header->length() <= ui.ListView1->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(ui.ListView1->viewport()->width())));
     }
 
     // The chosen set (30, 30, 90) sketched: the ring's tip circle spans the
@@ -113,17 +113,17 @@ private slots:
     // pixels by default, 2·136 + 1 across; 457/95·44 = 212 at side 468.
     void sketchGrows()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY(!form->Searching());
         const int row = FindRow(form.get(), 30, 30, 90);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
         QVERIFY(Global.SketchValid);
-        const int small = RingWidth(form->PaintBox1);
+        const int small = RingWidth(ui.PaintBox1);
         QVERIFY2(std::abs(small - 273) <= 3, qPrintable(QString::number(small)));
         form->resize(909 + 400, 574 + 326);
-        QTRY_COMPARE(form->PaintBox1->size(), QSize(468, 468));
-        const int large = RingWidth(form->PaintBox1);
+        QTRY_COMPARE(ui.PaintBox1->size(), QSize(468, 468));
+        const int large = RingWidth(ui.PaintBox1);
         QVERIFY2(std::abs(large - 425) <= 3, qPrintable(QString::number(large)));
     }
 };

@@ -21,11 +21,12 @@ class DesignerSearchTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm2> form;
+    DesignerControls ui;  // form's
 
     // Runs the search to its end with the parameters as they stand.
     int Undisturbed()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         return form->Solutions().Count();
     }
 
@@ -36,6 +37,7 @@ private slots:
         ResetGlobal();
         QLocale::setDefault(QLocale::c());
         form = std::make_unique<TForm2>();
+        ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
         EnterLongParameters(form.get());
     }
@@ -51,12 +53,12 @@ private slots:
             if (!form->Searching()) return true;
             const int rows = form->Solutions().Count();
             const QString expected = rows == 0 ? QStringLiteral("Probíhá výpočet") : QString::number(rows);
-            if (form->Label39->text() != expected) ++disagreements;
-            red = red && form->Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+            if (ui.Label39->text() != expected) ++disagreements;
+            red = red && ui.Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
             ++checks;
             return false;
         }}, 1);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(checks > 3);
         QCOMPARE(disagreements, 0);
         QVERIFY(red);
@@ -64,9 +66,9 @@ private slots:
         RecordFingerprint fingerprint;
         for (int r = 0; r < form->Solutions().Count(); ++r) fingerprint.Add(*form->Solutions().Record(r));
         QCOMPARE(fingerprint.Value(), kLongKnown.fingerprint);
-        QCOMPARE(form->Label39->text(), QString::number(kLongRows));
-        QCOMPARE(form->Label39->palette().color(QPalette::WindowText), QColor(0, 0, 0));
-        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QCOMPARE(ui.Label39->text(), QString::number(kLongRows));
+        QCOMPARE(ui.Label39->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(QApplication::focusWidget(), ui.ListView1);
     }
 
     // The rows in the order of the search on one thread, bit for bit, on
@@ -84,7 +86,7 @@ private slots:
         QFETCH(QByteArray, threads);
         qputenv("PLANETOVKA_THREADS", threads);
         EnterWideParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         SearchOnSeveralThreads();
         RecordFingerprint fingerprint;
         for (int r = 0; r < form->Solutions().Count(); ++r) fingerprint.Add(*form->Solutions().Record(r));
@@ -113,10 +115,10 @@ private slots:
                 if (++ticks < 20) return false;
                 afterWait = form->CandidatesTried();
                 rowsAfterWait = form->Solutions().Count();
-                caption = form->Button5->text();
-                redWhilePaused = form->Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0) &&
-                                 form->Label39->text() == QString::number(rowsAfterWait);
-                uitest::Click(form->Button5);
+                caption = ui.Button5->text();
+                redWhilePaused = ui.Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0) &&
+                                 ui.Label39->text() == QString::number(rowsAfterWait);
+                uitest::Click(ui.Button5);
                 return true;
             },
             [&] {
@@ -125,7 +127,7 @@ private slots:
                 return true;
             },
         });
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(paused > 0);
         QCOMPARE(afterWait, paused);
@@ -136,7 +138,7 @@ private slots:
         // Nothing lost by the pause.
         QCOMPARE(form->Solutions().Count(), kLongRows);
         QCOMPARE(form->CandidatesTried(), kLongCandidates);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
     }
 
     // A list has a bound: reached, the search ends as after its last
@@ -150,11 +152,11 @@ private slots:
         for (int r = 0; r < 1000; ++r) first.push_back(*form->Solutions().Record(r));
         form->SetRowLimit(1000);
         uitest::MessageBoxWatcher boxes;
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Count(), 1000);
-        QCOMPARE(form->Label39->text(), QStringLiteral("1000"));
-        QCOMPARE(form->Label39->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("1000"));
+        QCOMPARE(ui.Label39->palette().color(QPalette::WindowText), QColor(0, 0, 0));
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         const uitest::Box box = boxes.Take().front();
         QCOMPARE(box.caption, QStringLiteral("  Info !"));
@@ -180,19 +182,19 @@ private slots:
         Script script({[&] {
             if (form->Solutions().Count() == 0) return false;
             rowsBefore = form->Solutions().Count();
-            uitest::Click(form->Button4);
+            uitest::Click(ui.Button4);
             rowsAfter = form->Solutions().Count();
-            labelAfter = form->Label39->text();
+            labelAfter = ui.Label39->text();
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(rowsBefore > 0);
         QCOMPARE(rowsAfter, 0);
         QCOMPARE(labelAfter, QString());
         // No row came after the clearing, and the count stays empty.
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Label39->text(), QString());
+        QCOMPARE(ui.Label39->text(), QString());
         QVERIFY(Global.ResultsStale);
         QVERIFY(!form->Searching());
         QVERIFY(form->CandidatesTried() < kLongCandidates);
@@ -203,24 +205,24 @@ private slots:
         Script script({
             [&] {
                 if (!form->Searching()) return false;
-                uitest::Click(form->Button5);
+                uitest::Click(ui.Button5);
                 return true;
             },
             [&] {
-                uitest::Click(form->Button4);
+                uitest::Click(ui.Button4);
                 return true;
             },
         });
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Count(), 0);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pokračovat"));
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pokračovat"));
 
         // The next search runs, and the button offers to pause again.
         EnterWideParameters(form.get());
         QCOMPARE(Undisturbed(), kWideKnown.records);
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
         QVERIFY(form->RunAllowed());
     }
 
@@ -237,12 +239,12 @@ private slots:
         QFETCH(bool, paused);
         Script script({[&] {
             if (!form->Searching()) return false;
-            if (paused) uitest::Click(form->Button5);
-            for (QLineEdit* field : {form->Edit2, form->Edit3, form->Edit4, form->Edit5}) uitest::TypeInto(field, "12");
-            uitest::Click(form->Button1);
+            if (paused) uitest::Click(ui.Button5);
+            for (QLineEdit* field : {ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5}) uitest::TypeInto(field, "12");
+            uitest::Click(ui.Button1);
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         // Only the new search's rows: the old one added none after it.
         const int rows = form->Solutions().Count();
@@ -251,8 +253,8 @@ private slots:
             QCOMPARE(form->Solutions().Record(r)->z1, 12);
             QCOMPARE(form->Solutions().Record(r)->zS, 12);
         }
-        QCOMPARE(form->Label39->text(), QString::number(rows));
-        QCOMPARE(form->Button5->text(), QStringLiteral("Pozastavit"));
+        QCOMPARE(ui.Label39->text(), QString::number(rows));
+        QCOMPARE(ui.Button5->text(), QStringLiteral("Pozastavit"));
         QVERIFY(form->RunAllowed());
         // The same as that search alone.
         QCOMPARE(Undisturbed(), rows);
@@ -267,11 +269,11 @@ private slots:
             if (!form->Searching() || form->Solutions().Count() == 0) return false;
             first = *form->Solutions().Record(0);
             DoubleClickRow(form.get(), 0);
-            label28 = form->Label28->text();
-            label49 = form->Label49->text();
+            label28 = ui.Label28->text();
+            label49 = ui.Label49->text();
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         // The choice took effect at once ...
         QCOMPARE(label28, QStringLiteral("z  = %1").arg(first.z1));
@@ -293,10 +295,10 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         Script script({[&] {
             if (!form->Searching()) return false;
-            uitest::TypeInto(form->Edit1, "4");
+            uitest::TypeInto(ui.Edit1, "4");
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(boxes.Boxes().empty());
         QCOMPARE(form->Params().k, 4);
@@ -316,18 +318,18 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         Script script({[&] {
             if (!form->Searching()) return false;
-            uitest::TypeInto(form->Edit1, "3x");
+            uitest::TypeInto(ui.Edit1, "3x");
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         QVERIFY(!form->Searching());
         QCOMPARE(boxes.Boxes().size(), 1u);
         QCOMPARE(boxes.Boxes().front().text, QString::fromUtf8("Chyba číselného formátu, opakuj zadání"));
-        QCOMPARE(form->Edit1->text(), QStringLiteral("3x"));
+        QCOMPARE(ui.Edit1->text(), QStringLiteral("3x"));
         QCOMPARE(form->Params().k, 3);  // the partial value, as before
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        QCOMPARE(QApplication::focusWidget(), form->ListView1);
+        QCOMPARE(QApplication::focusWidget(), ui.ListView1);
     }
 
     void gapColumnAsTheSatellitesWereCounted()
@@ -340,10 +342,10 @@ private slots:
         const auto oneWorker = SearchesOnOneWorker();
         Script script({[&] {
             if (!form->Searching() || form->Solutions().Count() == 0) return false;
-            uitest::TypeInto(form->Edit1, "2");
+            uitest::TypeInto(ui.Edit1, "2");
             return true;
         }});
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.Done());
         const SolutionModel& list = form->Solutions();
         int change = 0;

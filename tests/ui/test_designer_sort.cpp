@@ -47,8 +47,8 @@ int FirstOutOfOrder(const TForm2* form, int column, bool descending)
 
 bool RowInSight(TForm2* form, int row)
 {
-    const QRect rect = form->ListView1->visualRect(form->ListView1->model()->index(row, 0));
-    return !rect.isEmpty() && form->ListView1->viewport()->rect().contains(rect);
+    const QRect rect = ListOf(form)->visualRect(ListOf(form)->model()->index(row, 0));
+    return !rect.isEmpty() && ListOf(form)->viewport()->rect().contains(rect);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ bool RowInSight(TForm2* form, int row)
 class DesignerSortTest : public QObject, DesignerFixture {
     Q_OBJECT
 
-    QHeaderView* Header() const { return form->ListView1->horizontalHeader(); }
+    QHeaderView* Header() const { return ui.ListView1->horizontalHeader(); }
 
 private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
@@ -68,7 +68,7 @@ private slots:
     // values keep the search's order both ways.
     void threeStates()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), 5);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{kRow0, kRow1, kRow2, kRow3, kRow4}));
 
@@ -106,22 +106,22 @@ private slots:
 
         // A choice takes the row as sorted.
         DoubleClickRow(form.get(), 4);
-        QCOMPARE(form->Label32->text(), QStringLiteral("z  = 90"));
-        QTest::keyClick(form->ListView1, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(form->ListView1, Qt::Key_Return);
-        QCOMPARE(form->Label30->text(), QStringLiteral("z  = 30"));
-        QCOMPARE(form->Label38->text(), QStringLiteral("x  = -3.988"));
+        QCOMPARE(ui.Label32->text(), QStringLiteral("z  = 90"));
+        QTest::keyClick(ui.ListView1, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(ui.ListView1, Qt::Key_Return);
+        QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 30"));
+        QCOMPARE(ui.Label38->text(), QStringLiteral("x  = -3.988"));
     }
 
     // The order stays for the next search, whose rows come sorted.
     void orderStaysForTheNextSearch()
     {
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         ClickHeader(form.get(), kX2);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{kRow3, kRow2, kRow1, kRow0, kRow4}));
         QCOMPARE(Header()->sortIndicatorSection(), kX2);
-        QCOMPARE(form->Label39->text(), QStringLiteral("5"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("5"));
     }
 
     // A row far down the wide search's 221 950 rows, selected, stays
@@ -129,19 +129,19 @@ private slots:
     void selectionKept()
     {
         EnterWideParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QCOMPARE(form->Solutions().Count(), static_cast<int>(kWideKnown.records));
         const int row = 150000;
         ClickRow(form.get(), row);
         const SolutionRecord chosen = *form->Solutions().Record(row);
         const auto selected = [&]() -> std::optional<SolutionRecord> {
-            const QModelIndexList rows = form->ListView1->selectionModel()->selectedRows();
+            const QModelIndexList rows = ui.ListView1->selectionModel()->selectedRows();
             if (rows.size() != 1) return std::nullopt;
             return form->Solutions().Record(rows.first().row());
         };
         for (int click = 0; click < 3; ++click) {
             ClickHeader(form.get(), kAw);
-            const QModelIndexList rows = form->ListView1->selectionModel()->selectedRows();
+            const QModelIndexList rows = ui.ListView1->selectionModel()->selectedRows();
             QCOMPARE(rows.size(), 1);
             const std::optional<SolutionRecord> now = selected();
             QVERIFY(now);
@@ -149,13 +149,13 @@ private slots:
                     now->xS == chosen.xS);
             QCOMPARE(form->Solutions().SearchIndex(rows.first().row()), std::int64_t{row});
             QVERIFY2(RowInSight(form.get(), rows.first().row()), qPrintable(QString::number(click)));
-            QCOMPARE(form->ListView1->currentIndex().row(), rows.first().row());
+            QCOMPARE(ui.ListView1->currentIndex().row(), rows.first().row());
         }
-        QCOMPARE(form->ListView1->selectionModel()->selectedRows().first().row(), row);
+        QCOMPARE(ui.ListView1->selectionModel()->selectedRows().first().row(), row);
         // Without a selection a sort shows the list's top.
-        form->ListView1->clearSelection();
+        ui.ListView1->clearSelection();
         ClickHeader(form.get(), kD);
-        QCOMPARE(form->ListView1->verticalScrollBar()->value(), 0);
+        QCOMPARE(ui.ListView1->verticalScrollBar()->value(), 0);
         QCOMPARE(FirstOutOfOrder(form.get(), kD, false), -1);
     }
 
@@ -190,20 +190,20 @@ private slots:
                            lastCount = form->Solutions().Count();
                            ++checks;
                            if (outOfOrder < 0) outOfOrder = FirstOutOfOrder(form.get(), kD, true);
-                           if (form->Label39->text() != QString::number(form->Solutions().Count())) ++disagreements;
-                           const QModelIndexList sel = form->ListView1->selectionModel()->selectedRows();
+                           if (ui.Label39->text() != QString::number(form->Solutions().Count())) ++disagreements;
+                           const QModelIndexList sel = ui.ListView1->selectionModel()->selectedRows();
                            if (sel.size() != 1 || form->Solutions().SearchIndex(sel.first().row()) != selectedIndex)
                                ++disagreements;
                            return checks == 4;
                        }},
                       20);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(script.StepsDone() >= 2);
         QCOMPARE(outOfOrder, -1);
         QCOMPARE(disagreements, 0);
         QCOMPARE(form->Solutions().Count(), kLongRows);
         QCOMPARE(FirstOutOfOrder(form.get(), kD, true), -1);
-        const QModelIndexList sel = form->ListView1->selectionModel()->selectedRows();
+        const QModelIndexList sel = ui.ListView1->selectionModel()->selectedRows();
         QCOMPARE(sel.size(), 1);
         QCOMPARE(form->Solutions().SearchIndex(sel.first().row()), selectedIndex);
         QVERIFY(sel.first().row() != selectedRow);  // rows came above it
@@ -229,11 +229,11 @@ private slots:
         constexpr int kLimit = 400000;  // well below the long search's 1 025 786 rows
         form->SetRowLimit(kLimit);
         uitest::MessageBoxWatcher boxes;
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QVERIFY(!form->Searching());
         QVERIFY(form->CandidatesTried() < kLongCandidates);  // it stopped early
         QCOMPARE(form->Solutions().Count(), kLimit);
-        QCOMPARE(form->Label39->text(), QStringLiteral("400000"));
+        QCOMPARE(ui.Label39->text(), QStringLiteral("400000"));
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         QVERIFY(boxes.Take().front().text.startsWith(QStringLiteral("Seznam řešení je plný (400000 řešení)")));
         QCOMPARE(FirstOutOfOrder(form.get(), kD, false), -1);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "design_params.h"
+#include "designer_controls.h"
 #include "designer_window.h"
 #include "solution_list_view.h"
 #include "solution_model.h"
@@ -59,6 +60,7 @@ inline void SearchOnSeveralThreads() { qputenv("PLANETOVKA_THREADS", "3"); }
 class DesignerFixture {
 protected:
     std::unique_ptr<TForm2> form;
+    DesignerControls ui;  // form's
 
     // withLoad false: the calculator holds no torque, and the sets are not
     // rated (only the checks mark them).
@@ -68,10 +70,12 @@ protected:
         if (!withLoad) planetovka::Global.T1 = 0;
         QLocale::setDefault(locale);
         form = std::make_unique<TForm2>();
+        ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
     }
     void CloseDesigner()
     {
+        ui = DesignerControls();
         form.reset();
         QLocale::setDefault(QLocale::c());
     }
@@ -134,29 +138,29 @@ inline int FindRow(const TForm2* form, int z1, int zS, int z2)
 
 inline QPoint RowCentre(TForm2* form, int row)
 {
-    const QModelIndex index = form->ListView1->model()->index(row, 0);
-    form->ListView1->scrollTo(index);
-    return form->ListView1->visualRect(index).center();
+    const QModelIndex index = ListOf(form)->model()->index(row, 0);
+    ListOf(form)->scrollTo(index);
+    return ListOf(form)->visualRect(index).center();
 }
 
 // A user's click on a row, then a double click on it.
 inline void DoubleClickRow(TForm2* form, int row)
 {
     const QPoint at = RowCentre(form, row);
-    QWidget* viewport = form->ListView1->viewport();
+    QWidget* viewport = ListOf(form)->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 inline void ClickRow(TForm2* form, int row)
 {
-    QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
+    QTest::mouseClick(ListOf(form)->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
 }
 
 // A right click in the list, and the click on an item of the menu it opens.
 inline void ChooseFromListMenu(TForm2* form, QAction* action)
 {
-    QWidget* viewport = form->ListView1->viewport();
+    QWidget* viewport = ListOf(form)->viewport();
     const QPoint at = viewport->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &click);
@@ -187,7 +191,7 @@ inline void TypeAndAccept(QWidget* dialog, FieldTexts fields, QAbstractButton* o
 // A user's click on a column's header.
 inline void ClickHeader(TForm2* form, int column)
 {
-    QHeaderView* header = form->ListView1->horizontalHeader();
+    QHeaderView* header = ListOf(form)->horizontalHeader();
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -212,7 +216,7 @@ inline bool PausedWithRows(TForm2* form, int rows)
 {
     if (!form->Searching()) return false;
     if (!form->RunAllowed() && form->Solutions().Count() >= rows) return true;
-    uitest::Click(form->Button5);  // "Pozastavit" or "Pokračovat"
+    uitest::Click(form->findChild<QPushButton*>(QStringLiteral("Button5")));  // "Pozastavit" or "Pokračovat"
     return false;
 }
 

@@ -89,12 +89,12 @@ class DesignerThreadsTest : public QObject, public DesignerFixture {
     void Do(Action a)
     {
         switch (a) {
-        case Action::Clear: uitest::Click(form->Button4); break;
-        case Action::Limits: emit form->Limits->LimitsAccepted(Strict()); break;
+        case Action::Clear: uitest::Click(ui.Button4); break;
+        case Action::Limits: emit ui.Limits->LimitsAccepted(Strict()); break;
         case Action::Sort: ClickHeader(form.get(), kVerdict); break;
-        case Action::Filter: uitest::Click(form->PassingOnly); break;
-        case Action::Copy: form->CopyAllAction->trigger(); break;
-        case Action::Save: form->SaveAction->trigger(); break;
+        case Action::Filter: uitest::Click(ui.PassingOnly); break;
+        case Action::Copy: ui.CopyAllAction->trigger(); break;
+        case Action::Save: ui.SaveAction->trigger(); break;
         }
     }
 
@@ -106,7 +106,7 @@ class DesignerThreadsTest : public QObject, public DesignerFixture {
         QVERIFY(list.Count() <= list.Listed());
         std::set<std::int64_t> seen;
         for (int r = 0; r < list.Count(); ++r) QVERIFY(seen.insert(list.SearchIndex(r)).second);
-        if (form->PassingOnly->isChecked())
+        if (ui.PassingOnly->isChecked())
             for (int r = 0; r < list.Count(); r += 97) QCOMPARE(list.CellText(r, kVerdict), QStringLiteral("OK"));
         else
             QCOMPARE(static_cast<std::int64_t>(list.Count()), list.Listed());
@@ -176,7 +176,7 @@ private slots:
                            // actions, then stands paused for the check.
                            if (form->Searching() && form->RunAllowed()) {
                                if (form->Solutions().Listed() <= listedAfter) return false;
-                               uitest::Click(form->Button5);  // "Pozastavit"
+                               uitest::Click(ui.Button5);  // "Pozastavit"
                            }
                            return !form->Exporting() && !form->WaitsForChecks();
                        }},
@@ -191,10 +191,10 @@ private slots:
             if (!script.Done() || consistent) return;
             consistent = true;
             VerifyConsistent();
-            if (form->Searching()) uitest::Click(form->Button4);  // "Vymazat"
+            if (form->Searching()) uitest::Click(ui.Button4);  // "Vymazat"
         });
         check.start();
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(consistent && !form->Searching(), kLongWorkMs);
         if (!ranDuring) QSKIP("the checks had ended before the first tick: nothing ran beside the actions");
         // Nothing failed: no box but the list's own.
@@ -232,9 +232,9 @@ private slots:
         Script script({[&] {
                            if (!form->Searching() || form->Solutions().Count() == 0) return false;
                            // Paused for the switch: the search surely runs on after it.
-                           uitest::Click(form->Button5);
+                           uitest::Click(ui.Button5);
                            if (filter)
-                               uitest::Click(form->PassingOnly);
+                               uitest::Click(ui.PassingOnly);
                            else
                                ClickHeader(form.get(), kVerdict);
                            return true;
@@ -243,7 +243,7 @@ private slots:
                            if (form->WaitsForChecks()) return false;
                            shownWhenOn = form->Solutions().Count();
                            listedWhenOn = form->Solutions().Listed();
-                           uitest::Click(form->Button5);
+                           uitest::Click(ui.Button5);
                            return true;
                        },
                        [&] {
@@ -251,11 +251,11 @@ private slots:
                                form->Solutions().Listed() > listedWhenOn && form->Solutions().Count() > shownWhenOn)
                                joined = true;
                            // Enough seen: the rest of the search is not needed.
-                           if (joined) uitest::Click(form->Button4);
+                           if (joined) uitest::Click(ui.Button4);
                            return joined || !form->Searching();
                        }},
                       1);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
         QVERIFY2(joined, "no row joined the list while the search ran");
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
@@ -270,7 +270,7 @@ private slots:
         QSKIP("a sanitizer's build has its own allocator: the refusal of large blocks is not built in");
 #endif
         EnterLongParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
         QTRY_VERIFY_WITH_TIMEOUT(form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
         QCOMPARE(form->Solutions().Count(), kLongRows);
@@ -302,7 +302,7 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         QSKIP("a sanitizer's build has its own allocator: the refusal of large blocks is not built in");
 #endif
-        uitest::Click(form->Button1);  // the default search: five sets
+        uitest::Click(ui.Button1);  // the default search: five sets
         QTRY_VERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Count(), 5);
         {
@@ -313,13 +313,13 @@ private slots:
             // again.
             CheckLimits tool;
             tool.toolTipRadius = 0.2;
-            emit form->Limits->LimitsAccepted(tool);
-            emit form->Limits->LimitsAccepted(CheckLimits{});
+            emit ui.Limits->LimitsAccepted(tool);
+            emit ui.Limits->LimitsAccepted(CheckLimits{});
             QTRY_VERIFY(form->Solutions().Checks().Progress() >= 1);
             QVERIFY2(!form->Solutions().Checks().Kept(form->Solutions().SearchIndex(0)),
                      "a precondition: the row's figures are not kept");
             ClickRow(form.get(), 0);
-            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         }
         // The default search's first set, as the checks' and the rating's
         // window tests list it (there in a Czech list).
@@ -341,7 +341,7 @@ private slots:
     {
         QFETCH(bool, load);
         EnterLongParameters(form.get());
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching() && form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
         const QString path = folder_.filePath(QStringLiteral("reseni.csv"));
         const auto saved = [&path] {
@@ -354,16 +354,16 @@ private slots:
         wider.b = 30;
         bool appliedWhileWriting = false;
         Script script({[&] {
-                           form->SaveAction->trigger();
+                           ui.SaveAction->trigger();
                            return true;
                        },
                        [&] {
                            if (!form->Exporting()) return false;
                            if (load) {
-                               form->Load->SetInputs(wider);
-                               emit form->Load->InputsAccepted(form->Load->Inputs());
+                               ui.Load->SetInputs(wider);
+                               emit ui.Load->InputsAccepted(ui.Load->Inputs());
                            } else {
-                               emit form->Limits->LimitsAccepted(tool);
+                               emit ui.Limits->LimitsAccepted(tool);
                            }
                            appliedWhileWriting = true;
                            return true;
@@ -380,7 +380,7 @@ private slots:
         QVERIFY(!first.contains(",–,–,–\n"));  // every row rated
 
         QVERIFY(QFile::remove(path));
-        form->SaveAction->trigger();
+        ui.SaveAction->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!form->Exporting() && !form->WaitsForChecks(), kLongWorkMs);
         QVERIFY(first == saved());
     }
@@ -393,7 +393,7 @@ private slots:
         EnterWideParameters(form.get());
         uitest::MessageBoxWatcher boxes;
         WorkPool::Shared().RefuseNext(1 << 30);
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         WorkPool::Shared().RefuseNext(0);
         QCOMPARE(boxes.Boxes().front().caption, QStringLiteral("  Chyba !"));
@@ -402,7 +402,7 @@ private slots:
         QVERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Count(), 0);
         // With threads again, the search runs.
-        uitest::Click(form->Button1);
+        uitest::Click(ui.Button1);
         QTRY_VERIFY(!form->Searching());
         QCOMPARE(form->Solutions().Listed(), static_cast<std::int64_t>(kWideKnown.records));
     }

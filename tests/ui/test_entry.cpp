@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "calculator_window.h"
+#include "designer_controls.h"
 #include "designer_window.h"
 #include "entry_controller.h"
 #include "radio_group.h"
@@ -222,16 +223,17 @@ private slots:
         uitest::MessageBoxWatcher boxes;
         TForm2 form;
         QVERIFY(uitest::ShowActive(&form));
-        uitest::TypeInto(form.Edit1, "1");
-        uitest::ClickReleasedUnderBox(form.Button1);  // "Výpočet": no search
+        const designertest::DesignerControls ui(&form);
+        uitest::TypeInto(ui.Edit1, "1");
+        uitest::ClickReleasedUnderBox(ui.Button1);  // "Výpočet": no search
         QCOMPARE(boxes.Boxes().size(), 2u);
         QCOMPARE(boxes.Boxes().back().text, QString::fromUtf8("Počet satelitů musí být nejméně dva"));
         QCOMPARE(form.Solutions().Count(), 0);
-        QCOMPARE(form.Label39->text(), QString());
+        QCOMPARE(ui.Label39->text(), QString());
 
-        uitest::TypeInto(form.Edit1, "3");
+        uitest::TypeInto(ui.Edit1, "3");
         QCOMPARE(boxes.Boxes().size(), 2u);
-        uitest::ClickReleasedUnderBox(form.Button2);  // "Zpět"
+        uitest::ClickReleasedUnderBox(ui.Button2);  // "Zpět"
         QVERIFY(!form.isVisible());
         QCOMPARE(boxes.Boxes().size(), 2u);
     }

@@ -9,17 +9,19 @@
 #include <memory>
 #include <vector>
 
+#include "designer_controls.h"
 #include "limits_dialog.h"
 #include "window_fixture.h"
 
 using namespace planetovka;
+using designertest::Controls;
 
 namespace {
 
 QStringList FieldTexts(const LimitsDialog& d)
 {
     QStringList texts;
-    for (QLineEdit* f : d.Fields) texts << f->text();
+    for (QLineEdit* f : Controls(&d).Fields) texts << f->text();
     return texts;
 }
 
@@ -85,36 +87,36 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Meze kontrol"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
-        QCOMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Fields[0]);
         dialog->reject();
 
         OpenWith(Custom());
         QCOMPARE(FieldTexts(*dialog), (QStringList{"1.20", "1.05", "0.25", "-0.050", "0.0010", "18.0", "35.0", "0.15",
                                                    "0.050", "1.400", "0.250", "1.000"}));
-        QCOMPARE(dialog->DefaultsButton->text(), QStringLiteral("Výchozí"));
-        QCOMPARE(dialog->OkButton->text(), QStringLiteral("OK"));
-        QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Zrušit"));
+        QCOMPARE(Controls(dialog).DefaultsButton->text(), QStringLiteral("Výchozí"));
+        QCOMPARE(Controls(dialog).OkButton->text(), QStringLiteral("OK"));
+        QCOMPARE(Controls(dialog).CancelButton->text(), QStringLiteral("Zrušit"));
     }
 
     void enterConfirmsTheFieldOnly()
     {
         uitest::MessageBoxWatcher boxes;
         OpenWith(CheckLimits{});
-        uitest::TypeInto(dialog->Fields[1], "1.3");
+        uitest::TypeInto(Controls(dialog).Fields[1], "1.3");
         // Stored, the dialog still open: Enter never reaches a default button.
         QCOMPARE(dialog->Edited().contactRatioS2, 1.3);
         QVERIFY(dialog->isVisible());
         QVERIFY(accepted.empty());
-        QCOMPARE(QApplication::focusWidget(), dialog->Fields[1]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Fields[1]);
         QVERIFY(boxes.Boxes().empty());
 
         // Tab confirms the field it leaves.
-        uitest::TypeInto(dialog->Fields[2], "0.3", false);
+        uitest::TypeInto(Controls(dialog).Fields[2], "0.3", false);
         uitest::PressTab();
         QCOMPARE(dialog->Edited().tipThickness, 0.3);
-        QCOMPARE(QApplication::focusWidget(), dialog->Fields[3]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Fields[3]);
 
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(accepted.size(), 1u);
         CheckLimits want;
@@ -127,26 +129,26 @@ private slots:
     {
         uitest::MessageBoxWatcher boxes;
         OpenWith(CheckLimits{});
-        uitest::TypeInto(dialog->Fields[0], "4");
+        uitest::TypeInto(Controls(dialog).Fields[0], "4");
         QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
         QCOMPARE(boxes.Texts(), QStringList{"Mez součinitele záběru εα1S musí být v rozmezí od 0 do 3"});
         QVERIFY(boxes.Boxes().front().plain);
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+        QTRY_COMPARE(QApplication::focusWidget(), Controls(dialog).Fields[0]);
 
         // OK only shows the box again; nothing is handed over.
-        uitest::ClickReleasedUnderBox(dialog->OkButton);
+        uitest::ClickReleasedUnderBox(Controls(dialog).OkButton);
         QCOMPARE(boxes.Boxes().size(), 2u);
         QVERIFY(dialog->isVisible());
         QVERIFY(accepted.empty());
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
+        QTRY_COMPARE(QApplication::focusWidget(), Controls(dialog).Fields[0]);
 
         // A text that is no number, then a good one.
-        uitest::TypeInto(dialog->Fields[0], "1,2");
+        uitest::TypeInto(Controls(dialog).Fields[0], "1,2");
         QCOMPARE(boxes.Texts().last(), QStringLiteral("Chyba číselného formátu, opakuj zadání"));
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[0]);
-        uitest::TypeInto(dialog->Fields[0], "1.25");
+        QTRY_COMPARE(QApplication::focusWidget(), Controls(dialog).Fields[0]);
+        uitest::TypeInto(Controls(dialog).Fields[0], "1.25");
         QCOMPARE(boxes.Boxes().size(), 3u);
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QCOMPARE(accepted.size(), 1u);
         QCOMPARE(accepted[0].contactRatio1S, 1.25);
     }
@@ -154,15 +156,15 @@ private slots:
     void cancelAndEscapeDropTheChanges()
     {
         OpenWith(Custom());
-        uitest::TypeInto(dialog->Fields[4], "0.02");
-        uitest::Click(dialog->CancelButton);
+        uitest::TypeInto(Controls(dialog).Fields[4], "0.02");
+        uitest::Click(Controls(dialog).CancelButton);
         QVERIFY(!dialog->isVisible());
         QVERIFY(accepted.empty());
 
         // The owner still has its limits: the dialog shows them again.
         OpenWith(Custom());
-        QCOMPARE(dialog->Fields[4]->text(), QStringLiteral("0.0010"));
-        uitest::TypeInto(dialog->Fields[3], "0.1");
+        QCOMPARE(Controls(dialog).Fields[4]->text(), QStringLiteral("0.0010"));
+        uitest::TypeInto(Controls(dialog).Fields[3], "0.1");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QVERIFY(accepted.empty());
@@ -171,11 +173,11 @@ private slots:
     void defaultsButtonRestoresTheDefaults()
     {
         OpenWith(Custom());
-        uitest::Click(dialog->DefaultsButton);
+        uitest::Click(Controls(dialog).DefaultsButton);
         QVERIFY(dialog->isVisible());
         QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
         QVERIFY(dialog->Edited() == CheckLimits{});
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QCOMPARE(accepted.size(), 1u);
         QVERIFY(accepted[0] == CheckLimits{});
     }
@@ -186,10 +188,10 @@ private slots:
         CheckLimits fine;
         fine.contactRatio1S = 1.125;
         OpenWith(fine);
-        QCOMPARE(dialog->Fields[0]->text(), QStringLiteral("1.125"));
+        QCOMPARE(Controls(dialog).Fields[0]->text(), QStringLiteral("1.125"));
         uitest::PressEnter();
         uitest::PressTab();
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QCOMPARE(accepted.size(), 1u);
         QCOMPARE(accepted[0].contactRatio1S, 1.125);
     }
@@ -215,7 +217,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), tool);
         uitest::TypeInto(tool, "0.2");
         uitest::TypeInto(ring, "1");
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QCOMPARE(accepted.size(), 1u);
         QCOMPARE(accepted[0].workingAngleMax, 40.0);
         QCOMPARE(accepted[0].toolTipRadius, 0.2);
@@ -231,8 +233,8 @@ private slots:
             seen << QApplication::focusWidget();
         }
         QList<QWidget*> order;
-        for (QLineEdit* f : dialog->Fields) order << f;
-        order << dialog->DefaultsButton << dialog->OkButton << dialog->CancelButton;
+        for (QLineEdit* f : Controls(dialog).Fields) order << f;
+        order << Controls(dialog).DefaultsButton << Controls(dialog).OkButton << Controls(dialog).CancelButton;
         QCOMPARE(seen, order);
     }
 };

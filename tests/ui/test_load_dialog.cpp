@@ -23,6 +23,7 @@
 #include "window_fixture.h"
 
 using namespace planetovka;
+using designertest::Controls;
 
 namespace {
 
@@ -43,7 +44,7 @@ const int kSFmin = FieldIndex("SFminField");
 QStringList FieldTexts(const LoadDialog& d)
 {
     QStringList texts;
-    for (QLineEdit* f : d.Fields) texts << f->text();
+    for (QLineEdit* f : Controls(&d).Fields) texts << f->text();
     return texts;
 }
 
@@ -88,22 +89,22 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Zatížení"));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
-        QCOMPARE(dialog->OperatingPoint->text(),
+        QCOMPARE(Controls(dialog).OperatingPoint->text(),
                  QStringLiteral("Hodnotí se T1 = 381.97 N·m (moment centrálního kola 1), n1 − nU = 1500.0 ot/min"));
-        QVERIFY(dialog->WidthInMillimetres->isChecked());
-        QVERIFY(!dialog->WidthPerD1->isChecked());
-        for (QComboBox* box : dialog->Materials) {
+        QVERIFY(Controls(dialog).WidthInMillimetres->isChecked());
+        QVERIFY(!Controls(dialog).WidthPerD1->isChecked());
+        for (QComboBox* box : Controls(dialog).Materials) {
             QCOMPARE(box->count(), kMaterialCount);
             QCOMPARE(box->currentIndex(), kDefaultMaterial);
         }
-        QCOMPARE(dialog->Materials[0]->currentText(),
+        QCOMPARE(Controls(dialog).Materials[0]->currentText(),
                  QStringLiteral("16MnCr5 cementovaná a kalená (σHlim 1500, σFlim 500 N/mm²)"));
-        QCOMPARE(QApplication::focusWidget(), dialog->Materials[0]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Materials[0]);
         dialog->reject();
 
         // Gear 1 held: its torque is the reaction.
         OpenAt(1, 120, 800);
-        QCOMPARE(dialog->OperatingPoint->text(),
+        QCOMPARE(Controls(dialog).OperatingPoint->text(),
                  QStringLiteral("Hodnotí se T1 = 120.00 N·m (reakční moment drženého kola 1), n1 − nU = 800.0 ot/min"));
     }
 
@@ -111,26 +112,26 @@ private slots:
     {
         uitest::MessageBoxWatcher boxes;
         OpenAt();
-        uitest::TypeInto(dialog->Fields[kWidth], "35");
+        uitest::TypeInto(Controls(dialog).Fields[kWidth], "35");
         QCOMPARE(dialog->Edited().b, 35.0);
         QVERIFY(dialog->isVisible());
         QVERIFY(accepted.empty());
-        QCOMPARE(QApplication::focusWidget(), dialog->Fields[kWidth]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Fields[kWidth]);
         QVERIFY(boxes.Boxes().empty());
 
         // Tab confirms the field it leaves.
-        uitest::TypeInto(dialog->Fields[kKA], "1.5", false);
+        uitest::TypeInto(Controls(dialog).Fields[kKA], "1.5", false);
         uitest::PressTab();
         QCOMPARE(dialog->Edited().KA, 1.5);
-        QCOMPARE(QApplication::focusWidget(), dialog->Fields[kKA + 1]);
+        QCOMPARE(QApplication::focusWidget(), Controls(dialog).Fields[kKA + 1]);
 
         // Enter in the list of materials closes nothing.
-        dialog->Materials[1]->setFocus(Qt::TabFocusReason);
+        Controls(dialog).Materials[1]->setFocus(Qt::TabFocusReason);
         uitest::PressEnter();
         QVERIFY(dialog->isVisible());
         QVERIFY(accepted.empty());
 
-        uitest::Click(dialog->OkButton);
+        uitest::Click(Controls(dialog).OkButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(accepted.size(), 1u);
         RatingInputs want;
@@ -162,30 +163,30 @@ private slots:
         QFETCH(QString, message);
         uitest::MessageBoxWatcher boxes;
         OpenAt();
-        uitest::TypeInto(dialog->Fields[field], text);
+        uitest::TypeInto(Controls(dialog).Fields[field], text);
         QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
         QCOMPARE(boxes.Texts(), QStringList{message});
         QVERIFY(boxes.Boxes().front().plain);
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[field]);
+        QTRY_COMPARE(QApplication::focusWidget(), Controls(dialog).Fields[field]);
 
         // OK only shows the box again; nothing is handed over.
-        uitest::ClickReleasedUnderBox(dialog->OkButton);
+        uitest::ClickReleasedUnderBox(Controls(dialog).OkButton);
         QCOMPARE(boxes.Boxes().size(), 2u);
         QVERIFY(dialog->isVisible());
         QVERIFY(accepted.empty());
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->Fields[field]);
+        QTRY_COMPARE(QApplication::focusWidget(), Controls(dialog).Fields[field]);
         dialog->reject();
     }
 
     void materialsAndTheWidthInForce()
     {
         OpenAt();
-        dialog->Materials[0]->setCurrentIndex(4);
-        dialog->Materials[2]->setCurrentIndex(2);
-        uitest::Click(dialog->WidthPerD1);
-        QVERIFY(!dialog->WidthInMillimetres->isChecked());
-        uitest::TypeInto(dialog->Fields[kWidthRatio], "0.8");
-        uitest::Click(dialog->OkButton);
+        Controls(dialog).Materials[0]->setCurrentIndex(4);
+        Controls(dialog).Materials[2]->setCurrentIndex(2);
+        uitest::Click(Controls(dialog).WidthPerD1);
+        QVERIFY(!Controls(dialog).WidthInMillimetres->isChecked());
+        uitest::TypeInto(Controls(dialog).Fields[kWidthRatio], "0.8");
+        uitest::Click(Controls(dialog).OkButton);
         QCOMPARE(accepted.size(), 1u);
         QCOMPARE(accepted[0].material1, 4);
         QCOMPARE(accepted[0].materialS, kDefaultMaterial);
@@ -195,9 +196,9 @@ private slots:
 
         // Kept: the next opening shows them, with the calculator's new load.
         OpenAt(3, 500, 1000);
-        QVERIFY(dialog->WidthPerD1->isChecked());
-        QCOMPARE(dialog->Materials[0]->currentIndex(), 4);
-        QCOMPARE(dialog->Fields[kWidthRatio]->text(), QStringLiteral("0.80"));
+        QVERIFY(Controls(dialog).WidthPerD1->isChecked());
+        QCOMPARE(Controls(dialog).Materials[0]->currentIndex(), 4);
+        QCOMPARE(Controls(dialog).Fields[kWidthRatio]->text(), QStringLiteral("0.80"));
         QCOMPARE(dialog->Edited().T1, 500.0);
         dialog->reject();
     }
@@ -205,16 +206,16 @@ private slots:
     void cancelAndEscapeDropTheChanges()
     {
         OpenAt();
-        uitest::TypeInto(dialog->Fields[kLife], "50000");
-        dialog->Materials[1]->setCurrentIndex(3);
-        uitest::Click(dialog->CancelButton);
+        uitest::TypeInto(Controls(dialog).Fields[kLife], "50000");
+        Controls(dialog).Materials[1]->setCurrentIndex(3);
+        uitest::Click(Controls(dialog).CancelButton);
         QVERIFY(!dialog->isVisible());
         QVERIFY(accepted.empty());
 
         OpenAt();
-        QCOMPARE(dialog->Fields[kLife]->text(), QStringLiteral("20000"));
-        QCOMPARE(dialog->Materials[1]->currentIndex(), kDefaultMaterial);
-        uitest::TypeInto(dialog->Fields[kLife], "1000");
+        QCOMPARE(Controls(dialog).Fields[kLife]->text(), QStringLiteral("20000"));
+        QCOMPARE(Controls(dialog).Materials[1]->currentIndex(), kDefaultMaterial);
+        uitest::TypeInto(Controls(dialog).Fields[kLife], "1000");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QVERIFY(accepted.empty());
@@ -224,11 +225,11 @@ private slots:
     void defaultsButtonRestoresTheDefaults()
     {
         OpenAt();
-        uitest::TypeInto(dialog->Fields[kWidth], "44");
-        dialog->Materials[2]->setCurrentIndex(5);
-        uitest::Click(dialog->DefaultsButton);
+        uitest::TypeInto(Controls(dialog).Fields[kWidth], "44");
+        Controls(dialog).Materials[2]->setCurrentIndex(5);
+        uitest::Click(Controls(dialog).DefaultsButton);
         QCOMPARE(FieldTexts(*dialog), kDefaultTexts);
-        QCOMPARE(dialog->Materials[2]->currentIndex(), kDefaultMaterial);
+        QCOMPARE(Controls(dialog).Materials[2]->currentIndex(), kDefaultMaterial);
         // The operating point is the calculator's, not a default.
         QCOMPARE(dialog->Edited().T1, 381.97);
         dialog->reject();
@@ -240,9 +241,9 @@ private slots:
     {
         uitest::MessageBoxWatcher boxes;
         OpenAt(3, 0, 0);
-        QCOMPARE(dialog->OperatingPoint->text(), QString::fromUtf8(kNoTorqueMessage));
-        uitest::TypeInto(dialog->Fields[kWidth], "30");
-        uitest::Click(dialog->OkButton);
+        QCOMPARE(Controls(dialog).OperatingPoint->text(), QString::fromUtf8(kNoTorqueMessage));
+        uitest::TypeInto(Controls(dialog).Fields[kWidth], "30");
+        uitest::Click(Controls(dialog).OkButton);
         QTRY_COMPARE(boxes.Texts(), QStringList{QString::fromUtf8(kNoTorqueMessage)});
         QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
         QCOMPARE(accepted.size(), 1u);
@@ -257,11 +258,12 @@ private slots:
             uitest::PressTab();
             seen << QApplication::focusWidget();
         }
-        QList<QWidget*> order(dialog->Materials.begin(), dialog->Materials.end());
+        const designertest::LoadControls c = Controls(dialog);
+        QList<QWidget*> order(c.Materials.begin(), c.Materials.end());
         // The two "platí" are one group: Tab stops at the one that is checked.
-        order << dialog->Fields[0] << dialog->WidthInMillimetres << dialog->Fields[1];
-        for (int i = 2; i < kLoadFieldCount; ++i) order << dialog->Fields[i];
-        order << dialog->DefaultsButton << dialog->OkButton << dialog->CancelButton;
+        order << c.Fields[0] << c.WidthInMillimetres << c.Fields[1];
+        for (int i = 2; i < kLoadFieldCount; ++i) order << c.Fields[i];
+        order << c.DefaultsButton << c.OkButton << c.CancelButton;
         QCOMPARE(seen.size(), order.size());
         QCOMPARE(seen, order);
         dialog->reject();
@@ -287,10 +289,10 @@ private slots:
         QVERIFY(d);
         QTRY_VERIFY(d->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(d));
-        QCOMPARE(d->OperatingPoint->text(),
+        QCOMPARE(Controls(d).OperatingPoint->text(),
                  QStringLiteral("Hodnotí se T1 = 58.76 N·m (moment centrálního kola 1), n1 − nU = 9750.0 ot/min"));
-        uitest::TypeInto(d->Fields[kWidth], "28");
-        uitest::Click(d->OkButton);
+        uitest::TypeInto(Controls(d).Fields[kWidth], "28");
+        uitest::Click(Controls(d).OkButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(d->Inputs().b, 28.0);
         QCOMPARE(d->Inputs().n1U, 9750.0);

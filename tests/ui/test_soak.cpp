@@ -35,6 +35,7 @@
 
 #include "calculator_fixture.h"
 #include "calculator_window.h"
+#include "designer_controls.h"
 #include "designer_window.h"
 #include "relations.h"
 #include "shown_text.h"
@@ -60,7 +61,7 @@ enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential, EntryD
 class Soak : public QObject {
 public:
     Soak(TForm1& calc, TForm2& designer, long long actions, unsigned seed)
-        : calc_(calc), ui_(&calc), designer_(designer), target_(actions), rng_(seed)
+        : calc_(calc), ui_(&calc), designer_(designer), designerUi_(&designer), target_(actions), rng_(seed)
     {
         // The designer stays open, modal, for many actions.
         boxWatcher_.LeaveOtherDialogs();
@@ -127,13 +128,13 @@ private:
     void Unwind()
     {
         if (designer_.Searching()) {
-            if (!designer_.RunAllowed()) designer_.Button5->click();
-            designer_.Button4->click();
+            if (!designer_.RunAllowed()) designerUi_.Button5->click();
+            designerUi_.Button4->click();
             Schedule();
             return;
         }
         if (designer_.isVisible()) {
-            designer_.Button2->click();
+            designerUi_.Button2->click();
             Schedule();
             return;
         }
@@ -355,49 +356,49 @@ private:
         boxSeen_ = false;
         const bool searching = designer_.Searching();
         if (searching && ++searchTicks_ > 40) {  // keep searches short
-            designer_.Button4->click();
+            designerUi_.Button4->click();
             Schedule();
             return;
         }
         const int action = Pick(100);
         if (action < 45) {
-            std::vector<QLineEdit*> fields{designer_.Edit1,  designer_.Edit2,  designer_.Edit3,  designer_.Edit4,
-                                           designer_.Edit5,  designer_.Edit6,  designer_.Edit7,  designer_.Edit8,
-                                           designer_.Edit9,  designer_.Edit10, designer_.Edit11, designer_.Edit12,
-                                           designer_.Edit13, designer_.Edit14, designer_.Edit15, designer_.Edit16,
-                                           designer_.Edit17, designer_.Edit18};
+            std::vector<QLineEdit*> fields{designerUi_.Edit1,  designerUi_.Edit2,  designerUi_.Edit3,  designerUi_.Edit4,
+                                           designerUi_.Edit5,  designerUi_.Edit6,  designerUi_.Edit7,  designerUi_.Edit8,
+                                           designerUi_.Edit9,  designerUi_.Edit10, designerUi_.Edit11, designerUi_.Edit12,
+                                           designerUi_.Edit13, designerUi_.Edit14, designerUi_.Edit15, designerUi_.Edit16,
+                                           designerUi_.Edit17, designerUi_.Edit18};
             const int i = Pick(18);
             TypeInto(fields[static_cast<std::size_t>(i)], DesignText(i + 1));
         } else if (action < 60 && !searching) {
             ++searches_;
             searchTicks_ = 0;
             Schedule();
-            uitest::Click(designer_.Button1);  // returns when the search has run out
+            uitest::Click(designerUi_.Button1);  // returns when the search has run out
             Check(Kind::Other);
             return;
         } else if (action < 68) {
-            uitest::Click(designer_.Button4);
+            uitest::Click(designerUi_.Button4);
         } else if (action < 74) {
-            uitest::Click(designer_.Button5);
+            uitest::Click(designerUi_.Button5);
         } else if (action < 86) {
             const int rows = designer_.Solutions().rowCount();
             if (rows > 0) {
-                const QModelIndex index = designer_.ListView1->model()->index(Pick(rows), 0);
-                designer_.ListView1->scrollTo(index);
-                const QPoint at = designer_.ListView1->visualRect(index).center();
+                const QModelIndex index = designerUi_.ListView1->model()->index(Pick(rows), 0);
+                designerUi_.ListView1->scrollTo(index);
+                const QPoint at = designerUi_.ListView1->visualRect(index).center();
                 if (Chance(0.5)) {
-                    QTest::mouseClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
-                    QTest::mouseDClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseClick(designerUi_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                    QTest::mouseDClick(designerUi_.ListView1->viewport(), Qt::LeftButton, {}, at);
                 } else {
-                    QTest::mouseClick(designer_.ListView1->viewport(), Qt::LeftButton, {}, at);
-                    if (QApplication::focusWidget() == designer_.ListView1)
-                        QTest::keyClick(designer_.ListView1, Qt::Key_Return);
+                    QTest::mouseClick(designerUi_.ListView1->viewport(), Qt::LeftButton, {}, at);
+                    if (QApplication::focusWidget() == designerUi_.ListView1)
+                        QTest::keyClick(designerUi_.ListView1, Qt::Key_Return);
                 }
             }
         } else if (action < 90) {
             uitest::PressTab();
         } else if (action < 96) {
-            uitest::Click(designer_.Button2);  // "Zpět"
+            uitest::Click(designerUi_.Button2);  // "Zpět"
         } else {
             designer_.close();  // the title bar's close box
         }
@@ -480,6 +481,7 @@ private:
     TForm1& calc_;
     const uitest::CalculatorControls ui_;  // the calculator's controls
     TForm2& designer_;
+    const designertest::DesignerControls designerUi_;  // designer_'s
     long long target_;
     std::mt19937 rng_;
     uitest::MessageBoxWatcher boxWatcher_{2};

@@ -70,17 +70,17 @@ int main(int argc, char** argv)
 
     designer.show();
     Settle(&designer);
-    designer.Button1->click();
+    designer.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     const int row = FindRow(designer.Solutions(), 30, 30, 90);
     if (row < 0) {
         std::fprintf(stderr, "the default search did not find (30, 30, 90)\n");
         return 1;
     }
-    designer.ListView1->setFocus(Qt::OtherFocusReason);
-    const QModelIndex at = designer.ListView1->model()->index(row, 0);
-    designer.ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
-                                                                  QItemSelectionModel::Rows);
-    designer.ListView1->scrollTo(at);
+    auto* list = designer.findChild<planetovka::SolutionListView*>(QStringLiteral("ListView1"));
+    list->setFocus(Qt::OtherFocusReason);
+    const QModelIndex at = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(at);
     designer.ChooseSolution();
     return Save(&designer, folder + QStringLiteral("/designer.png")) ? 0 : 1;
 }
