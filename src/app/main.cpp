@@ -40,10 +40,10 @@ int main(int argc, char** argv)
     }
 
     // The state both windows work on, for the whole run.
-    planetovka::SessionState& session = planetovka::Global;
+    planetovka::SessionState session;
     planetovka::TForm1 calculator(session);
 
-    planetovka::TForm2 designer(&calculator);
+    planetovka::TForm2 designer(session, &calculator);
     calculator.SetDesignerOpener([&designer] { designer.exec(); });
 
     planetovka::DesignFiles files(session, calculator, designer, settings);

@@ -118,8 +118,6 @@ TForm1::TForm1(SessionState& session, QWidget* parent) : QWidget(parent), sessio
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 }
 
-TForm1::TForm1(QWidget* parent) : TForm1(Global, parent) {}
-
 TForm1::~TForm1() = default;
 
 void TForm1::SetDesignerOpener(std::function<void()> openDesigner) { openDesigner_ = std::move(openDesigner); }

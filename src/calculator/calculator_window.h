@@ -62,8 +62,6 @@ class TForm1 : public QWidget {
 public:
     // The window works on the session it is given, which outlives it.
     explicit TForm1(SessionState& session, QWidget* parent = nullptr);
-    // On the session the designer still reaches, until it is handed its own.
-    explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
     // "Počty zubů" runs this (it returns when the designer has closed).
@@ -83,11 +81,6 @@ public:
 
     // The item of "Blokováno" that leaves no member held.
     static constexpr int kDifferentialItem = 3;
-
-    // Until the designer's tests find them by name: the controls they use.
-    QLineEdit*& Edit10 = RatioField;
-    QPushButton*& Button2 = ToothNumbersButton;
-    RadioGroup*& RadioGroup1 = HeldChoice;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,6 +17,16 @@ void SetCalculatorStartValues(SessionState& g)
     g.DifferentialEntered = start.DifferentialEntered;
 }
 
+void SetDesignerStartValues(SessionState& g)
+{
+    const SessionState start;
+    g.z1 = start.z1;
+    g.zS = start.zS;
+    g.z2 = start.z2;
+    g.SketchValid = start.SketchValid;
+    g.SolutionChosen = start.SolutionChosen;
+}
+
 namespace {
 
 using Field = double MemberQuantities::*;
@@ -47,13 +57,5 @@ double& QuantityOf(MemberQuantities& q, Quantity which, Member m)
     default: return TorqueOf(q, m);
     }
 }
-
-}  // namespace planetovka
-
-namespace planetovka {
-
-SessionState Global;
-
-void ResetGlobal() { Global = SessionState{}; }
 
 }  // namespace planetovka

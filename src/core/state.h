@@ -71,14 +71,8 @@ struct SessionState : MemberQuantities {
 // as the calculator window sets them when it is created.
 void SetCalculatorStartValues(SessionState& g);
 
-}  // namespace planetovka
-
-namespace planetovka {
-
-// The designer still reaches the run's session here, until it is handed its
-// own by reference as the calculator is.
-using GlobalState = SessionState;
-extern SessionState Global;
-void ResetGlobal();
+// The designer's: the tooth numbers, no sketch and no solution chosen, as the
+// designer window sets them when it is created.
+void SetDesignerStartValues(SessionState& g);
 
 }  // namespace planetovka

@@ -28,8 +28,6 @@ EntryController::EntryController(QWidget* window, SessionState& session)
     qApp->installEventFilter(this);
 }
 
-EntryController::EntryController(QWidget* window) : EntryController(window, Global) {}
-
 EntryController::~EntryController() { qApp->removeEventFilter(this); }
 
 void EntryController::Bind(QLineEdit* edit, Validator validator)

@@ -44,8 +44,6 @@ public:
     // Watches the window's keys, focus moves and clicks; each validator's
     // parse is recorded in the session's ParseStatus.
     EntryController(QWidget* window, SessionState& session);
-    // The same on the designer's session, until it is handed its own.
-    explicit EntryController(QWidget* window);
     ~EntryController() override;
 
     // Binds an edit to its validator.  Enter tests the bindings in the order

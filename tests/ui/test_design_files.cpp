@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(Ui(s.designer.get()).Label32->text(), QStringLiteral("z  = 81"));
         QCOMPARE(Ui(s.designer.get()).Label49->text(), QStringLiteral("u  = 4.000"));
         QCOMPARE(s.designer->Solutions().Count(), 0);
-        QVERIFY(Global.SketchValid);
+        QVERIFY(s.state.SketchValid);
         QCOMPARE(s.designer->LimitsInForce().contactRatio1S, 1.25);
         QCOMPARE(s.designer->LimitsInForce().tipThickness, 0.3);
         // Every limit, the tool's and the ring's too.
@@ -223,7 +223,7 @@ private slots:
         const std::optional<SolutionRecord> set = s.designer->ChosenSet();
         QVERIFY(set.has_value());
         QCOMPARE(set->aw, 27.0);
-        QCOMPARE(Global.z2, 81);
+        QCOMPARE(s.state.z2, 81);
         // The load's inputs, rated with the calculator's torque: b = 0.8·27.
         QVERIFY(s.designer->LoadInputs() == load);
         QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
@@ -343,7 +343,7 @@ private slots:
         // Something to lose: a value typed after the save.
         uitest::TypeInto(Field(s.designer.get(), 8), QStringLiteral("2.5"));
         const QStringList before = Shown(s);
-        const CalculatorDesign calculatorBefore = TakeCalculator(Global);
+        const CalculatorDesign calculatorBefore = TakeCalculator(s.state);
         const DesignParams paramsBefore = s.designer->Params();
 
         const QString bad = File("bad.planetovka");
@@ -354,10 +354,10 @@ private slots:
         QCOMPARE(seen[0].caption, QStringLiteral("  Chyba !"));
         QVERIFY2(seen[0].text.contains(said), qPrintable(seen[0].text));
         QCOMPARE(Shown(s), before);
-        QCOMPARE(TakeCalculator(Global).q.P1, calculatorBefore.q.P1);
-        QCOMPARE(TakeCalculator(Global).ModeCode, calculatorBefore.ModeCode);
+        QCOMPARE(TakeCalculator(s.state).q.P1, calculatorBefore.q.P1);
+        QCOMPARE(TakeCalculator(s.state).ModeCode, calculatorBefore.ModeCode);
         QVERIFY(s.designer->Params() == paramsBefore);
-        QVERIFY(Global.SketchValid);
+        QVERIFY(s.state.SketchValid);
         QVERIFY(s.designer->Solutions().Count() > 0);
     }
 

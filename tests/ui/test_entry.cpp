@@ -219,9 +219,9 @@ private slots:
 
     void designerActsOnTheFirstClickAfterACorrection()
     {
-        ResetGlobal();
         uitest::MessageBoxWatcher boxes;
-        TForm2 form;
+        SessionState session;
+        TForm2 form(session);
         QVERIFY(uitest::ShowActive(&form));
         const designertest::DesignerControls ui(&form);
         uitest::TypeInto(ui.Edit1, "1");

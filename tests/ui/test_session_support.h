@@ -20,12 +20,11 @@ namespace uitest {
 struct Session {
     explicit Session(const QString& ini) : store(ini, QSettings::IniFormat), settings(store)
     {
-        planetovka::ResetGlobal();
-        calculator = std::make_unique<planetovka::TForm1>();
+        calculator = std::make_unique<planetovka::TForm1>(state);
         calculatorUi = CalculatorControls(calculator.get());
-        designer = std::make_unique<planetovka::TForm2>();
-        files = std::make_unique<planetovka::DesignFiles>(planetovka::Global, *calculator, *designer, settings);
-        sheet = std::make_unique<planetovka::DataSheet>(planetovka::Global, *designer, *files);
+        designer = std::make_unique<planetovka::TForm2>(state);
+        files = std::make_unique<planetovka::DesignFiles>(state, *calculator, *designer, settings);
+        sheet = std::make_unique<planetovka::DataSheet>(state, *designer, *files);
         files->TakeSettings();
     }
     ~Session()
@@ -38,6 +37,7 @@ struct Session {
     }
     QSettings store;
     planetovka::Settings settings;
+    planetovka::SessionState state;  // the run's, both windows'
     std::unique_ptr<planetovka::TForm1> calculator;
     CalculatorControls calculatorUi;  // the calculator's controls, by their names
     std::unique_ptr<planetovka::TForm2> designer;
