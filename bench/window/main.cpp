@@ -46,6 +46,7 @@
 #include "search_runs.h"
 #include "solution_model.h"
 #include "solution_view.h"
+#include "state.h"
 #include "workloads.h"
 
 using namespace planetovka;
@@ -318,7 +319,8 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
         }
         return 0;
     }
-    TForm2 form;
+    SessionState session;
+    TForm2 form(session);
     form.SetRowLimit(w->rows);
     form.show();
     QApplication::processEvents();
@@ -368,7 +370,8 @@ int main(int argc, char** argv)
                             : argc > 1 && !peak ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("%d threads\n\n", SearchThreads());
 
-    TForm2 form;
+    SessionState session;
+    TForm2 form(session);
     form.show();
     QApplication::processEvents();
 

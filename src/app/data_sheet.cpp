@@ -219,15 +219,15 @@ void DrawSketchTo(Page& page, double x, double y, double side, const Diameters& 
 
 }  // namespace
 
-DataSheet::DataSheet(TForm1& calculator, TForm2& designer, DesignFiles& files, QObject* parent)
-    : QObject(parent), calculator_(calculator), designer_(designer)
+DataSheet::DataSheet(const SessionState& session, TForm2& designer, DesignFiles& files, QObject* parent)
+    : QObject(parent), session_(session), designer_(designer)
 {
     files.SetSheetHandlers([this](QWidget* from) { Print(from); }, [this](QWidget* from) { ExportPdf(from); });
 }
 
 void DataSheet::Paint(QPagedPaintDevice& device) const
 {
-    const GlobalState& g = Global;
+    const SessionState& g = session_;
     Page page(device);
     double y = kTop;
     const double x = kMargin;

@@ -16,13 +16,13 @@ class QWidget;
 namespace planetovka {
 
 class DesignFiles;
-class TForm1;
+struct SessionState;
 class TForm2;
 
 class DataSheet : public QObject {
     Q_OBJECT
 public:
-    DataSheet(TForm1& calculator, TForm2& designer, DesignFiles& files, QObject* parent = nullptr);
+    DataSheet(const SessionState& session, TForm2& designer, DesignFiles& files, QObject* parent = nullptr);
 
     // Where "Exportovat PDF…" asks for the file's name (empty: cancelled); a
     // file dialog unless set.
@@ -37,7 +37,7 @@ public:
     void ExportPdf(QWidget* from);
 
 private:
-    TForm1& calculator_;
+    const SessionState& session_;
     TForm2& designer_;
     std::function<QString(QWidget*)> ask_;
 };

@@ -40,8 +40,9 @@ QAction* Entry(QWidget* window, QMenu* menu, const char* name, const QString& te
 
 }  // namespace
 
-DesignFiles::DesignFiles(TForm1& calculator, TForm2& designer, Settings& settings, QObject* parent)
-    : QObject(parent), calculator_(calculator), designer_(designer), settings_(settings)
+DesignFiles::DesignFiles(SessionState& session, TForm1& calculator, TForm2& designer, Settings& settings,
+                         QObject* parent)
+    : QObject(parent), session_(session), calculator_(calculator), designer_(designer), settings_(settings)
 {
     AddEntries(&calculator_);
     AddEntries(&designer_);
@@ -109,7 +110,7 @@ void DesignFiles::SetSheetHandlers(std::function<void(QWidget*)> print, std::fun
 Design DesignFiles::Current() const
 {
     Design d;
-    d.calculator = TakeCalculator(Global);
+    d.calculator = TakeCalculator(session_);
     d.params = designer_.Params();
     d.limits = designer_.LimitsInForce();
     d.load = designer_.LoadInputs();
@@ -204,7 +205,7 @@ bool DesignFiles::OpenFile(const QString& path, QWidget* from)
         return false;
     }
     const Design& d = *read.design;
-    GlobalState& g = Global;
+    SessionState& g = session_;
     PutCalculator(d.calculator, g);
     g.ResultsStale = false;
     g.SolutionChosen = false;

@@ -24,13 +24,15 @@ class QWidget;
 namespace planetovka {
 
 class Settings;
+struct SessionState;
 class TForm1;
 class TForm2;
 
 class DesignFiles : public QObject {
     Q_OBJECT
 public:
-    DesignFiles(TForm1& calculator, TForm2& designer, Settings& settings, QObject* parent = nullptr);
+    DesignFiles(SessionState& session, TForm1& calculator, TForm2& designer, Settings& settings,
+                QObject* parent = nullptr);
     ~DesignFiles() override;
 
     // The design both windows show now.
@@ -64,6 +66,7 @@ private:
     QString Ask(QWidget* from, bool save);
     void Refuse(QWidget* from, const QString& text);
 
+    SessionState& session_;
     TForm1& calculator_;
     TForm2& designer_;
     Settings& settings_;

@@ -39,13 +39,15 @@ int main(int argc, char** argv)
         planetovka::InstallLanguage(app, planetovka::AvailableLanguages().first());
     }
 
-    planetovka::TForm1 calculator;
+    // The state both windows work on, for the whole run.
+    planetovka::SessionState session;
+    planetovka::TForm1 calculator(session);
 
-    planetovka::TForm2 designer(&calculator);
+    planetovka::TForm2 designer(session, &calculator);
     calculator.SetDesignerOpener([&designer] { designer.exec(); });
 
-    planetovka::DesignFiles files(calculator, designer, settings);
-    planetovka::DataSheet sheet(calculator, designer, files);
+    planetovka::DesignFiles files(session, calculator, designer, settings);
+    planetovka::DataSheet sheet(session, designer, files);
     files.TakeSettings();
 
     calculator.show();

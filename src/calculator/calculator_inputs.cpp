@@ -62,15 +62,15 @@ constexpr const char* kRatioRangeMessage =
 constexpr double kTorqueResetMargin = 0.005;   // N·m below the bound
 constexpr double kRatioChanged = 1e-7;
 
-double& Variable(GlobalState& g, const MemberField& f) { return QuantityOf(g, f.quantity, f.member); }
+double& Variable(SessionState& g, const MemberField& f) { return QuantityOf(g, f.quantity, f.member); }
 
-EntryBound BoundHere(const GlobalState& g, const MemberField& f)
+EntryBound BoundHere(const SessionState& g, const MemberField& f)
 {
     return EntryBoundOf(g.ModeCode, f.quantity, f.member);
 }
 
 // What flows through a member: its power, or for a torque field T·n.
-double Flow(const GlobalState& g, const MemberField& f, Member m)
+double Flow(const SessionState& g, const MemberField& f, Member m)
 {
     return f.quantity == Quantity::Power ? PowerOf(g, m) : TorqueOf(g, m) * SpeedOf(g, m);
 }
@@ -78,7 +78,7 @@ double Flow(const GlobalState& g, const MemberField& f, Member m)
 // A difference bound lost in rounding (the two flows equal to their last
 // digits, as after an entry far smaller than the others) admits no positive
 // entry at all, and every way out of the field would show the box again.
-bool DifferenceLost(const GlobalState& g, const MemberField& f)
+bool DifferenceLost(const SessionState& g, const MemberField& f)
 {
     const MemberPair others = Others(f.member);
     const double fa = Flow(g, f, others.first), fb = Flow(g, f, others.second);
@@ -88,14 +88,14 @@ bool DifferenceLost(const GlobalState& g, const MemberField& f)
 // An entry at a partner of the sum member of a single input whose
 // difference bound was lost in rounding: its bound is the sum member's flow,
 // strictly, so that the third member keeps some power.
-bool PartnerBound(const GlobalState& g, const MemberField& f)
+bool PartnerBound(const SessionState& g, const MemberField& f)
 {
     return BoundHere(g, f) == EntryBound::Difference && DifferenceLost(g, f);
 }
 
 // The bound of test 2 in the current mode: the sum member's flow for a
 // partner (above), else the difference or the sum of the two others' flows.
-double Bound(const GlobalState& g, const MemberField& f)
+double Bound(const SessionState& g, const MemberField& f)
 {
     if (PartnerBound(g, f)) return Flow(g, f, DifferentialModeOf(g.ModeCode).sum);
     const MemberPair others = Others(f.member);
@@ -106,13 +106,13 @@ double Bound(const GlobalState& g, const MemberField& f)
 // Whether the entered value v of the field's own quantity exceeds the bound
 // of test 2: a power itself, a torque by T·n.  The one test that refuses an
 // entry, and that the text offered after a reset must pass.
-bool Exceeds(const GlobalState& g, const MemberField& f, double v)
+bool Exceeds(const SessionState& g, const MemberField& f, double v)
 {
     const double own = f.quantity == Quantity::Power ? v : v * SpeedOf(g, f.member);
     return PartnerBound(g, f) ? own >= Bound(g, f) : own > Bound(g, f);
 }
 
-bool AboveBound(GlobalState& g, const MemberField& f)
+bool AboveBound(SessionState& g, const MemberField& f)
 {
     if (BoundHere(g, f) == EntryBound::None) return false;
     return Exceeds(g, f, Variable(g, f));
@@ -120,14 +120,14 @@ bool AboveBound(GlobalState& g, const MemberField& f)
 
 // The value a refused power or torque is set back to: the bound, and for a
 // torque the bound over its own speed less a small margin.
-double ResetValue(const GlobalState& g, const MemberField& f)
+double ResetValue(const SessionState& g, const MemberField& f)
 {
     if (f.quantity == Quantity::Power) return Bound(g, f);
     return Bound(g, f) / SpeedOf(g, f.member) - kTorqueResetMargin;
 }
 
 // Whether a text, confirmed, would pass both tests of the field.
-bool Passes(const GlobalState& g, const MemberField& f, const std::string& text)
+bool Passes(const SessionState& g, const MemberField& f, const std::string& text)
 {
     const RealParse p = ParseReal(text);
     return p.errorPos == 0 && p.value > 0 && !Exceeds(g, f, p.value);
@@ -139,7 +139,7 @@ bool Passes(const GlobalState& g, const MemberField& f, const std::string& text)
 // tiny bound, or a torque's margin larger than its bound), the value is
 // written rounded down with as many decimals as it takes, and beyond twenty
 // decimals by the shortest text of the largest value that passes.
-std::string ResetText(const GlobalState& g, const MemberField& f, double value)
+std::string ResetText(const SessionState& g, const MemberField& f, double value)
 {
     const std::string text = FormatFixed(value, 2, 3);
     if (Passes(g, f, text)) return text;
@@ -166,7 +166,7 @@ std::string ResetText(const GlobalState& g, const MemberField& f, double value)
 // Test 2's correction: the reset value, and the text that shows it.  Where
 // the reset value itself would be refused again (not positive when the
 // margin exceeds a tiny bound), the field keeps the value its text shows.
-std::string ResetField(GlobalState& g, const MemberField& f)
+std::string ResetField(SessionState& g, const MemberField& f)
 {
     double& v = Variable(g, f);
     v = ResetValue(g, f);
@@ -181,7 +181,7 @@ std::string ResetField(GlobalState& g, const MemberField& f)
 // An accepted entry: with a member held, the member's dependent quantity,
 // and an entry at the input carried to the output; in the differential, the
 // differential's relations; then the state settled for the display.
-void MemberEntered(GlobalState& g, const MemberField& f)
+void MemberEntered(SessionState& g, const MemberField& f)
 {
     if (!g.Differential) {
         if (f.quantity == Quantity::Torque)
@@ -201,7 +201,7 @@ void MemberEntered(GlobalState& g, const MemberField& f)
 
 // The rule of one member field on the state g: above zero, within the bound
 // of the mode (with its reset), then the follow-up.
-FieldRule MemberFieldRule(GlobalState& g, const MemberField& f)
+FieldRule MemberFieldRule(SessionState& g, const MemberField& f)
 {
     FieldRule rule;
     rule.kind = NumberKind::Real;
@@ -221,20 +221,20 @@ void TForm1::BindFields()
     // Enter tests the fields in the order they are bound: Edit1 to Edit10.
     for (const MemberField& f : kMemberFields) {
         QLineEdit* field = Field(f.member, static_cast<int>(f.quantity));
-        entry_->Bind(field, [this, field, rule = MemberFieldRule(Global, f)](const std::string& text) {
+        entry_->Bind(field, [this, field, rule = MemberFieldRule(session_, f)](const std::string& text) {
             // A text the user has not edited is what the display wrote; one
             // typed again as the display wrote it stands for the same value.
             const bool retyped = QString::fromStdString(text).trimmed() == ProgramText(field).trimmed();
             return MemberFieldEntry(rule, text, field->isReadOnly() || !field->isModified(), retyped);
         });
     }
-    entry_->Bind(Edit10, [this](const std::string& text) { return RatioFieldEntry(text); });
+    entry_->Bind(RatioField, [this](const std::string& text) { return RatioFieldEntry(text); });
 }
 
 Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped)
 {
-    GlobalState& g = Global;
-    const GlobalState before = g;
+    SessionState& g = session_;
+    const SessionState before = g;
     Verdict verdict = RunFieldRule(rule, text);
     // A tiny or huge entry can make a torque or a product overflow, and a
     // partner's power next to the sum member's can leave the third member's
@@ -270,8 +270,8 @@ Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text,
 
 Verdict TForm1::RatioFieldEntry(const std::string& text)
 {
-    GlobalState& g = Global;
-    const GlobalState before = g;
+    SessionState& g = session_;
+    const SessionState before = g;
     const double previous = g.uTarget;
 
     FieldRule rule;

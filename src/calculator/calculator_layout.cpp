@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "calculator_window.h"
 #include "look.h"
@@ -108,47 +109,45 @@ void TForm1::CreateControls()
     setFixedSize(kClientSize);
 
     // Left, upper part: the seven schematic pictures, one place.
-    QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7};
     for (int i = 0; i < 7; ++i) {
         const QByteArray name = "Image" + QByteArray::number(i + 1);
-        *images[i] = MakeImage(this, name.constData(), QPixmap());
-        (*images[i])->setGeometry(8, 8, 300, 300);
+        QLabel* picture = MakeImage(this, name.constData(), QPixmap());
+        picture->setGeometry(8, 8, 300, 300);
+        (i < 6 ? ModePictures[i] : DifferentialPicture) = picture;
     }
 
     // Top right corner: the two logos, each as large as its picture.
-    Image8 = MakeImage(this, "Image8", QPixmap());
-    Image9 = MakeImage(this, "Image9", QPixmap());
+    NameLogo = MakeImage(this, "Image8", QPixmap());
+    SetLogo = MakeImage(this, "Image9", QPixmap());
     RenderPictures();
-    const QSize logo8 = Image8->pixmap().deviceIndependentSize().toSize();
-    const QSize logo9 = Image9->pixmap().deviceIndependentSize().toSize();
-    Image8->setGeometry(kClientSize.width() - 10 - logo8.width(), 10, logo8.width(), logo8.height());
-    Image9->setGeometry(Image8->x() - 10 - logo9.width(), 10, logo9.width(), logo9.height());
+    const QSize nameSize = NameLogo->pixmap().deviceIndependentSize().toSize();
+    const QSize setSize = SetLogo->pixmap().deviceIndependentSize().toSize();
+    NameLogo->setGeometry(kClientSize.width() - 10 - nameSize.width(), 10, nameSize.width(), nameSize.height());
+    SetLogo->setGeometry(NameLogo->x() - 10 - setSize.width(), 10, setSize.width(), setSize.height());
 
     // Left, bottom: the blocked member, the torque input and the mode caption.
-    RadioGroup1 = new RadioGroup(tr("Blokováno"),
-                                 {tr("Centrální kolo 1"), tr("Věnec 2"), tr("Unášeč U"), tr("Diferenciál")}, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(8, 346, 180, 150);
+    HeldChoice = new RadioGroup(tr("Blokováno"),
+                                {tr("Centrální kolo 1"), tr("Věnec 2"), tr("Unášeč U"), tr("Diferenciál")}, this);
+    HeldChoice->setObjectName(QStringLiteral("RadioGroup1"));
+    HeldChoice->setGeometry(8, 346, 180, 150);
 
     const QRect torqueInput(198, 346, 140, 150);
-    RadioGroup2 = new RadioGroup(tr("Vstup momentu"),
-                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setGeometry(torqueInput);
+    TorqueInputChoice = new RadioGroup(tr("Vstup momentu"),
+                                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
+    TorqueInputChoice->setObjectName(QStringLiteral("RadioGroup2"));
+    TorqueInputChoice->setGeometry(torqueInput);
 
-    GroupBox1 = new QGroupBox(tr("Vstup momentu"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(torqueInput);
-    auto* boxes = new QVBoxLayout(GroupBox1);
+    DifferentialInputs = new QGroupBox(tr("Vstup momentu"), this);
+    DifferentialInputs->setObjectName(QStringLiteral("GroupBox1"));
+    DifferentialInputs->setGeometry(torqueInput);
+    auto* boxes = new QVBoxLayout(DifferentialInputs);
     boxes->setContentsMargins(10, 4, 8, 6);
     boxes->setSpacing(0);
-    QCheckBox** checkBoxes[] = {&CheckBox1, &CheckBox2, &CheckBox3};
-    const char* boxTexts[] = {"1", "2", "U"};
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new QCheckBox(QString::fromLatin1(boxTexts[i]), GroupBox1);
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+    for (Member m : kMembers) {
+        auto* box = new QCheckBox(QLatin1String(NameOf(m)), DifferentialInputs);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(IndexOf(m) + 1));
         boxes->addWidget(box);
-        *checkBoxes[i] = box;
+        InputBoxes[IndexOf(m)] = box;
     }
 
     ModeCaption = MakeLabel(this, "Label4", tr("Verze %1").arg(3), kWindowFontSize);
@@ -169,7 +168,7 @@ void TForm1::CreateControls()
         PlaceAt(RatioHeldMember, afterU + 1, ratioLine - 9);
         PlaceAt(RatioMembers, afterU + 1, ratioLine + 9);
     }
-    Edit10 = MakeField(this, "Edit10", RightOf(RatioMembers) + 12, ratioLine - kFieldSize.height() / 2);
+    RatioField = MakeField(this, "Edit10", RightOf(RatioMembers) + 12, ratioLine - kFieldSize.height() / 2);
     RatioRangeCaption = MakeLabel(this, "Label47", tr("Přípustný rozsah —"), kWindowFontSize);
     PlaceAt(RatioRangeCaption, bandLeft, rangeLine);
     RatioRange = MakeLabel(this, "Label48", QStringLiteral("> 2"), kWindowFontSize);
@@ -198,88 +197,67 @@ void TForm1::CreateControls()
         toothX += 76;
     }
 
-    // Right, middle: the grid of member quantities.
+    // Right, middle: the grid of member quantities.  Of each row only the
+    // fields and the arrows are the window's to rewrite (and the torque row's
+    // unit, which carries a note); the rest is drawn once.
     struct GridRow {
-        QLabel* TForm1::*unit;
         const char* unitName;
         const char* unitText;
         const char* symbol;
-        QLineEdit* TForm1::*field[3];    // members 1, 2, U
-        const char* fieldName[3];
-        QLabel* TForm1::*arrow[3];
+        const char* fieldName[3];  // members 1, 2, U
         const char* arrowName[3];
-        QLabel* TForm1::*letter[3];
         const char* letterName[3];
-        QLabel* TForm1::*sub[3];
         const char* subName[3];
-        QLabel* TForm1::*dash[2];
         const char* dashName[2];
-        QLabel* TForm1::*slash;
         const char* slashName;
-        QLabel* TForm1::*backslash;
         const char* backslashName;
     };
-    using F = TForm1;
-    const GridRow rows[] = {
-        {&F::Label12, "Label12", "[kW]", "P",
-         {&F::Edit1, &F::Edit2, &F::Edit3}, {"Edit1", "Edit2", "Edit3"},
-         {&F::Label8, &F::Label6, &F::Label7}, {"Label8", "Label6", "Label7"},
-         {&F::Label1, &F::Label2, &F::Label3}, {"Label1", "Label2", "Label3"},
-         {&F::Label9, &F::Label10, &F::Label11}, {"Label9", "Label10", "Label11"},
-         {&F::Label15, &F::Label14}, {"Label15", "Label14"},
-         &F::Label17, "Label17", &F::Label16, "Label16"},
-        {&F::Label39, "Label39", QT_TRANSLATE_NOOP("planetovka::TForm1", "[ot/min]"), "n",
-         {&F::Edit4, &F::Edit5, &F::Edit6}, {"Edit4", "Edit5", "Edit6"},
-         {&F::Label21, &F::Label19, &F::Label20}, {"Label21", "Label19", "Label20"},
-         {&F::Label30, &F::Label31, &F::Label32}, {"Label30", "Label31", "Label32"},
-         {&F::Label36, &F::Label37, &F::Label38}, {"Label36", "Label37", "Label38"},
-         {&F::Label29, &F::Label26}, {"Label29", "Label26"},
-         &F::Label28, "Label28", &F::Label27, "Label27"},
-        {&F::TorqueUnit, "Label25", "[Nm]", "T",
-         {&F::Edit7, &F::Edit8, &F::Edit9}, {"Edit7", "Edit8", "Edit9"},
-         {&F::Label35, &F::Label33, &F::Label34}, {"Label35", "Label33", "Label34"},
-         {&F::Label5, &F::Label13, &F::Label18}, {"Label5", "Label13", "Label18"},
-         {&F::Label22, &F::Label23, &F::Label24}, {"Label22", "Label23", "Label24"},
-         {&F::Label43, &F::Label40}, {"Label43", "Label40"},
-         &F::Label42, "Label42", &F::Label41, "Label41"},
+    const GridRow rows[] = {  // power, speed, torque
+        {"Label12", "[kW]", "P", {"Edit1", "Edit2", "Edit3"}, {"Label8", "Label6", "Label7"},
+         {"Label1", "Label2", "Label3"}, {"Label9", "Label10", "Label11"}, {"Label15", "Label14"}, "Label17",
+         "Label16"},
+        {"Label39", QT_TRANSLATE_NOOP("planetovka::TForm1", "[ot/min]"), "n", {"Edit4", "Edit5", "Edit6"},
+         {"Label21", "Label19", "Label20"}, {"Label30", "Label31", "Label32"}, {"Label36", "Label37", "Label38"},
+         {"Label29", "Label26"}, "Label28", "Label27"},
+        {"Label25", "[Nm]", "T", {"Edit7", "Edit8", "Edit9"}, {"Label35", "Label33", "Label34"},
+         {"Label5", "Label13", "Label18"}, {"Label22", "Label23", "Label24"}, {"Label43", "Label40"}, "Label42",
+         "Label41"},
     };
     const QColor colours[3] = {kCentralGearQColor, kRingGearQColor, kCarrierQColor};
     const char* memberNames[3] = {"1", "2", "U"};
     const QString right = QStringLiteral("→");
 
     int middle = kGridTop + kBranchSpread;
-    for (const GridRow& r : rows) {
+    for (int row = 0; row < 3; ++row) {
+        const GridRow& r = rows[row];
         const int lines[3] = {middle, middle - kBranchSpread, middle + kBranchSpread};
 
-        QLabel* unit = this->*r.unit = MakeLabel(this, r.unitName, Tr(r.unitText),
-                                                 kWindowFontSize, QColor(0, 0, 0));
+        QLabel* unit = MakeLabel(this, r.unitName, Tr(r.unitText), kWindowFontSize, QColor(0, 0, 0));
         PlaceAt(unit, kGridLeft, middle);
+        if (row == kTorqueRow) TorqueUnit = unit;
 
         // Member 1: field, arrow, symbol.
         const int field1X = kGridLeft + 70;
-        QLineEdit* field1 = this->*r.field[0] =
+        QLineEdit* field1 = MemberFields[0][row] =
             MakeField(this, r.fieldName[0], field1X, middle - kFieldSize.height() / 2);
-        QLabel* arrow1 = this->*r.arrow[0] = MakeLabel(this, r.arrowName[0], right, kArrowFontSize);
+        QLabel* arrow1 = Arrows[0][row] = MakeLabel(this, r.arrowName[0], right, kArrowFontSize);
         PlaceAt(arrow1, RightOf(field1) + 3, middle);
-        QLabel* letter1 = this->*r.letter[0] = MakeLabel(this, r.letterName[0], QString::fromLatin1(r.symbol),
-                                                         kSymbolFontSize, colours[0]);
+        QLabel* letter1 = MakeLabel(this, r.letterName[0], QString::fromLatin1(r.symbol), kSymbolFontSize, colours[0]);
         PlaceAt(letter1, RightOf(arrow1) + 2, middle);
-        QLabel* sub1 = this->*r.sub[0] = MakeLabel(this, r.subName[0], QString::fromLatin1(memberNames[0]),
-                                                   kSubscriptFontSize, colours[0]);
+        QLabel* sub1 = MakeLabel(this, r.subName[0], QString::fromLatin1(memberNames[0]), kSubscriptFontSize,
+                                 colours[0]);
         PlaceAt(sub1, RightOf(letter1) - 1, middle + 8);
 
         // The branching symbol: two dashes overlapping into one stem, a slash
         // up and a backslash down from its right end.
         const int stemX = RightOf(sub1) + 1;
-        QLabel* dashA = this->*r.dash[0] = MakeLabel(this, r.dashName[0], QStringLiteral("—"), kDashFontSize);
-        QLabel* dashB = this->*r.dash[1] = MakeLabel(this, r.dashName[1], QStringLiteral("—"), kDashFontSize);
+        QLabel* dashA = MakeLabel(this, r.dashName[0], QStringLiteral("—"), kDashFontSize);
+        QLabel* dashB = MakeLabel(this, r.dashName[1], QStringLiteral("—"), kDashFontSize);
         PlaceAt(dashA, stemX, middle);
         PlaceAt(dashB, stemX + dashA->width() / 2, middle);
         const int stemEnd = RightOf(dashB) - 2;
-        QLabel* slash = this->*r.slash = MakeLabel(this, r.slashName, QStringLiteral("/"), kBranchFontSize,
-                                                   QColor(), true);
-        QLabel* backslash = this->*r.backslash = MakeLabel(this, r.backslashName, QStringLiteral("\\"),
-                                                           kBranchFontSize, QColor(), true);
+        QLabel* slash = MakeLabel(this, r.slashName, QStringLiteral("/"), kBranchFontSize, QColor(), true);
+        QLabel* backslash = MakeLabel(this, r.backslashName, QStringLiteral("\\"), kBranchFontSize, QColor(), true);
         PlaceAt(slash, stemEnd - 2, middle - kBranchSpread / 2 - 1);
         PlaceAt(backslash, stemEnd - 2, middle + kBranchSpread / 2 + 1);
         for (QLabel* l : {dashA, dashB, slash, backslash}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -288,15 +266,15 @@ void TForm1::CreateControls()
         const int symbolX = std::max(RightOf(slash), RightOf(backslash)) + 2;
         for (int m = 1; m < 3; ++m) {
             const int line = lines[m];
-            QLabel* letter = this->*r.letter[m] = MakeLabel(this, r.letterName[m], QString::fromLatin1(r.symbol),
-                                                            kSymbolFontSize, colours[m]);
+            QLabel* letter = MakeLabel(this, r.letterName[m], QString::fromLatin1(r.symbol), kSymbolFontSize,
+                                       colours[m]);
             PlaceAt(letter, symbolX, line);
-            QLabel* sub = this->*r.sub[m] = MakeLabel(this, r.subName[m], QString::fromLatin1(memberNames[m]),
-                                                      kSubscriptFontSize, colours[m]);
+            QLabel* sub = MakeLabel(this, r.subName[m], QString::fromLatin1(memberNames[m]), kSubscriptFontSize,
+                                    colours[m]);
             PlaceAt(sub, RightOf(letter) - 1, line + 8);
-            QLabel* arrow = this->*r.arrow[m] = MakeLabel(this, r.arrowName[m], right, kArrowFontSize);
+            QLabel* arrow = Arrows[m][row] = MakeLabel(this, r.arrowName[m], right, kArrowFontSize);
             PlaceAt(arrow, symbolX + 30, line);
-            this->*r.field[m] = MakeField(this, r.fieldName[m], RightOf(arrow) + 3, line - kFieldSize.height() / 2);
+            MemberFields[m][row] = MakeField(this, r.fieldName[m], RightOf(arrow) + 3, line - kFieldSize.height() / 2);
         }
         middle += kRowPitch;
     }
@@ -315,13 +293,13 @@ void TForm1::CreateControls()
     SetNote(TurningLine, Tr(kTurningNote));
 
     // Right, bottom: the buttons.
-    Button1 = new QPushButton(tr("Konec"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(kClientSize.width() - 10 - 96, 470, 96, 34);
-    Button2 = new QPushButton(tr("Počty zubů"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(Button1->x() - 16 - 124, 470, 124, 34);
-    for (QPushButton* b : {Button1, Button2}) b->setAutoDefault(false);
+    QuitButton = new QPushButton(tr("Konec"), this);
+    QuitButton->setObjectName(QStringLiteral("Button1"));
+    QuitButton->setGeometry(kClientSize.width() - 10 - 96, 470, 96, 34);
+    ToothNumbersButton = new QPushButton(tr("Počty zubů"), this);
+    ToothNumbersButton->setObjectName(QStringLiteral("Button2"));
+    ToothNumbersButton->setGeometry(QuitButton->x() - 16 - 124, 470, 124, 34);
+    for (QPushButton* b : {QuitButton, ToothNumbersButton}) b->setAutoDefault(false);
 
     // The labels the display rewrites: each has the room up to the next
     // control on its line, so that a long value shrinks its font instead of
@@ -335,7 +313,7 @@ void TForm1::CreateControls()
         {ModeCaption, nullptr, TorqueUnit->x()},  // the torque row's unit label shares its line
         {ToothLine1, ToothSubscript1, ToothLine2->x()},
         {ToothLine2, ToothSubscript2, ToothLineS->x()},
-        {ToothLineS, ToothSubscriptS, Image9->x()},
+        {ToothLineS, ToothSubscriptS, SetLogo->x()},
         {SatelliteLine, SatelliteSubscript, kClientSize.width() - 10},
         {TurningLine, nullptr, kClientSize.width() - 10},
     };
@@ -351,19 +329,25 @@ void TForm1::RenderPictures()
     const qreal dpr = devicePixelRatioF();
     if (dpr == picturesDpr_) return;
     picturesDpr_ = dpr;
-    QLabel* const schematics[] = {Image1, Image2, Image3, Image4, Image5, Image6, Image7};
-    for (int i = 0; i < 7; ++i) schematics[i]->setPixmap(SchematicPicture(i + 1, dpr));
-    Image8->setPixmap(LogoPicture(8, dpr));
-    Image9->setPixmap(LogoPicture(9, dpr));
+    for (int i = 0; i < 6; ++i) ModePictures[i]->setPixmap(SchematicPicture(i + 1, dpr));
+    DifferentialPicture->setPixmap(SchematicPicture(7, dpr));
+    NameLogo->setPixmap(LogoPicture(8, dpr));
+    SetLogo->setPixmap(LogoPicture(9, dpr));
 }
 
 void TForm1::SetTabOrder()
 {
-    QWidget* order[] = {RadioGroup1->Item(0), RadioGroup1->Item(1), RadioGroup1->Item(2), RadioGroup1->Item(3),
-                        RadioGroup2->Item(0), RadioGroup2->Item(1), RadioGroup2->Item(2),
-                        Edit10, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
-                        Button2, Button1, CheckBox1, CheckBox2, CheckBox3};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    // The choices, the ratio, the fields from Edit1 to Edit9, the buttons,
+    // the differential's boxes.
+    std::vector<QWidget*> order;
+    for (int i = 0; i < HeldChoice->Count(); ++i) order.push_back(HeldChoice->Item(i));
+    for (int i = 0; i < TorqueInputChoice->Count(); ++i) order.push_back(TorqueInputChoice->Item(i));
+    order.push_back(RatioField);
+    for (int row = 0; row < 3; ++row)
+        for (Member m : kMembers) order.push_back(Field(m, row));
+    order.insert(order.end(), {ToothNumbersButton, QuitButton});
+    order.insert(order.end(), std::begin(InputBoxes), std::end(InputBoxes));
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace planetovka

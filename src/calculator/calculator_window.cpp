@@ -53,7 +53,7 @@ QString Tr(const char* czech) { return QCoreApplication::translate(kContext, cze
 
 // The texts below are pieces with arguments: lupdate reads the context from
 // each call, so it is written out (these functions belong to no class).
-std::string SatelliteSpeedNote(const GlobalState& g)
+std::string SatelliteSpeedNote(const SessionState& g)
 {
     const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
     const QString relative =
@@ -104,15 +104,15 @@ std::string TurningText(int mode)
     return line.arg(Listed(against), Listed(with)).toStdString();
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(SessionState& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     CreateControls();
-    entry_ = new EntryController(this);
+    entry_ = new EntryController(this, session_);
     BindFields();
     ConnectEvents();
     FormCreate();
     // What the first paint shows: the fields rewritten from the state.
-    Settle(Global);
+    Settle(session_);
     ShowValues();
 
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
@@ -124,25 +124,24 @@ void TForm1::SetDesignerOpener(std::function<void()> openDesigner) { openDesigne
 
 void TForm1::ConnectEvents()
 {
-    connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::RadioGroup1Click);
-    connect(RadioGroup2, &RadioGroup::Click, this, &TForm1::RadioGroup2Click);
+    connect(HeldChoice, &RadioGroup::Click, this, &TForm1::HeldMemberClicked);
+    connect(TorqueInputChoice, &RadioGroup::Click, this, &TForm1::TorqueInputClicked);
     // clicked, not toggled: a change made by code runs its handler where the
     // code makes it (SetChecked), never a second time through the signal.
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    for (int box = 0; box < 3; ++box)
+        connect(InputBoxes[box], &QCheckBox::clicked, this, [this, box] { InputBoxClicked(box); });
+    connect(QuitButton, &QPushButton::clicked, this, &TForm1::Quit);
+    connect(ToothNumbersButton, &QPushButton::clicked, this, &TForm1::OpenDesigner);
 }
 
 void TForm1::FormCreate()
 {
-    SetCalculatorStartValues(Global);
+    SetCalculatorStartValues(session_);
     // The controls of the start mode, as the choice of its held member and
     // torque input leaves them.
-    const SingleBlockedMode& start = SingleBlocked(Global.ModeCode);
-    RadioGroup1->SetItemIndex(IndexOf(start.blocked));
-    RadioGroup2->SetItemIndex(IndexOf(start.input));
+    const SingleBlockedMode& start = SingleBlocked(session_.ModeCode);
+    HeldChoice->SetItemIndex(IndexOf(start.blocked));
+    TorqueInputChoice->SetItemIndex(IndexOf(start.input));
     ShowBlockedChoice(start.blocked);
     ShowMode();
 }
@@ -150,25 +149,11 @@ void TForm1::FormCreate()
 // ---------------------------------------------------------------------------
 // Mode handlers
 
-QLabel* TForm1::Arrow(Member m, int row) const
-{
-    QLabel* const arrows[3][3] = {{Label8, Label21, Label35},
-                                  {Label6, Label19, Label33},
-                                  {Label7, Label20, Label34}};
-    return arrows[IndexOf(m)][row];
-}
+QLabel* TForm1::Arrow(Member m, int row) const { return Arrows[IndexOf(m)][row]; }
 
-QLineEdit* TForm1::Field(Member m, int row) const
-{
-    QLineEdit* const fields[3][3] = {{Edit1, Edit4, Edit7}, {Edit2, Edit5, Edit8}, {Edit3, Edit6, Edit9}};
-    return fields[IndexOf(m)][row];
-}
+QLineEdit* TForm1::Field(Member m, int row) const { return MemberFields[IndexOf(m)][row]; }
 
-QCheckBox* TForm1::Box(Member m) const
-{
-    QCheckBox* const boxes[3] = {CheckBox1, CheckBox2, CheckBox3};
-    return boxes[IndexOf(m)];
-}
+QCheckBox* TForm1::Box(Member m) const { return InputBoxes[IndexOf(m)]; }
 
 void TForm1::SetArrows(Member m, bool right)
 {
@@ -181,30 +166,29 @@ void TForm1::SetChecked(QCheckBox* box, bool checked)
 {
     if (box->isChecked() == checked) return;
     box->setChecked(checked);
-    if (box == CheckBox1) CheckBox1Click();
-    else if (box == CheckBox2) CheckBox2Click();
-    else CheckBox3Click();
+    for (Member m : kMembers)
+        if (Box(m) == box) InputBoxClicked(IndexOf(m));
 }
 
 // The same for the torque input moved by code.
-void TForm1::MoveRadioGroup2(int item)
+void TForm1::MoveTorqueInput(int item)
 {
-    if (RadioGroup2->ItemIndex() == item) return;
-    RadioGroup2->SetItemIndex(item);
-    RadioGroup2Click();
+    if (TorqueInputChoice->ItemIndex() == item) return;
+    TorqueInputChoice->SetItemIndex(item);
+    TorqueInputClicked();
 }
 
 void TForm1::ShowBlockedChoice(std::optional<Member> held)
 {
     QLabel* const toothLines[] = {ToothLine1, ToothSubscript1, ToothLineS, ToothSubscriptS, ToothLine2, ToothSubscript2};
-    QWidget* const ratioGroup[] = {Edit10, Button2, RatioSymbol, RatioMembers, RatioHeldMember, RatioRangeCaption, RatioRange};
+    QWidget* const ratioGroup[] = {RatioField, ToothNumbersButton, RatioSymbol, RatioMembers, RatioHeldMember, RatioRangeCaption, RatioRange};
     if (!held) {
         for (QLabel* l : toothLines) l->show();
-        RadioGroup2->hide();
-        GroupBox1->show();
+        TorqueInputChoice->hide();
+        DifferentialInputs->show();
     } else {
-        RadioGroup2->show();
-        GroupBox1->hide();
+        TorqueInputChoice->show();
+        DifferentialInputs->hide();
         for (QLabel* l : toothLines) l->hide();
     }
 
@@ -213,31 +197,31 @@ void TForm1::ShowBlockedChoice(std::optional<Member> held)
             Arrow(m, row)->show();
             Field(m, row)->setEnabled(true);
         }
-    for (int i = 0; i < RadioGroup2->Count(); ++i) RadioGroup2->Item(i)->setEnabled(true);
+    for (int i = 0; i < TorqueInputChoice->Count(); ++i) TorqueInputChoice->Item(i)->setEnabled(true);
 
     if (held) {
         // The held member's arrows and fields go, and the torque input
         // cannot be the held member.
         for (QWidget* w : ratioGroup) w->show();
-        Image7->hide();
+        DifferentialPicture->hide();
         for (int row = 0; row < 3; ++row) {
             Arrow(*held, row)->hide();
             Field(*held, row)->setEnabled(false);
         }
-        RadioGroup2->Item(IndexOf(*held))->setEnabled(false);
+        TorqueInputChoice->Item(IndexOf(*held))->setEnabled(false);
     } else {
-        Image7->show();
+        DifferentialPicture->show();
         for (QWidget* w : ratioGroup) w->hide();
         for (Member m : kMembers)
             for (int row = 0; row < 3; ++row) Field(m, row)->setReadOnly(false);
     }
 }
 
-void TForm1::RadioGroup1Click()
+void TForm1::HeldMemberClicked()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     const MemberQuantities before = g;
-    const int item = RadioGroup1->ItemIndex();
+    const int item = HeldChoice->ItemIndex();
     const bool differential = item == kDifferentialItem;
 
     if (!g.Differential) g.PrevModeCode = g.ModeCode;
@@ -257,8 +241,8 @@ void TForm1::RadioGroup1Click()
 
     if (!differential) {
         const Member held = MemberAt(item);
-        if (RadioGroup2->ItemIndex() == item) MoveRadioGroup2(IndexOf(Others(held).first));
-        if (const int mode = ModeFor(held, MemberAt(RadioGroup2->ItemIndex()))) ConvertRatio(g, mode);
+        if (TorqueInputChoice->ItemIndex() == item) MoveTorqueInput(IndexOf(Others(held).first));
+        if (const int mode = ModeFor(held, MemberAt(TorqueInputChoice->ItemIndex()))) ConvertRatio(g, mode);
     } else {
         // The input of the single-blocked mode becomes the single input.
         if (IsSingleBlocked(g.ModeCode)) g.ModeCode = SingleInputMode(SingleBlocked(g.ModeCode).input);
@@ -283,29 +267,25 @@ void TForm1::RadioGroup1Click()
 // would leave the sane magnitudes the members keep the values they had.
 void TForm1::KeepSaneValues(const MemberQuantities& before)
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (!MemberValuesSane(g) || !MemberValuesPositive(g)) RestoreMemberValues(g, before);
 }
 
-void TForm1::RadioGroup2Click()
+void TForm1::TorqueInputClicked()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (!g.Differential)
-        if (const int mode = ModeFor(MemberAt(RadioGroup1->ItemIndex()), MemberAt(RadioGroup2->ItemIndex())))
+        if (const int mode = ModeFor(MemberAt(HeldChoice->ItemIndex()), MemberAt(TorqueInputChoice->ItemIndex())))
             ConvertRatio(g, mode);
     // Same members, other direction: the values stay, the converted ratio
     // describes them from the other side.
     ShowMode();
 }
 
-void TForm1::CheckBox1Click() { CheckBoxClick(0); }
-void TForm1::CheckBox2Click() { CheckBoxClick(1); }
-void TForm1::CheckBox3Click() { CheckBoxClick(2); }
-
 // Torque input in the differential; box 0, 1, 2 is member 1, 2, U.
-void TForm1::CheckBoxClick(int box)
+void TForm1::InputBoxClicked(int box)
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     const MemberQuantities before = g;
     if (!g.CheckBoxesMuted) {
         const Member x = MemberAt(box);
@@ -319,7 +299,7 @@ void TForm1::CheckBoxClick(int box)
             if (m != x) Box(m)->setEnabled(boxes.enabled[IndexOf(m)]);
         // Checking the last box again runs its handler as a click would.
         if (boxes.checked[IndexOf(x)]) SetChecked(Box(x), true);
-        const bool checked[3] = {CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked()};
+        const bool checked[3] = {InputBoxes[0]->isChecked(), InputBoxes[1]->isChecked(), InputBoxes[2]->isChecked()};
         g.ModeCode = ModeFromBoxes(x, checked, g.ModeCode);
     }
     g.DiffModeCode = g.ModeCode;
@@ -330,28 +310,28 @@ void TForm1::CheckBoxClick(int box)
     ShowMode();
 }
 
-void TForm1::Button1Click()
+void TForm1::Quit()
 {
     // Ends the program at once: no window is asked whether it may close.
     QCoreApplication::exit(0);
 }
 
-void TForm1::Button2Click()
+void TForm1::OpenDesigner()
 {
-    Global.SolutionChosen = false;
+    session_.SolutionChosen = false;
     if (openDesigner_) openDesigner_();
     DesignerClosed();
 }
 
 void TForm1::DesignerClosed()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     if (g.SolutionChosen) {
         g.ToothSetTakenOver = true;
         const MemberQuantities before = g;
         CarryOver(g, LargestPower(g));
         KeepSaneValues(before);
-        ShowFieldText(Edit10, Text(FormatFixed(g.u, 3)));
+        ShowFieldText(RatioField, Text(FormatFixed(g.u, 3)));
     }
     Settle(g);
     ShowValues();
@@ -372,14 +352,14 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::ShowState()
 {
-    GlobalState& g = Global;
+    SessionState& g = session_;
     g.Differential = IsDifferentialMode(g.ModeCode);
     g.CheckBoxesMuted = !g.Differential;
     // The held member's mode, or the one the differential was entered from,
     // gives the torque input that leaving the differential returns to.
     const SingleBlockedMode& blocked = SingleBlocked(g.Differential ? g.SavedModeCode : g.ModeCode);
-    RadioGroup1->SetItemIndex(g.Differential ? kDifferentialItem : IndexOf(blocked.blocked));
-    RadioGroup2->SetItemIndex(IndexOf(blocked.input));
+    HeldChoice->SetItemIndex(g.Differential ? kDifferentialItem : IndexOf(blocked.blocked));
+    TorqueInputChoice->SetItemIndex(IndexOf(blocked.input));
     ShowBlockedChoice(g.Differential ? std::nullopt : std::optional<Member>(blocked.blocked));
     // The differential's boxes: its inputs checked; with two of them the
     // third is disabled, as a click leaves it.
@@ -400,14 +380,14 @@ void TForm1::ShowState()
 
 void TForm1::ShowValues()
 {
-    const GlobalState& g = Global;
+    const SessionState& g = session_;
 
-    const std::pair<QLineEdit*, std::string> fields[] = {
-        {Edit7, FormatFixed(g.T1, 2, 3)}, {Edit1, FormatFixed(g.P1, 2, 3)}, {Edit8, FormatFixed(g.T2, 2, 3)},
-        {Edit2, FormatFixed(g.P2, 2, 3)}, {Edit9, FormatFixed(g.TU, 2, 3)}, {Edit3, FormatFixed(g.PU, 2, 3)},
-        {Edit4, FormatFixed(g.n1, 0, 3)}, {Edit5, FormatFixed(g.n2, 0, 3)}, {Edit6, FormatFixed(g.nU, 0, 3)},
-    };
-    for (const auto& [field, text] : fields) ShowFieldText(field, Text(text));
+    // Each member's torque and power, then the speeds.
+    for (Member m : kMembers) {
+        ShowFieldText(Field(m, kTorqueRow), Text(FormatFixed(TorqueOf(g, m), 2, 3)));
+        ShowFieldText(Field(m, kPowerRow), Text(FormatFixed(PowerOf(g, m), 2, 3)));
+    }
+    for (Member m : kMembers) ShowFieldText(Field(m, kSpeedRow), Text(FormatFixed(SpeedOf(g, m), 0, 3)));
 
     const std::pair<QLabel*, std::string> lines[] = {
         {SatelliteLine, "n  = " + FormatFixed(g.nS, 0, 3)},
@@ -422,12 +402,13 @@ void TForm1::ShowValues()
 
 void TForm1::ShowMode()
 {
-    const GlobalState& g = Global;
+    const SessionState& g = session_;
     const int mode = g.ModeCode;
     ShowLabelText(ModeCaption, tr("Verze %1").arg(mode));
-    ShowFieldText(Edit10, Text(FormatFixed(g.u, 3)));
+    ShowFieldText(RatioField, Text(FormatFixed(g.u, 3)));
     const QString torqueNote = g.Differential ? Tr(kDifferentialTorqueNote) : QString();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit7, Edit8, Edit9, TorqueUnit}) SetNote(w, torqueNote);
+    for (QWidget* w : std::initializer_list<QWidget*>{Field(Member::One, kTorqueRow), Field(Member::Two, kTorqueRow),
+                                                       Field(Member::U, kTorqueRow), TorqueUnit}) SetNote(w, torqueNote);
 
     if (!g.Differential) {
         for (Member m : kMembers)
@@ -450,14 +431,13 @@ void TForm1::ShowMode()
 
     ShowLabelText(TurningLine, Text(TurningText(mode)));
 
-    QLabel* const pictures[] = {Image1, Image2, Image3, Image4, Image5, Image6};
-    for (QLabel* p : pictures) p->hide();
+    for (QLabel* p : ModePictures) p->hide();
     // The picture of the held member and the torque input; the differential's
     // is shown and hidden with its choice.
-    const int held = RadioGroup1->ItemIndex();
+    const int held = HeldChoice->ItemIndex();
     if (held >= 0 && held < 3)
-        if (const int picture = ModeFor(MemberAt(held), MemberAt(RadioGroup2->ItemIndex())))
-            pictures[picture - 1]->show();
+        if (const int picture = ModeFor(MemberAt(held), MemberAt(TorqueInputChoice->ItemIndex())))
+            ModePictures[picture - 1]->show();
 }
 
 }  // namespace planetovka

@@ -2,8 +2,9 @@
 // the power, speed and torque of the three members, the direction of the power
 // flow and the schematic picture of the operating mode.
 //
-// The controls carry the names of the window definition (Edit1, Label39, ...),
-// also as their object names.  calculator_layout.cpp creates and places them;
+// The controls are named by their roles; each carries the name of the window
+// definition (Edit1, Label39, ...) as its object name, by which the tests find
+// it.  calculator_layout.cpp creates and places them;
 // calculator_window.cpp holds the handlers and the display, calculator_inputs.cpp
 // the entry fields' rules.
 #pragma once
@@ -50,7 +51,7 @@ QString Tr(const char* czech);
 // What the satellite speed assumes, in its tooltip (in the language in force): the satellite's tooth
 // number of the set taken over from the designer, or, where there is none,
 // what stands in for it.
-std::string SatelliteSpeedNote(const GlobalState& g);
+std::string SatelliteSpeedNote(const SessionState& g);
 
 // Which member turns against the others in the mode: "2 se otáčí proti 1 a
 // U", or "1, 2 a U se otáčejí stejným směrem" (in the language in force).
@@ -59,7 +60,8 @@ std::string TurningText(int mode);
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The window works on the session it is given, which outlives it.
+    explicit TForm1(SessionState& session, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // "Počty zubů" runs this (it returns when the designer has closed).
@@ -68,16 +70,6 @@ public:
     // What the window does when the designer has closed: takes a chosen
     // solution's ratio over, then refreshes the values.
     void DesignerClosed();
-
-    // Click handlers, also run by code where a change of a box or an item
-    // counts as a click.
-    void RadioGroup1Click();
-    void RadioGroup2Click();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void Button1Click();
-    void Button2Click();
 
     // Display: the member values, and everything that follows from the mode.
     void ShowValues();
@@ -90,17 +82,22 @@ public:
     // The item of "Blokováno" that leaves no member held.
     static constexpr int kDifferentialItem = 3;
 
-    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{},
-        *Edit9{}, *Edit10{};
-    // The labels of the grid: unit labels, symbols, subscripts, branching
-    // symbols and the arrows (Arrow() names them by member and row).
-    QLabel *Label1{}, *Label2{}, *Label3{}, *Label5{}, *Label6{}, *Label7{}, *Label8{}, *Label9{}, *Label10{},
-        *Label11{}, *Label12{}, *Label13{}, *Label14{}, *Label15{}, *Label16{}, *Label17{}, *Label18{},
-        *Label19{}, *Label20{}, *Label21{}, *Label22{}, *Label23{}, *Label24{}, *Label26{}, *Label27{},
-        *Label28{}, *Label29{}, *Label30{}, *Label31{}, *Label32{}, *Label33{}, *Label34{}, *Label35{},
-        *Label36{}, *Label37{}, *Label38{}, *Label39{}, *Label40{}, *Label41{}, *Label42{}, *Label43{};
-    // The labels the display writes and the choices show and hide, by their
-    // roles; each keeps its window name as its object name.
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // The controls, by their roles; each keeps its window name as its object
+    // name.
+    //
+    // The grid, [member 1, 2, U][row: power, speed, torque]: the fields Edit1
+    // … Edit9 (Edit1, Edit2, Edit3 the powers, Edit4 … Edit6 the speeds, Edit7
+    // … Edit9 the torques) and their arrows (Label8, Label6, Label7 of the
+    // powers, Label21, Label19, Label20 of the speeds, Label35, Label33,
+    // Label34 of the torques).
+    QLineEdit* MemberFields[3][3]{};
+    QLabel* Arrows[3][3]{};
+    QLineEdit* RatioField{};      // Edit10
     QLabel* ModeCaption{};        // Label4, "Verze 3"
     QLabel* TorqueUnit{};         // Label25, "[Nm]"
     QLabel* RatioSymbol{};        // Label44, "Převod  u"
@@ -113,18 +110,25 @@ public:
     QLabel* TurningLine{};        // which member turns against the others (its own control)
     QLabel *ToothLine1{}, *ToothLineS{}, *ToothLine2{};                 // Label51, Label53, Label55
     QLabel *ToothSubscript1{}, *ToothSubscriptS{}, *ToothSubscript2{};  // Label52, Label54, Label56
-    QLabel *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{},
-        *Image9{};
-    RadioGroup *RadioGroup1{}, *RadioGroup2{};
-    QGroupBox* GroupBox1{};
-    QCheckBox *CheckBox1{}, *CheckBox2{}, *CheckBox3{};
-    QPushButton *Button1{}, *Button2{};
+    QLabel* ModePictures[6]{};      // Image1 … Image6, of the single-blocked modes 1 … 6
+    QLabel* DifferentialPicture{};  // Image7
+    QLabel* NameLogo{};             // Image8, the program's name
+    QLabel* SetLogo{};              // Image9, the set seen along its axis
+    RadioGroup* HeldChoice{};         // RadioGroup1, "Blokováno"
+    RadioGroup* TorqueInputChoice{};  // RadioGroup2, "Vstup momentu" with a member held
+    QGroupBox* DifferentialInputs{};  // GroupBox1, "Vstup momentu" of the differential
+    QCheckBox* InputBoxes[3]{};       // CheckBox1, CheckBox2, CheckBox3: the torque input at 1, 2, U
+    QPushButton* QuitButton{};          // Button1, "Konec"
+    QPushButton* ToothNumbersButton{};  // Button2, "Počty zubů"
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    // The handlers of the choices, the boxes and the buttons; code runs them
+    // too where a change of a box or an item counts as a click.
+    void HeldMemberClicked();
+    void TorqueInputClicked();
+    void InputBoxClicked(int box);  // box 0, 1, 2: member 1, 2, U
+    void Quit();
+    void OpenDesigner();
 
-private:
     // calculator_layout.cpp
     void CreateControls();
     void SetTabOrder();
@@ -133,18 +137,21 @@ private:
     // calculator_window.cpp
     void FormCreate();
     void ConnectEvents();
-    void CheckBoxClick(int box);
     // What the choice of "Blokováno" shows and hides: with a member held the
     // torque input and the ratio, the held member's fields and arrows gone;
     // with none (the differential) the torque-input boxes, the tooth numbers
     // and the differential's picture, every field editable.
     void ShowBlockedChoice(std::optional<Member> held);
     void SetChecked(QCheckBox* box, bool checked);
-    void MoveRadioGroup2(int item);
+    void MoveTorqueInput(int item);
     void KeepSaneValues(const MemberQuantities& before);
     void SetArrows(Member m, bool right);
     QLabel* Arrow(Member m, int row) const;
-    QLineEdit* Field(Member m, int row) const;  // row 0 power, 1 speed, 2 torque
+    // The rows of the grid, in the order of the quantities.
+    static constexpr int kPowerRow = static_cast<int>(Quantity::Power);
+    static constexpr int kSpeedRow = static_cast<int>(Quantity::Speed);
+    static constexpr int kTorqueRow = static_cast<int>(Quantity::Torque);
+    QLineEdit* Field(Member m, int row) const;
     QCheckBox* Box(Member m) const;             // the differential's torque input at m
 
     // calculator_inputs.cpp
@@ -152,6 +159,7 @@ private:
     Verdict MemberFieldEntry(const FieldRule& rule, const std::string& text, bool shownByProgram, bool retyped);
     Verdict RatioFieldEntry(const std::string& text);
 
+    SessionState& session_;
     EntryController* entry_{};
     std::function<void()> openDesigner_;
     qreal picturesDpr_ = 0;

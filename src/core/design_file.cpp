@@ -42,7 +42,7 @@ std::string CheckCalculator(const CalculatorDesign& c, SayText say)
     if (!Within(c.z1, 1, kMostTeeth) || !Within(c.zS, 1, kMostTeeth) || !Within(c.z2, 1, kMostRingTeeth))
         return say(kTeethOutOfRangeMessage);
 
-    GlobalState g;
+    SessionState g;
     PutCalculator(c, g);
     g.Differential = IsDifferentialMode(c.ModeCode);
     if (!std::isfinite(c.uTarget) || !std::isfinite(c.u1U) || c.u1U < 0)
@@ -143,7 +143,7 @@ std::string CheckChosen(SolutionRecord& r, const DesignParams& p, SayText say)
 
 }  // namespace
 
-CalculatorDesign TakeCalculator(const GlobalState& g)
+CalculatorDesign TakeCalculator(const SessionState& g)
 {
     CalculatorDesign c;
     c.ModeCode = g.ModeCode;
@@ -162,7 +162,7 @@ CalculatorDesign TakeCalculator(const GlobalState& g)
     return c;
 }
 
-void PutCalculator(const CalculatorDesign& c, GlobalState& g)
+void PutCalculator(const CalculatorDesign& c, SessionState& g)
 {
     g.ModeCode = c.ModeCode;
     g.PrevModeCode = c.PrevModeCode;

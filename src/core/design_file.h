@@ -52,8 +52,8 @@ struct Design {
 // The calculator's part of the shared state, and back.  Taking a design in
 // leaves the flags of the windows' dialogue (ResultsStale, SketchValid, …)
 // to the windows.
-CalculatorDesign TakeCalculator(const GlobalState& g);
-void PutCalculator(const CalculatorDesign& c, GlobalState& g);
+CalculatorDesign TakeCalculator(const SessionState& g);
+void PutCalculator(const CalculatorDesign& c, SessionState& g);
 
 // The first rule a design breaks, as a Czech sentence; empty when it keeps
 // them all.  The derived parameters (angles in radians, the ratio band, the

@@ -132,7 +132,7 @@ void HoldMember(MemberQuantities& q, Member blocked)
 
 // The member quantities as the display shows them: with a member held, its
 // power and speed 0 and its reaction torque.
-MemberQuantities Shown(const GlobalState& g)
+MemberQuantities Shown(const SessionState& g)
 {
     MemberQuantities q = g;
     if (!g.Differential && IsSingleBlocked(g.ModeCode)) HoldMember(q, SingleBlocked(g.ModeCode).blocked);
@@ -144,14 +144,14 @@ MemberQuantities Shown(const GlobalState& g)
 double TorqueFrom(double P, double n) { return P * 30000 / n / kPi; }
 double PowerFrom(double T, double n) { return T * n * kPi / 30000; }
 
-void BlockedMemberRule(GlobalState& g)
+void BlockedMemberRule(SessionState& g)
 {
     if (IsSingleBlocked(g.ModeCode)) HoldMember(g, SingleBlocked(g.ModeCode).blocked);
 }
 
-double TorqueRatio(const GlobalState& g) { return static_cast<double>(g.z2) / g.z1; }
+double TorqueRatio(const SessionState& g) { return static_cast<double>(g.z2) / g.z1; }
 
-bool SatelliteTeethKnown(const GlobalState& g)
+bool SatelliteTeethKnown(const SessionState& g)
 {
     if (!g.ToothSetTakenOver || g.z1 <= 0 || g.zS <= 0 || g.z2 <= 0) return false;
     if (g.Differential || !IsSingleBlocked(g.ModeCode)) return true;
@@ -163,7 +163,7 @@ bool SatelliteTeethKnown(const GlobalState& g)
     return std::abs(speedRatio - setRatio) <= 1e-9 * setRatio;
 }
 
-double SatelliteSpeed(const GlobalState& g)
+double SatelliteSpeed(const SessionState& g)
 {
     constexpr double kStandIn = 0.0001;
     const bool againstCarrier =
@@ -187,13 +187,13 @@ double SatelliteSpeed(const GlobalState& g)
     return std::isfinite(nS) && nS > 0 ? nS : kStandIn;
 }
 
-void Settle(GlobalState& g)
+void Settle(SessionState& g)
 {
     if (!g.Differential) BlockedMemberRule(g);
     g.nS = SatelliteSpeed(g);
 }
 
-void Transmit(GlobalState& g)
+void Transmit(SessionState& g)
 {
     if (!IsSingleBlocked(g.ModeCode)) return;
     const SingleBlockedMode& m = SingleBlocked(g.ModeCode);
@@ -202,7 +202,7 @@ void Transmit(GlobalState& g)
     SpeedOf(g, m.output) = SpeedOf(g, m.input) / g.u;
 }
 
-void RatioUpdate(GlobalState& g)
+void RatioUpdate(SessionState& g)
 {
     if (!IsSingleBlocked(g.ModeCode)) return;
     const SingleBlockedMode& m = SingleBlocked(g.ModeCode);
@@ -240,7 +240,7 @@ double RatioFromBase(int mode, double b)
     }
 }
 
-void ConvertRatio(GlobalState& g, int newMode)
+void ConvertRatio(SessionState& g, int newMode)
 {
     g.u1U = BaseFromRatio(g.ModeCode, g.u);
     g.ModeCode = newMode;
@@ -261,7 +261,7 @@ bool RatioDescribesASet(int mode, double u)
     return ok;
 }
 
-bool MemberValuesSane(const GlobalState& g)
+bool MemberValuesSane(const SessionState& g)
 {
     const MemberQuantities q = Shown(g);
     bool sane = true;
@@ -272,7 +272,7 @@ bool MemberValuesSane(const GlobalState& g)
     return sane;
 }
 
-bool MemberValuesPositive(const GlobalState& g)
+bool MemberValuesPositive(const SessionState& g)
 {
     const MemberQuantities q = Shown(g);
     const bool held = !g.Differential && IsSingleBlocked(g.ModeCode);
@@ -284,11 +284,11 @@ bool MemberValuesPositive(const GlobalState& g)
     return true;
 }
 
-void RestoreMemberValues(GlobalState& g, const MemberQuantities& saved) { static_cast<MemberQuantities&>(g) = saved; }
+void RestoreMemberValues(SessionState& g, const MemberQuantities& saved) { static_cast<MemberQuantities&>(g) = saved; }
 
 double LargestPower(const MemberQuantities& q) { return std::max(std::max(q.P1, q.P2), q.PU); }
 
-double DifferentialEntryPower(const GlobalState& g)
+double DifferentialEntryPower(const SessionState& g)
 {
     if (!IsDifferentialMode(g.DiffModeCode)) return LargestPower(g);
     const DifferentialMode& d = DifferentialModeOf(g.DiffModeCode);
@@ -297,7 +297,7 @@ double DifferentialEntryPower(const GlobalState& g)
     return PowerOf(g, partners.first) + PowerOf(g, partners.second);
 }
 
-void CarryOver(GlobalState& g, double Pc)
+void CarryOver(SessionState& g, double Pc)
 {
     double nmax = g.n1 >= g.n2 ? g.n1 : g.n2;
     if (g.nU > nmax) nmax = g.nU;
@@ -325,7 +325,7 @@ void CarryOver(GlobalState& g, double Pc)
     TorqueOf(g, m.blocked) = ReactionTorque(g, m.blocked);
 }
 
-void DifferentialStart(GlobalState& g)
+void DifferentialStart(SessionState& g)
 {
     if (!IsDifferentialMode(g.ModeCode)) return;
     const double i = TorqueRatio(g);
@@ -341,7 +341,7 @@ void DifferentialStart(GlobalState& g)
     SpeedsFromPowers(g, sum);
 }
 
-void DifferentialUpdate(GlobalState& g)
+void DifferentialUpdate(SessionState& g)
 {
     const int mode = g.ModeCode;
     if (!IsDifferentialMode(mode)) return;

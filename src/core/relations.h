@@ -17,13 +17,13 @@ double PowerFrom(double T, double n);
 
 // Outside the differential: the blocked member takes power 0, speed 0 and the
 // reaction torque.
-void BlockedMemberRule(GlobalState& g);
+void BlockedMemberRule(SessionState& g);
 
 // Whether the calculator knows the satellite's tooth number: a set was taken
 // over from the designer, and with a member held the speeds still turn at
 // that set's ratio (in the differential the set's z1 and z2 are the ones in
 // force).
-bool SatelliteTeethKnown(const GlobalState& g);
+bool SatelliteTeethKnown(const SessionState& g);
 
 // The speed of a satellite relative to the carrier, from the central gear's
 // speed relative to the carrier with the senses of rotation the mode gives:
@@ -35,24 +35,24 @@ bool SatelliteTeethKnown(const GlobalState& g);
 // the differential zS/z1 = (i − 1)/2 with the ratio i = z2/z1 in force.
 // Where there is no finite value (a ratio of the relative speeds undefined
 // or ±1, i ≤ 1) a small stand-in, shown as 0, takes its place.
-double SatelliteSpeed(const GlobalState& g);
+double SatelliteSpeed(const SessionState& g);
 
 // The set's torque ratio i = z2/z1, from the tooth numbers in force (the
 // differential's T2/T1).
-double TorqueRatio(const GlobalState& g);
+double TorqueRatio(const SessionState& g);
 
 // The end of every operation the display follows: the blocked-member rule
 // outside the differential, and the satellite speed nS.
-void Settle(GlobalState& g);
+void Settle(SessionState& g);
 
 // The transmission of the single-blocked mode in force: the output member
 // takes the input member's power, its torque times u and its speed divided
 // by u.
-void Transmit(GlobalState& g);
+void Transmit(SessionState& g);
 
 // A new ratio in uTarget (u still holds the old one): output speed and
 // torque, and the output's power follows the input's.
-void RatioUpdate(GlobalState& g);
+void RatioUpdate(SessionState& g);
 
 // The six ratios of a set are six forms of one number, u1U = 1 + z2/z1.
 double BaseFromRatio(int mode, double u);   // u1U from the ratio u of mode
@@ -60,15 +60,15 @@ double RatioFromBase(int mode, double u1U); // the ratio of mode
 
 // A change of mode: the ratio converted so that it still describes the same
 // set (u1U from the old mode, u and uTarget for the new one).
-void ConvertRatio(GlobalState& g, int newMode);
+void ConvertRatio(SessionState& g, int newMode);
 
 // Rebuilds the member values for the current single-blocked mode from the
 // carried power Pc and a carried speed taken from the current speeds.
-void CarryOver(GlobalState& g, double Pc);
+void CarryOver(SessionState& g, double Pc);
 
 // The power that entered the set in differential mode DiffModeCode; it is
 // what CarryOver carries when the differential is left.
-double DifferentialEntryPower(const GlobalState& g);
+double DifferentialEntryPower(const SessionState& g);
 
 // Whether a ratio u of a single-blocked mode describes a gear set whose
 // ratios in all six modes are admissible numbers.  Near the ends of the
@@ -81,16 +81,16 @@ bool RatioDescribesASet(int mode, double u);
 // numbers: finite, and 0 or of a magnitude between 1e-100 and 1e100.  Far
 // outside that the digits are lost (a torque of 1e-315 N·m is subnormal) and
 // the next change of mode could overflow.
-bool MemberValuesSane(const GlobalState& g);
+bool MemberValuesSane(const SessionState& g);
 
 // Whether every member carries what a working set carries: in the
 // differential every power, speed and torque above zero; with a member held,
 // the power and speed of the two others and all three torques (the held one's
 // is the reaction) above zero.
-bool MemberValuesPositive(const GlobalState& g);
+bool MemberValuesPositive(const SessionState& g);
 
 // Puts back the powers, speeds and torques of a saved state.
-void RestoreMemberValues(GlobalState& g, const MemberQuantities& saved);
+void RestoreMemberValues(SessionState& g, const MemberQuantities& saved);
 
 // The largest of P1, P2, PU.
 double LargestPower(const MemberQuantities& q);
@@ -105,7 +105,7 @@ double LargestPower(const MemberQuantities& q);
 
 // A differential mode was selected: the sum member keeps its power and speed,
 // its partners take the balance's torques and half of its power each.
-void DifferentialStart(GlobalState& g);
+void DifferentialStart(SessionState& g);
 
 // The quantity named by LastInput was entered in a differential mode:
 //   a power at the sum member rescales all three in the old proportion (the
@@ -119,6 +119,6 @@ void DifferentialStart(GlobalState& g);
 //   the balance, their speeds from their powers;
 //   a torque keeps the powers: all torques from the balance, all speeds from
 //   the powers.
-void DifferentialUpdate(GlobalState& g);
+void DifferentialUpdate(SessionState& g);
 
 }  // namespace planetovka

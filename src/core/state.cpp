@@ -2,13 +2,9 @@
 
 namespace planetovka {
 
-GlobalState Global;
-
-void ResetGlobal() { Global = GlobalState{}; }
-
-void SetCalculatorStartValues(GlobalState& g)
+void SetCalculatorStartValues(SessionState& g)
 {
-    const GlobalState start;
+    const SessionState start;
     static_cast<MemberQuantities&>(g) = start;
     g.nS = start.nS;
     g.u = start.u;
@@ -19,6 +15,16 @@ void SetCalculatorStartValues(GlobalState& g)
     g.Differential = start.Differential;
     g.CheckBoxesMuted = start.CheckBoxesMuted;
     g.DifferentialEntered = start.DifferentialEntered;
+}
+
+void SetDesignerStartValues(SessionState& g)
+{
+    const SessionState start;
+    g.z1 = start.z1;
+    g.zS = start.zS;
+    g.z2 = start.z2;
+    g.SketchValid = start.SketchValid;
+    g.SolutionChosen = start.SolutionChosen;
 }
 
 namespace {

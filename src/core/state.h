@@ -1,4 +1,7 @@
-// The calculation state that both windows share for the whole run.
+// The calculation state that both windows share for the whole run: one
+// SessionState, made by main() and handed by reference to both windows and to
+// their entry fields' controller.  A default-made SessionState holds the start
+// values; they are written here and nowhere else.
 //
 // All member quantities are magnitudes (never negative in use): the direction
 // of the power flow is carried by the mode, not by a sign.  Units: kW, rev/min,
@@ -30,7 +33,7 @@ double PowerOf(const MemberQuantities& q, Member m);
 double SpeedOf(const MemberQuantities& q, Member m);
 double TorqueOf(const MemberQuantities& q, Member m);
 
-struct GlobalState : MemberQuantities {
+struct SessionState : MemberQuantities {
     double nS = 9750;  // satellite relative to the carrier, rev/min
 
     // Ratios.
@@ -64,14 +67,12 @@ struct GlobalState : MemberQuantities {
     std::string InfoText;
 };
 
-// The one instance for the run.
-extern GlobalState Global;
-
-// Puts every variable back to its start value (for tests and a fresh start).
-void ResetGlobal();
-
 // The calculator's start values (member quantities, ratios, mode, flags),
 // as the calculator window sets them when it is created.
-void SetCalculatorStartValues(GlobalState& g);
+void SetCalculatorStartValues(SessionState& g);
+
+// The designer's: the tooth numbers, no sketch and no solution chosen, as the
+// designer window sets them when it is created.
+void SetDesignerStartValues(SessionState& g);
 
 }  // namespace planetovka

@@ -13,7 +13,7 @@ namespace planetovka {
 
 std::optional<SolutionRecord> TForm2::ChosenSet() const
 {
-    if (!Global.SketchValid) return std::nullopt;
+    if (!session_.SketchValid) return std::nullopt;
     return chosen_;
 }
 
@@ -31,15 +31,15 @@ void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits, con
 {
     // The list belongs to the parameters it was searched with: it goes, and
     // so does a chosen set (where none is, the captions stay as they are).
-    if (Global.SketchValid)
+    if (session_.SketchValid)
         ClearResults(true);
     else
         ClearSolutionList();
-    Global.ResultsStale = false;
+    session_.ResultsStale = false;
     params_ = p;
     // The fields are bound to params_, and show its values.
     DesignParams shown = p;
-    for (const DesignField& f : DesignFields(shown, Global.uTarget))
+    for (const DesignField& f : DesignFields(shown, session_.uTarget))
         ShowFieldText(ParameterField(f.name), QString::fromStdString(ParameterText(f)));
     transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
     ApplyLimits(limits);
@@ -49,11 +49,11 @@ void TForm2::RestoreDesign(const DesignParams& p, const CheckLimits& limits, con
     FormShow();
     if (!chosen) return;
     chosen_ = *chosen;
-    Global.z1 = chosen_.z1;
-    Global.zS = chosen_.zS;
-    Global.z2 = chosen_.z2;
-    double u = Global.u;
-    RatioFromToothNumbers(Global.ModeCode, chosen_.z1, chosen_.z2, u);
+    session_.z1 = chosen_.z1;
+    session_.zS = chosen_.zS;
+    session_.z2 = chosen_.z2;
+    double u = session_.u;
+    RatioFromToothNumbers(session_.ModeCode, chosen_.z1, chosen_.z2, u);
     ShowChosen(u);
 }
 

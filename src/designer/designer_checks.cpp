@@ -87,7 +87,7 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
     if (refigured) {
-        if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
+        if (session_.SketchValid && std::isfinite(Details->RingTipDiameter())) {
             diameters_.da2 = Details->RingTipDiameter();
             SketchArea->repaint();
         }
@@ -109,9 +109,9 @@ std::optional<ChecksWait::ExportAgain> TForm2::StopExportForNewFigures()
 RatingInputs TForm2::LoadInForce() const
 {
     RatingInputs in = Load->Inputs();
-    const bool blocked = Global.ModeCode >= 1 && Global.ModeCode <= 6;
-    in.T1 = blocked ? std::abs(Global.T1) : 0;
-    in.n1U = SpeedAgainstCarrier(Global.ModeCode, std::abs(Global.n1), std::abs(Global.nU));
+    const bool blocked = session_.ModeCode >= 1 && session_.ModeCode <= 6;
+    in.T1 = blocked ? std::abs(session_.T1) : 0;
+    in.n1U = SpeedAgainstCarrier(session_.ModeCode, std::abs(session_.n1), std::abs(session_.nU));
     return in;
 }
 
@@ -120,7 +120,7 @@ void TForm2::RateDetails()
     const RatingInputs load = LoadInForce();
     const Transverse& t = pump_->RackData(transverse_);
     Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
-                       OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
+                       OperatingPointToolTip(session_.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::ApplyLoad()

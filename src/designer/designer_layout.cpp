@@ -346,8 +346,8 @@ void TForm2::CreateControls()
     ListMenu->addAction(LimitsAction);
     ListMenu->addSeparator();
     ListMenu->addActions({CancelExportAction, CancelChecksAction});
-    Limits = new LimitsDialog(this);
-    Load = InstallLoadDialog(this, ListMenu);
+    Limits = new LimitsDialog(session_, this);
+    Load = InstallLoadDialog(session_, this, ListMenu);
 
     PassingOnly = new QCheckBox(tr("Jen vyhovující"), this);
     PassingOnly->setObjectName(QStringLiteral("PassingOnly"));

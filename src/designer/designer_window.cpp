@@ -50,7 +50,7 @@ QString TargetText(int mode, double uTarget)
 }
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+TForm2::TForm2(SessionState& session, QWidget* parent) : QDialog(parent), session_(session)
 {
     solutions_ = new SolutionModel(this);
     CreateControls();
@@ -58,8 +58,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     progress_ = std::make_unique<ProgressShown>(ProgressBar, ProgressLabel);
     checks_ = new ChecksWait(this, *solutions_, *progress_, *this);
     export_ = new ExportRun(this, *solutions_, *progress_);
-    pump_ = new SearchPump(this, params_, *solutions_, *checks_, *progress_, *this);
-    entry_ = new EntryController(this);
+    pump_ = new SearchPump(this, session_, params_, *solutions_, *checks_, *progress_, *this);
+    entry_ = new EntryController(this, session_);
     ConnectEvents();
     FormCreate();
 }
@@ -102,20 +102,16 @@ void TForm2::FormCreate()
     // The parameters start at their defaults; the fields get the texts that
     // go with them.  No validator runs here.
     params_ = DesignParams{};
-    for (DesignField& f : DesignFields(params_, Global.uTarget)) {
+    for (DesignField& f : DesignFields(params_, session_.uTarget)) {
         QLineEdit* field = ParameterField(f.name);
         ShowFieldText(field, Text(f.defaultText));
         entry_->Bind(field, std::move(f.rule));
     }
 
-    Global.z1 = 30;
-    Global.zS = 30;
-    Global.z2 = 90;
     mesh_ = MeshState{};
     diameters_ = Diameters{};
     transverse_ = PrepareTransverse(params_.alphaN, params_.beta);
-    Global.SketchValid = false;
-    Global.SolutionChosen = false;
+    SetDesignerStartValues(session_);
 }
 
 QLineEdit* TForm2::ParameterField(const std::string& name) const
@@ -125,7 +121,7 @@ QLineEdit* TForm2::ParameterField(const std::string& name) const
 
 void TForm2::FormShow()
 {
-    if (Global.ResultsStale) ClearResults(false);
+    if (session_.ResultsStale) ClearResults(false);
     // The calculator's load may have changed while the designer was closed.
     ApplyLoad();
 }
@@ -135,11 +131,11 @@ void TForm2::ShowTargetLine()
     // Without a load the line is the target alone, and its tooltip says why
     // the sets are not rated.
     const RatingInputs load = LoadInForce();
-    QString line = TargetText(Global.ModeCode, Global.uTarget);
+    QString line = TargetText(session_.ModeCode, session_.uTarget);
     if (load.T1 > 0 && !line.isEmpty())
         line += tr(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
     ShowLabelText(TargetLine, line);
-    TargetLine->setToolTip(OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
+    TargetLine->setToolTip(OperatingPointToolTip(session_.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::FormDestroy()
@@ -167,7 +163,7 @@ void TForm2::PauseClicked() { PauseButton->setText(pump_->TogglePause() ? tr("Po
 void TForm2::PrepareSearch()
 {
     ClearSolutionList();
-    Global.ResultsStale = false;
+    session_.ResultsStale = false;
     PauseButton->setText(tr("Pozastavit"));
     OrderDesignRanges();
 }
@@ -175,7 +171,7 @@ void TForm2::PrepareSearch()
 void TForm2::SearchStarting()
 {
     SketchArea->PaintWhiteNow();
-    Global.SketchValid = false;
+    session_.SketchValid = false;
     listHeld_ = false;
     mergeDue_ = Clock::now();
 }
@@ -261,7 +257,7 @@ void TForm2::ClearResults(bool paintWhite)
     ShowText(ChosenRatio, QStringLiteral("u  = "));
     ShowText(ChosenCentreDistance, QStringLiteral("a  = "));
     if (paintWhite) SketchArea->PaintWhiteNow();
-    Global.SketchValid = false;
+    session_.SketchValid = false;
     Details->ShowNone();
 }
 
@@ -272,13 +268,13 @@ void TForm2::ChooseSolution()
 
     // The running search, if any, works on loop variables of its own: a choice
     // takes effect at once without disturbing it.
-    Global.z1 = r->z1;
-    Global.zS = r->zS;
-    Global.z2 = r->z2;
+    session_.z1 = r->z1;
+    session_.zS = r->zS;
+    session_.z2 = r->z2;
     chosen_ = *r;
-    RatioFromToothNumbers(Global.ModeCode, Global.z1, Global.z2, Global.u);
-    ShowChosen(Global.u);
-    Global.SolutionChosen = true;
+    RatioFromToothNumbers(session_.ModeCode, session_.z1, session_.z2, session_.u);
+    ShowChosen(session_.u);
+    session_.SolutionChosen = true;
 }
 
 void TForm2::ShowChosen(double u)
@@ -309,7 +305,7 @@ void TForm2::ShowChosen(double u)
     // The sketch draws the ring's tip in force.
     if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
-    Global.SketchValid = true;
+    session_.SketchValid = true;
     SketchArea->repaint();
 }
 
@@ -334,14 +330,14 @@ void TForm2::OrderDesignRanges()
 
 void TForm2::ClearClicked()
 {
-    Global.u = Global.uTarget;
-    Global.ResultsStale = true;
+    session_.u = session_.uTarget;
+    session_.ResultsStale = true;
     ClearResults(true);
 }
 
 void TForm2::PaintSketch(QPainter& screen)
 {
-    if (!Global.SketchValid) return;
+    if (!session_.SketchValid) return;
     DrawSketch(sketchBitmap_, diameters_, params_.k);
     screen.drawImage(0, 0, sketchBitmap_);
 }
@@ -353,10 +349,10 @@ void TForm2::BackClicked()
 {
     // The shared tooth numbers are those of a solution chosen in this opening;
     // without one the ratio in force stays as it is.
-    if (Global.SolutionChosen && !Global.ResultsStale)
-        RatioFromToothNumbers(Global.ModeCode, Global.z1, Global.z2, Global.u);
+    if (session_.SolutionChosen && !session_.ResultsStale)
+        RatioFromToothNumbers(session_.ModeCode, session_.z1, session_.z2, session_.u);
     RequestClose();
-    Global.uTarget = Global.u;
+    session_.uTarget = session_.u;
 }
 
 void TForm2::EndClicked()

@@ -60,7 +60,8 @@ class TForm2 : public QDialog, private SearchPump::Host, private ChecksWait::Hos
     using Clock = std::chrono::steady_clock;
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    // The window works on the session it is given, which outlives it.
+    explicit TForm2(SessionState& session, QWidget* parent = nullptr);
     ~TForm2() override;
 
     // The row selected in the list becomes the chosen solution.
@@ -284,6 +285,7 @@ private:
     // ratio u.
     void ShowChosen(double u);
 
+    SessionState& session_;
     EntryController* entry_{};
     SolutionModel* solutions_{};
     DesignParams params_;

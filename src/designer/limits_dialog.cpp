@@ -35,10 +35,10 @@ QLineEdit* AddEntryRow(QWidget* dialog, QGridLayout* grid, int row, const QStrin
     return field;
 }
 
-LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
+LimitsDialog::LimitsDialog(SessionState& session, QWidget* parent) : QDialog(parent)
 {
     CreateControls();
-    entry_ = new EntryController(this);
+    entry_ = new EntryController(this, session);
     for (int i = 0; i < kLimitFieldCount; ++i) entry_->Bind(Fields[i], LimitRule(kLimitFields[i], edited_));
 
     connect(OkButton, &QPushButton::clicked, this, [this] {

@@ -24,6 +24,7 @@ class QWidget;
 namespace planetovka {
 
 class EntryController;
+struct SessionState;
 
 // One entry row of the limits' and the load's dialogs: its caption and a
 // field of the designer's look, named `name`, at `row` of `grid`.
@@ -32,7 +33,8 @@ QLineEdit* AddEntryRow(QWidget* dialog, QGridLayout* grid, int row, const QStrin
 class LimitsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LimitsDialog(QWidget* parent = nullptr);
+    // Its fields' parses are recorded in the session's ParseStatus.
+    explicit LimitsDialog(SessionState& session, QWidget* parent = nullptr);
 
     // Shows the limits in force and opens the dialog.
     void Open(const CheckLimits& current);

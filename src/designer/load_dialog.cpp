@@ -46,10 +46,10 @@ QString MaterialText(const Material& m)
 
 }  // namespace
 
-LoadDialog::LoadDialog(QWidget* parent) : QDialog(parent)
+LoadDialog::LoadDialog(SessionState& session, QWidget* parent) : QDialog(parent)
 {
     CreateControls();
-    entry_ = new EntryController(this);
+    entry_ = new EntryController(this, session);
     for (int i = 0; i < kLoadFieldCount; ++i) entry_->Bind(Fields[i], LoadRule(kLoadFields[i], edited_));
 
     connect(OkButton, &QPushButton::clicked, this, &LoadDialog::Accept);
@@ -195,9 +195,9 @@ void LoadDialog::Accept()
     accept();
 }
 
-LoadDialog* InstallLoadDialog(QWidget* window, QMenu* listMenu)
+LoadDialog* InstallLoadDialog(SessionState& session, QWidget* window, QMenu* listMenu)
 {
-    auto* dialog = new LoadDialog(window);
+    auto* dialog = new LoadDialog(session, window);
     auto* action = new QAction(QCoreApplication::translate("planetovka::LoadDialog", "Zatížení…"), window);
     action->setObjectName(QStringLiteral("LoadAction"));
     // After "Meze kontrol…", or last when the menu has none.
@@ -206,13 +206,14 @@ LoadDialog* InstallLoadDialog(QWidget* window, QMenu* listMenu)
     for (qsizetype i = 0; i + 1 < actions.size(); ++i)
         if (actions[i]->objectName() == QLatin1String("LimitsAction")) before = actions[i + 1];
     listMenu->insertAction(before, action);
-    QObject::connect(action, &QAction::triggered, dialog, [dialog] {
+    QObject::connect(action, &QAction::triggered, dialog, [dialog, &session] {
         // Opened once the menu has closed: the menu gives the focus back to
         // the window as it closes, which would take it from the dialog.
         QMetaObject::invokeMethod(
             dialog,
-            [dialog] {
-                dialog->Open(Global.ModeCode, Global.T1, SpeedAgainstCarrier(Global.ModeCode, Global.n1, Global.nU));
+            [dialog, &session] {
+                dialog->Open(session.ModeCode, session.T1,
+                             SpeedAgainstCarrier(session.ModeCode, session.n1, session.nU));
             },
             Qt::QueuedConnection);
     });

@@ -27,11 +27,13 @@ class QRadioButton;
 namespace planetovka {
 
 class EntryController;
+struct SessionState;
 
 class LoadDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LoadDialog(QWidget* parent = nullptr);
+    // Its fields' parses are recorded in the session's ParseStatus.
+    explicit LoadDialog(SessionState& session, QWidget* parent = nullptr);
 
     // Shows the inputs in force with the calculator's operating point (mode,
     // T1 and the speed of gear 1 against the carrier) and opens the dialog.
@@ -72,7 +74,7 @@ private:
 
 // Puts "Zatížení…" into the list's menu after "Meze kontrol…" and creates the
 // dialog behind it, a child of the window kept for the run.  The dialog opens
-// with the shared state's mode, T1 and speeds.
-LoadDialog* InstallLoadDialog(QWidget* window, QMenu* listMenu);
+// with the session's mode, T1 and speeds.
+LoadDialog* InstallLoadDialog(SessionState& session, QWidget* window, QMenu* listMenu);
 
 }  // namespace planetovka

@@ -30,9 +30,9 @@ constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
 
 }  // namespace
 
-SearchPump::SearchPump(QObject* parent, DesignParams& params, SolutionModel& list, ChecksWait& checks,
-                       ProgressShown& progress, Host& host)
-    : QObject(parent), params_(params), list_(list), checks_(checks), progress_(progress), host_(host)
+SearchPump::SearchPump(QObject* parent, const SessionState& session, DesignParams& params, SolutionModel& list,
+                       ChecksWait& checks, ProgressShown& progress, Host& host)
+    : QObject(parent), session_(session), params_(params), list_(list), checks_(checks), progress_(progress), host_(host)
 {
     clock_ = [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
@@ -81,7 +81,7 @@ void SearchPump::RunSearch()
     list_.SetRowLimit(rowLimit_ > 0 ? rowLimit_ : RowsMemoryAllows(ListedRowBytes()));
     list_.SetLive(true);
     // The last worker's end wakes the pump at once.
-    ParallelSearch search(params_, SearchInput{Global.ModeCode, Global.uTarget}, list_.Rows(), SearchThreads(),
+    ParallelSearch search(params_, SearchInput{session_.ModeCode, session_.uTarget}, list_.Rows(), SearchThreads(),
                           [this] { QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection); });
     list_.Checks().Begin(search.TransverseQuantities());
     host_.SearchStarted();
@@ -120,7 +120,7 @@ void SearchPump::PumpSearch(ParallelSearch& search)
     UpdateProgress();
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (Global.ResultsStale || stopRequested_) break;
+        if (session_.ResultsStale || stopRequested_) break;
         search.SetParams(params_);
         // Read before the rows: once every worker has ended, this listing is
         // the last.

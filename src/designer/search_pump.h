@@ -22,6 +22,7 @@ class ChecksWait;
 class ParallelSearch;
 class ProgressShown;
 class SolutionModel;
+struct SessionState;
 
 class SearchPump : public QObject {
     Q_OBJECT
@@ -61,8 +62,10 @@ public:
 
     // params: the window's parameters, handed to the running search at
     // every pump; its start writes their derived values.
-    SearchPump(QObject* parent, DesignParams& params, SolutionModel& list, ChecksWait& checks,
-               ProgressShown& progress, Host& host);
+    // session: the target (mode and ratio) a search starts with, and whether
+    // the results are out of date, which stops it.
+    SearchPump(QObject* parent, const SessionState& session, DesignParams& params, SolutionModel& list,
+               ChecksWait& checks, ProgressShown& progress, Host& host);
 
     // "Výpočet": a search, or, during one, its stop and a new one once it
     // has returned.
@@ -101,6 +104,7 @@ private:
     // pumps only, so that they cost the search nothing.
     void UpdateProgress();
 
+    const SessionState& session_;
     DesignParams& params_;
     SolutionModel& list_;
     ChecksWait& checks_;

@@ -20,7 +20,8 @@ void ShowMessage(QWidget* parent, const QString& caption, const QString& text)
     box.exec();
 }
 
-EntryController::EntryController(QWidget* window) : QObject(window), window_(window)
+EntryController::EntryController(QWidget* window, SessionState& session)
+    : QObject(window), window_(window), session_(session)
 {
     // Application-wide, so that Enter is seen before the focused control and
     // the rest of a swallowed click never reaches its control.
@@ -63,7 +64,7 @@ bool EntryController::Run(Binding& b)
     QPointer<QLineEdit> edit = b.Edit();
     const Verdict v = b.validator(edit->text().toStdString());
     // The window's record of the last parse, in either window.
-    Global.ParseStatus = v.parseStatus;
+    session_.ParseStatus = v.parseStatus;
     if (!v.accepted) {
         // The core writes its texts in Czech; the windows write theirs in the
         // language in force, which the table passes unchanged.

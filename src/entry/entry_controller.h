@@ -31,6 +31,8 @@ class QWidget;
 
 namespace planetovka {
 
+struct SessionState;
+
 // A modal box with the caption and text, only an OK button and no icon.
 void ShowMessage(QWidget* parent, const QString& caption, const QString& text);
 
@@ -39,8 +41,9 @@ class EntryController : public QObject {
 public:
     using Validator = std::function<Verdict(const std::string& text)>;
 
-    // Watches the window's keys, focus moves and clicks.
-    explicit EntryController(QWidget* window);
+    // Watches the window's keys, focus moves and clicks; each validator's
+    // parse is recorded in the session's ParseStatus.
+    EntryController(QWidget* window, SessionState& session);
     ~EntryController() override;
 
     // Binds an edit to its validator.  Enter tests the bindings in the order
@@ -68,6 +71,7 @@ private:
     bool InWindow(const QObject* o) const;
 
     QWidget* window_;
+    SessionState& session_;
     std::vector<Binding> bindings_;
     bool busy_ = false;           // a validator (and its box) is running
     bool swallowPress_ = false;   // the press being delivered took the focus from a refused field

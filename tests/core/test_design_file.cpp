@@ -22,7 +22,7 @@ namespace {
 // 17.76537180435968 mm.
 Design StartDesign()
 {
-    GlobalState g;
+    SessionState g;
     SetCalculatorStartValues(g);
     Design d;
     d.calculator = TakeCalculator(g);

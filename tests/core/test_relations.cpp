@@ -11,8 +11,7 @@ namespace {
 
 class Relations : public ::testing::Test {
 protected:
-    void SetUp() override { ResetGlobal(); }
-    GlobalState& g = Global;
+    SessionState g;  // a session of each test's own, at its start
 };
 
 constexpr double kTol = 5e-5;  // the digits the window shows, and one more
@@ -40,7 +39,7 @@ TEST_F(Relations, BlockedMemberRuleByMode)
         {7, 4, 5, 6, 1, 2, 3, 10, 20, 50},  // the differential has no blocked member
     };
     for (const Case& c : cases) {
-        ResetGlobal();
+        g = SessionState{};
         g.ModeCode = c.mode;
         g.P1 = 4; g.P2 = 5; g.PU = 6;
         g.n1 = 1; g.n2 = 2; g.nU = 3;
@@ -126,17 +125,17 @@ TEST_F(Relations, SaneValues)
     EXPECT_TRUE(MemberValuesSane(g));
     const double insane[] = {1e101, 1e-101, 4e-316, INFINITY, NAN};
     for (double v : insane) {
-        ResetGlobal();
+        g = SessionState{};
         g.T1 = v;
         EXPECT_FALSE(MemberValuesSane(g)) << v;
     }
     // The blocked member's reaction counts as the display shows it.
-    ResetGlobal();
+    g = SessionState{};
     g.TU = 1e101;
     g.T2 = 0;
     EXPECT_FALSE(MemberValuesSane(g));
-    const GlobalState saved = g;
-    ResetGlobal();
+    const SessionState saved = g;
+    g = SessionState{};
     g.P1 = 1;
     RestoreMemberValues(g, saved);
     EXPECT_EQ(g.TU, 1e101);
@@ -160,7 +159,7 @@ TEST_F(Relations, CarryOverToNewModes)
     EXPECT_EQ(g.nU, 0);
 
     // From mode 3 to 1 (u = 4/3): the ring gear takes the largest speed.
-    ResetGlobal();
+    g = SessionState{};
     g.ModeCode = 1;
     g.u = 4.0 / 3;
     CarryOver(g, LargestPower(g));
@@ -184,7 +183,7 @@ TEST_F(Relations, CarryOverSpeedBelowOne)
     EXPECT_NEAR(g.n1, 13000, 1e-9);
 
     // All three move (leaving the differential): the slowest of the three.
-    ResetGlobal();
+    g = SessionState{};
     g.n1 = 13000; g.n2 = 2166.67; g.nU = 4875;
     g.ModeCode = 4;
     g.u = 0.25;
@@ -203,9 +202,9 @@ TEST_F(Relations, CarryOverGuards)
     EXPECT_EQ(g.n1, 1e-6);
     EXPECT_TRUE(std::isfinite(g.T1));
 
-    ResetGlobal();
+    g = SessionState{};
     g.u = 0;
-    const GlobalState before = g;
+    const SessionState before = g;
     CarryOver(g, 80);
     EXPECT_EQ(g.n1, before.n1);
     EXPECT_EQ(g.P1, before.P1);
@@ -270,19 +269,19 @@ TEST_F(DifferentialWalk, EnteringKeepsTheSumMember)
     Expect({40, 40, 80, 6500, 2166.667, 3250, 58.7649, 176.2947, 235.0596}, "mode 9");
 
     // Single input at the ring gear: 80 kW at 13000 rev/min at 2.
-    ResetGlobal();
+    g = SessionState{};
     g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649;
     Start(8);
     Expect({40, 80, 40, 19500, 13000, 4875, 19.5883, 58.7649, 78.3532}, "mode 8");
 
     // A second torque input keeps the sum member and splits again: from
     // mode 7 to mode 11 the carrier (40 kW at 1625 rev/min) is the sum.
-    ResetGlobal();
+    g = SessionState{};
     Start(7);
     Start(11);
     Expect({20, 20, 40, 3250, 1083.333, 1625, 58.7649, 176.2947, 235.0596}, "mode 11");
 
-    const GlobalState before = g;
+    const SessionState before = g;
     g.ModeCode = 3;
     DifferentialStart(g);
     EXPECT_EQ(g.P1, before.P1);
@@ -317,7 +316,7 @@ TEST_F(DifferentialWalk, EntriesWithTwoInputs)
         {"mode 15, T1 := 100", 7, false, 15, 7, 100, {80, 40, 40, 7639.437, 1273.240, 954.930, 100, 300, 400}},
     };
     for (const Case& c : cases) {
-        ResetGlobal();
+        g = SessionState{};
         if (c.atRing) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
         Start(c.from);
         g.ModeCode = c.mode;  // the second box keeps the state: the sum member is the same
@@ -337,12 +336,12 @@ TEST_F(DifferentialWalk, EveryEntryKeepsTheBalanceInAllModes)
     for (const ModeCase& m : modes) {
         const bool twoInputs = m.mode >= 10;
         for (int input = 1; input <= 9; ++input) {
-            ResetGlobal();
+            g = SessionState{};
             // Entered at 80 kW at 13000 rev/min of its sum member, as above.
             if (m.sum == 1) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
             Start(m.sum == 0 ? 7 : m.sum == 1 ? 8 : 9);
             g.ModeCode = m.mode;
-            const GlobalState before = g;
+            const SessionState before = g;
             const int member = (input - 1) % 3, kind = (input - 1) / 3;
             double* P[3] = {&g.P1, &g.P2, &g.PU};
             double* n[3] = {&g.n1, &g.n2, &g.nU};
@@ -400,7 +399,7 @@ TEST(DifferentialUpdate, ARescaleKeepsAShareTooSmallForTheDifference)
         {12, 2, 45.73, 5e19, 1400}, // sum 2: PU := P2/(P1/PU + 1), P1 := P2 − PU
     };
     for (const Case& c : cases) {
-        GlobalState g;
+        SessionState g;
         g.ModeCode = c.mode;
         g.Differential = true;
         double* const power[3] = {&g.P1, &g.P2, &g.PU};
@@ -438,16 +437,16 @@ TEST(DifferentialUpdatePowers, SumAndRestByMode)
         {9, 3, 10, 20, 30},    // the single input: rescale
     };
     for (const Case& c : cases) {
-        ResetGlobal();
-        Global.ModeCode = c.mode;
-        Global.P1 = c.P1; Global.P2 = c.P2; Global.PU = c.PU;
-        Global.T1 = 10; Global.T2 = 30; Global.TU = 40;
-        Global.n1 = 30000 * c.P1 / (M_PI * 10);
-        Global.n2 = 30000 * c.P2 / (M_PI * 30);
-        Global.nU = 30000 * c.PU / (M_PI * 40);
-        Global.LastInput = c.input;
-        DifferentialUpdate(Global);
-        const GlobalState& s = Global;
+        SessionState g;
+        g.ModeCode = c.mode;
+        g.P1 = c.P1; g.P2 = c.P2; g.PU = c.PU;
+        g.T1 = 10; g.T2 = 30; g.TU = 40;
+        g.n1 = 30000 * c.P1 / (M_PI * 10);
+        g.n2 = 30000 * c.P2 / (M_PI * 30);
+        g.nU = 30000 * c.PU / (M_PI * 40);
+        g.LastInput = c.input;
+        DifferentialUpdate(g);
+        const SessionState& s = g;
         const bool sum1 = c.mode == 7 || c.mode >= 14;
         const bool sum2 = c.mode == 8 || c.mode == 12 || c.mode == 13;
         const double sum = sum1 ? s.P1 : sum2 ? s.P2 : s.PU;
@@ -518,7 +517,7 @@ TEST_F(Relations, SatelliteSpeed)
         {"mode 9, 25/22/74 taken over", true, 25, 22, 74, 9, 4, 1000, 2000, 1500, 568.18},
     };
     for (const Case& c : cases) {
-        ResetGlobal();
+        g = SessionState{};
         g.ToothSetTakenOver = c.takenOver;
         g.z1 = c.z1; g.zS = c.zS; g.z2 = c.z2;
         g.ModeCode = c.mode;

@@ -68,12 +68,7 @@ struct Expected {
 
 TEST(SolutionSearch, DefaultsFindFiveSetsInOrder)
 {
-    ResetGlobal();
     const Outcome o = Search(DesignParams{});
-    // The loops run on their own variables, not on the shared tooth numbers.
-    EXPECT_EQ(Global.z1, 30);
-    EXPECT_EQ(Global.zS, 30);
-    EXPECT_EQ(Global.z2, 90);
     const Expected expected[] = {
         {27, 27, 81, 0, 27},         {27, 28, 81, -1.1268, 27.5}, {27, 29, 81, -2.4691, 28},
         {27, 30, 81, -3.9880, 28.5}, {30, 30, 90, 0, 30},

@@ -37,12 +37,12 @@ private slots:
     {
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("Transformation and division of power and torque - simple planetary gear set (differential)"));
-        QCOMPARE(form->RadioGroup1->title(), QStringLiteral("Held"));
+        QCOMPARE(ui.RadioGroup1->title(), QStringLiteral("Held"));
         const QStringList held = {QStringLiteral("Sun gear 1"), QStringLiteral("Ring gear 2"), QStringLiteral("Carrier U"),
                                   QStringLiteral("Differential")};
-        for (int i = 0; i < held.size(); ++i) QCOMPARE(form->RadioGroup1->Item(i)->text(), held[i]);
-        QCOMPARE(form->RadioGroup2->title(), QStringLiteral("Torque input"));
-        QCOMPARE(form->GroupBox1->title(), QStringLiteral("Torque input"));
+        for (int i = 0; i < held.size(); ++i) QCOMPARE(ui.RadioGroup1->Item(i)->text(), held[i]);
+        QCOMPARE(ui.RadioGroup2->title(), QStringLiteral("Torque input"));
+        QCOMPARE(ui.GroupBox1->title(), QStringLiteral("Torque input"));
         const std::pair<const char*, QString> labels[] = {
             {"Label4", QStringLiteral("Variant 3")},
             {"Label44", QStringLiteral("Ratio  u")},
@@ -54,8 +54,8 @@ private slots:
             {"TurningLine", QStringLiteral("1 and U turn in the same direction")},
         };
         for (const auto& [name, text] : labels) QCOMPARE(Label(QString::fromLatin1(name))->text(), text);
-        QCOMPARE(form->Button1->text(), QStringLiteral("Exit"));
-        QCOMPARE(form->Button2->text(), QStringLiteral("Tooth numbers"));
+        QCOMPARE(ui.Button1->text(), QStringLiteral("Exit"));
+        QCOMPARE(ui.Button2->text(), QStringLiteral("Tooth numbers"));
         // The notes of the turning line and of the satellite speed.
         QVERIFY(Label("TurningLine")->toolTip().startsWith(QStringLiteral("Sense of rotation of the members:")));
         QCOMPARE(Label("Label49")->toolTip(),
@@ -133,7 +133,7 @@ private slots:
         if (!range.isEmpty()) QCOMPARE(Label("Label48")->text(), range);
         QCOMPARE(Label("TurningLine")->text(), line);
         if (blocked == 3) {
-            QVERIFY(form->GroupBox1->isVisible());
+            QVERIFY(ui.GroupBox1->isVisible());
             QVERIFY(Edit(7)->toolTip().contains(QStringLiteral("In the differential the relations of the gear set hold")));
             QVERIFY(Label("Label49")->toolTip().startsWith(QStringLiteral(
                 "Speed of the planet relative to the carrier |n1 − nU|·z1/zS with zS/z1 = (i − 1)/2, i = z2/z1 = 3.000.")));
@@ -147,7 +147,7 @@ private slots:
         CloseCalculator();
         QVERIFY(InstallLanguage(App(), QStringLiteral("cs")));
         OpenCalculator();
-        QCOMPARE(form->RadioGroup1->title(), QStringLiteral("Blokováno"));
+        QCOMPARE(ui.RadioGroup1->title(), QStringLiteral("Blokováno"));
         QCOMPARE(Label("TurningLine")->text(), QStringLiteral("1 a U se otáčejí stejným směrem"));
         uitest::TypeInto(Edit(1), QStringLiteral("0"));
         const uitest::Box box = OneBox();

@@ -41,13 +41,13 @@ private slots:
         uitest::TypeInto(Edit(4), QStringLiteral("2000"));
         QVERIFY(NoBox());
         QCOMPARE(QApplication::focusWidget(), Edit(4));
-        QCOMPARE(Global.n1, 2000.0);
-        QCOMPARE(Global.LastInput, 4);
-        QVERIFY(std::abs(Global.T1 - 381.9718634) < 1e-6);
-        QCOMPARE(Global.PU, 80.0);
-        QCOMPARE(Global.nU, 500.0);
-        QVERIFY(std::abs(Global.TU - 1527.887454) < 1e-6);
-        QVERIFY(std::abs(Global.T2 - 1145.915590) < 1e-6);
+        QCOMPARE(session->n1, 2000.0);
+        QCOMPARE(session->LastInput, 4);
+        QVERIFY(std::abs(session->T1 - 381.9718634) < 1e-6);
+        QCOMPARE(session->PU, 80.0);
+        QCOMPARE(session->nU, 500.0);
+        QVERIFY(std::abs(session->TU - 1527.887454) < 1e-6);
+        QVERIFY(std::abs(session->T2 - 1145.915590) < 1e-6);
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "2000", "  0", "500", "381.97", "1145.92", "1527.89"}));
         QCOMPARE(form->findChild<QLabel*>("Label49")->text(), QStringLiteral("n  = 1500"));
 
@@ -120,10 +120,10 @@ private slots:
         QVERIFY(box.plain);
         QCOMPARE(QApplication::focusWidget(), Edit(field));
         QCOMPARE(Edit(field)->text(), text);
-        double* const variables[] = {&Global.P1, &Global.P2, &Global.PU, &Global.n1, &Global.n2,
-                                     &Global.nU, &Global.T1, &Global.T2, &Global.TU};
+        double* const variables[] = {&session->P1, &session->P2, &session->PU, &session->n1, &session->n2,
+                                     &session->nU, &session->T1, &session->T2, &session->TU};
         QCOMPARE(*variables[field - 1], stored);
-        QVERIFY(Global.ParseStatus != 0 || message != kFormat);
+        QVERIFY(session->ParseStatus != 0 || message != kFormat);
         // Nothing else was recomputed or rewritten.
         QStringList after = FieldTexts();
         after[field - 1] = before[field - 1];
@@ -149,12 +149,12 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             Blocked(2);
             QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
-            QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
-            QVERIFY(form->RadioGroup1->Item(1)->isChecked());
-            QCOMPARE(Global.ModeCode, 3);
+            QCOMPARE(ui.RadioGroup1->ItemIndex(), 1);
+            QVERIFY(ui.RadioGroup1->Item(1)->isChecked());
+            QCOMPARE(session->ModeCode, 3);
             QCOMPARE(QApplication::focusWidget(), Edit(1));
         }
-        uitest::Click(form->Button1);  // not even "Konec" acts
+        uitest::Click(ui.Button1);  // not even "Konec" acts
         QCOMPARE(OneBox().text, QStringLiteral("Výkon musí být větší než nula"));
         QVERIFY(form->isVisible());
     }
@@ -162,19 +162,19 @@ private slots:
     // A field that is read-only re-parses its rounded text when left.
     void leavingAReadOnlyField()
     {
-        form->Edit9->setFocus(Qt::OtherFocusReason);
+        ui.Edit9->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
         QVERIFY(NoBox());
-        QCOMPARE(Global.TU, 235.06);
-        QVERIFY(std::abs(Global.PU - 80.0001) < 1e-4);
+        QCOMPARE(session->TU, 235.06);
+        QVERIFY(std::abs(session->PU - 80.0001) < 1e-4);
         QCOMPARE(Edit(8)->text(), QStringLiteral("176.30"));
 
         // Enter in a read-only field validates too.
-        form->Edit3->setFocus(Qt::OtherFocusReason);
+        ui.Edit3->setFocus(Qt::OtherFocusReason);
         Edit(3)->setText(QStringLiteral("79.00"));  // as if it had been so; read-only takes no keys
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.PU, 79.0);
+        QCOMPARE(session->PU, 79.0);
     }
 
     // The output follows the input whole: a rounded output speed re-parsed on
@@ -184,15 +184,15 @@ private slots:
     {
         uitest::TypeInto(Edit(4), QStringLiteral("1001"));
         QCOMPARE(Edit(6)->text(), QStringLiteral("250"));  // 250.25 shown rounded
-        form->Edit6->setFocus(Qt::OtherFocusReason);
+        ui.Edit6->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
-        QCOMPARE(Global.nU, 250.0);
+        QCOMPARE(session->nU, 250.0);
 
         uitest::TypeInto(Edit(1), QStringLiteral("50"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.nU, 250.25);
+        QCOMPARE(session->nU, 250.25);
         for (Member m : {Member::One, Member::U})
-            QVERIFY(std::abs(PowerOf(Global, m) - PowerFrom(TorqueOf(Global, m), SpeedOf(Global, m))) < 1e-9 * PowerOf(Global, m));
+            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) < 1e-9 * PowerOf(*session, m));
     }
 
     // A read-only field whose rounded text would be refused ("  0" for a
@@ -202,34 +202,34 @@ private slots:
     {
         uitest::TypeInto(Edit(4), QStringLiteral("1"));
         QCOMPARE(Edit(6)->text(), QStringLiteral("  0"));
-        form->Edit6->setFocus(Qt::OtherFocusReason);
+        ui.Edit6->setFocus(Qt::OtherFocusReason);
         uitest::PressTab();
         QVERIFY(NoBox());
-        QCOMPARE(Global.nU, 0.25);
-        QVERIFY(QApplication::focusWidget() != form->Edit6);
-        uitest::Click(form->RadioGroup1->Item(2));
+        QCOMPARE(session->nU, 0.25);
+        QVERIFY(QApplication::focusWidget() != ui.Edit6);
+        uitest::Click(ui.RadioGroup1->Item(2));
         QVERIFY(NoBox());
-        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(session->ModeCode, 5);
     }
 
     void powerBoundWithItsReset()
     {
         Blocked(0);
         Blocked(3);  // from mode 1: mode 8, ring gear is the input
-        QCOMPARE(Global.ModeCode, 8);
-        QCOMPARE(Global.P2, 80.0);  // |P2 − PU| = 40 bounds P1
-        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(session->ModeCode, 8);
+        QCOMPARE(session->P2, 80.0);  // |P2 − PU| = 40 bounds P1
+        QCOMPARE(session->PU, 40.0);
         uitest::TypeInto(Edit(1), QStringLiteral("45"));
         const uitest::Box box = OneBox();
         QCOMPARE(box.caption, kError);
         QCOMPARE(box.text, QStringLiteral("Výkon P1 musí být menší"));
-        QCOMPARE(Global.P1, 40.0);
+        QCOMPARE(session->P1, 40.0);
         QCOMPARE(Edit(1)->text(), QStringLiteral("40.00"));
         QCOMPARE(QApplication::focusWidget(), Edit(1));
         // Equal to the bound passes (the reset text itself is accepted).
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(session->PU, 40.0);
 
         // A bound with more decimals is shown rounded down, so that confirming
         // the shown text is accepted and not refused again.
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(Edit(1)->text(), QStringLiteral("33.33"));
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.P1, 33.33);
+        QCOMPARE(session->P1, 33.33);
     }
 
     // Large values are shown with every digit, and the shown text, confirmed
@@ -261,7 +261,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(QString, shown);
-        double* const variables[] = {&Global.P1, nullptr, nullptr, &Global.n1, nullptr, nullptr, &Global.T1};
+        double* const variables[] = {&session->P1, nullptr, nullptr, &session->n1, nullptr, nullptr, &session->T1};
         uitest::TypeInto(Edit(field), text);
         QVERIFY(NoBox());
         QCOMPARE(Edit(field)->text(), shown);
@@ -281,14 +281,14 @@ private slots:
     void boundsThatWouldTrapTheField()
     {
         Blocked(3);  // mode 7: P2 ≤ |P1 − PU|
-        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(session->ModeCode, 7);
         uitest::TypeInto(Edit(2), QStringLiteral("1e-12"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.PU, Global.P1);  // 80 − 1e-12 is 80
+        QCOMPARE(session->PU, session->P1);  // 80 − 1e-12 is 80
         uitest::TypeInto(Edit(2), QStringLiteral("5"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.P2, 5.0);
-        QCOMPARE(Global.PU, 75.0);
+        QCOMPARE(session->P2, 5.0);
+        QCOMPARE(session->PU, 75.0);
 
         uitest::TypeInto(Edit(2), QStringLiteral("0.0000127"));
         QVERIFY(NoBox());
@@ -309,39 +309,39 @@ private slots:
     {
         Blocked(0);
         Blocked(3);  // mode 8: sum member 2; P1 ≤ |P2 − PU|
-        QCOMPARE(Global.ModeCode, 8);
+        QCOMPARE(session->ModeCode, 8);
         uitest::TypeInto(Edit(1), QStringLiteral("1e-12"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.PU, Global.P2);  // 80 − 1e-12 is 80
+        QCOMPARE(session->PU, session->P2);  // 80 − 1e-12 is 80
         uitest::TypeInto(Edit(7), QStringLiteral("1e6"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.P1, 1e-12);
-        QCOMPARE(Global.P2, 80.0);
-        QCOMPARE(Global.T2, 3e6);
-        QCOMPARE(Global.TU, 4e6);
+        QCOMPARE(session->P1, 1e-12);
+        QCOMPARE(session->P2, 80.0);
+        QCOMPARE(session->T2, 3e6);
+        QCOMPARE(session->TU, 4e6);
         QCOMPARE(Edit(8)->text(), QStringLiteral("3000000.00"));
         uitest::TypeInto(Edit(1), QStringLiteral("100"));
         QCOMPARE(OneBox().text, QStringLiteral("Výkon P1 musí být menší"));
         QCOMPARE(Edit(1)->text(), QStringLiteral("79.99"));
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.P1, 79.99);
-        QVERIFY(std::abs(Global.PU - 0.01) < 1e-9);
+        QCOMPARE(session->P1, 79.99);
+        QVERIFY(std::abs(session->PU - 0.01) < 1e-9);
     }
 
     void torqueBoundWithItsReset()
     {
         Blocked(0);
         Blocked(3);                            // mode 8 with box 2
-        uitest::Click(form->CheckBox1);        // boxes 1 and 2 by box 1: mode 10
-        QCOMPARE(Global.ModeCode, 10);
+        uitest::Click(ui.CheckBox1);        // boxes 1 and 2 by box 1: mode 10
+        QCOMPARE(session->ModeCode, 10);
         // The carrier keeps 40 kW at 4875 rev/min (mode 8 from 80 kW at
         // 13000 rev/min at the ring: nU = 13000·3/8).  T1·n1 + T2·n2 =
         // 2 · 600000/π = 381971.86: the reset is 381971.86/4875 − 0.005 =
         // 78.34820 N·m.
         uitest::TypeInto(Edit(9), QStringLiteral("100000"));
         QCOMPARE(OneBox().text, QStringLiteral("Krouticí moment Tu musí být menší"));
-        QVERIFY2(std::abs(Global.TU - 78.3482027529) < 1e-8, qPrintable(QString::number(Global.TU, 'g', 12)));
+        QVERIFY2(std::abs(session->TU - 78.3482027529) < 1e-8, qPrintable(QString::number(session->TU, 'g', 12)));
         QCOMPARE(Edit(9)->text(), QStringLiteral("78.35"));
         QCOMPARE(QApplication::focusWidget(), Edit(9));
     }
@@ -358,14 +358,14 @@ private slots:
         // margin of 0.005 N·m is larger than the bound itself.
         uitest::TypeInto(Edit(9), QStringLiteral("525"));
         QCOMPARE(OneBox().text, QStringLiteral("Krouticí moment Tu musí být menší"));
-        QVERIFY2(Global.TU > 0, qPrintable(QString::number(Global.TU)));
-        const double stored = Global.TU;
+        QVERIFY2(session->TU > 0, qPrintable(QString::number(session->TU)));
+        const double stored = session->TU;
         const QString offered = Edit(9)->text();
         QCOMPARE(offered.toDouble(), stored);
         QCOMPARE(QApplication::focusWidget(), Edit(9));
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.TU, stored);
+        QCOMPARE(session->TU, stored);
         uitest::PressTab();
         QVERIFY(NoBox());
         QVERIFY(QApplication::focusWidget() != Edit(9));
@@ -402,16 +402,16 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         uitest::Click(checkBoxes[box - 1]);
-        QCOMPARE(Global.ModeCode, mode);
+        QCOMPARE(session->ModeCode, mode);
         const QStringList powers = FieldTexts().mid(0, 3);
         uitest::TypeInto(Edit(field), QStringLiteral("1e20"));
         QVERIFY(NoBox());
         QCOMPARE(FieldTexts().mid(0, 3), powers);
-        QCOMPARE(Global.T1, T1);
-        QCOMPARE(Global.T2, 3 * T1);
-        QCOMPARE(Global.TU, 4 * T1);
+        QCOMPARE(session->T1, T1);
+        QCOMPARE(session->T2, 3 * T1);
+        QCOMPARE(session->TU, 4 * T1);
         uitest::PressTab();
         QVERIFY(NoBox());
     }
@@ -429,7 +429,7 @@ private slots:
         uitest::TypeInto(Edit(2), QStringLiteral("30"));
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "30.00", "50.00"}));
         QCOMPARE(Edit(5)->text(), QStringLiteral("1250"));
-        QVERIFY(std::abs(Global.nU - 1562.5) < 1e-9);
+        QVERIFY(std::abs(session->nU - 1562.5) < 1e-9);
         // The powers stay: T2 = 150, TU = 200, n1 = 30000·80/(π·50).
         uitest::TypeInto(Edit(7), QStringLiteral("50"));
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "30.00", "50.00", "15279", "1910", "2387", "50.00", "150.00", "200.00"}));
@@ -476,9 +476,9 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         if (box > 0) uitest::Click(checkBoxes[box - 1]);
-        QCOMPARE(Global.ModeCode, mode);
+        QCOMPARE(session->ModeCode, mode);
         const QStringList before = FieldTexts();
         uitest::TypeInto(Edit(field), text);
         QVERIFY(NoBox());
@@ -502,7 +502,7 @@ private slots:
                  qPrintable(FieldTexts().join(' ')));
         if (field > 3) QCOMPARE(FieldTexts().mid(0, 3), before.mid(0, 3));
         // The shared state holds the same set to its last digits.
-        const GlobalState& g = Global;
+        const SessionState& g = *session;
         QVERIFY(std::abs(g.T2 - 3 * g.T1) <= 1e-9 * g.T2);
         QVERIFY(std::abs(g.TU - 4 * g.T1) <= 1e-9 * g.TU);
     }
@@ -515,12 +515,12 @@ private slots:
         form->SetDesignerOpener([this] {
             QDialog designer(form.get());
             designer.setObjectName(QStringLiteral("Form2"));
-            boxes->SetDialogHandler([](QWidget* d) {
-                Global.z1 = 25;
-                Global.zS = 22;
-                Global.z2 = 74;
-                Global.u = 3.96;  // 1 + 74/25 with the ring gear held
-                Global.SolutionChosen = true;
+            boxes->SetDialogHandler([this](QWidget* d) {
+                session->z1 = 25;
+                session->zS = 22;
+                session->z2 = 74;
+                session->u = 3.96;  // 1 + 74/25 with the ring gear held
+                session->SolutionChosen = true;
                 static_cast<QDialog*>(d)->accept();
             });
             designer.exec();
@@ -529,21 +529,21 @@ private slots:
         QLabel* nS = form->findChild<QLabel*>("Label49");
         QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));  // the start: the speeds' own set
         QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         // nU = 13000/3.96 = 3282.83; (13000 − 3282.83)·25/22 = 11042.24.
         QCOMPARE(nS->text(), QStringLiteral("n  = 11042"));
         QVERIFY2(nS->toolTip().contains(QStringLiteral("zS = 22")), qPrintable(nS->toolTip()));
         // The differential with the central gear as sum member: nU =
         // 40·13000/(80·3.96) = 1641.41 at TU = 3.96·T1; (13000 − 1641.41)·25/22.
         Blocked(3);
-        QCOMPARE(Global.ModeCode, 7);
+        QCOMPARE(session->ModeCode, 7);
         QCOMPARE(nS->text(), QStringLiteral("n  = 12907"));
         // A ratio typed afterwards is no longer the set's: the speeds' own set again.
         Blocked(1);
         QVERIFY(uitest::ShowActive(form.get()));  // back from the designer's window
         uitest::TypeInto(Edit(10), QStringLiteral("4"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(session->u, 4.0);
         QCOMPARE(nS->text(), QStringLiteral("n  = 9750"));
         QVERIFY(nS->toolTip().contains(QStringLiteral("zS = (z2 − z1)/2")));
     }
@@ -559,7 +559,7 @@ private slots:
         QVERIFY2(nS->toolTip().contains(QStringLiteral("zS/z1 = (i − 1)/2, i = z2/z1 = 3.000")), qPrintable(nS->toolTip()));
         Blocked(0);  // mode 1: 80 kW at 13000 rev/min at the ring
         Blocked(3);
-        QCOMPARE(Global.ModeCode, 8);
+        QCOMPARE(session->ModeCode, 8);
         QCOMPARE(nS->text(), QStringLiteral("n  = 24375"));
         QVERIFY(nS->toolTip().contains(QStringLiteral("(n1 + nU)·z1/zS")));
     }
@@ -584,22 +584,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         if (blocked >= 0) Blocked(blocked);
-        const double u = Global.u;
+        const double u = session->u;
         const QStringList before = FieldTexts();
         uitest::TypeInto(Edit(10), text);
         QCOMPARE(Edit(10)->text(), text);
         QCOMPARE(QApplication::focusWidget(), Edit(10));
-        QCOMPARE(Global.uTarget, text.toDouble());
+        QCOMPARE(session->uTarget, text.toDouble());
         if (accepted) {
             QVERIFY(NoBox());
-            QCOMPARE(Global.u, text.toDouble());
-            QVERIFY(Global.ResultsStale);
+            QCOMPARE(session->u, text.toDouble());
+            QVERIFY(session->ResultsStale);
         } else {
             const uitest::Box box = OneBox();
             QCOMPARE(box.caption, kError);
             QCOMPARE(box.text, kRange);
-            QCOMPARE(Global.u, u);
-            QVERIFY(!Global.ResultsStale);
+            QCOMPARE(session->u, u);
+            QVERIFY(!session->ResultsStale);
             QCOMPARE(FieldTexts(), before);
         }
     }
@@ -615,9 +615,9 @@ private slots:
     {
         uitest::TypeInto(Edit(10), QStringLiteral("4.00000001"));
         QVERIFY(NoBox());
-        QVERIFY(!Global.ResultsStale);
+        QVERIFY(!session->ResultsStale);
         uitest::TypeInto(Edit(10), QStringLiteral("4.0000002"));
-        QVERIFY(Global.ResultsStale);
+        QVERIFY(session->ResultsStale);
     }
 
     void hiddenInformationCommand()
@@ -629,11 +629,11 @@ private slots:
         QVERIFY(box.plain);
         QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
         QCOMPARE(QApplication::focusWidget(), Edit(10));
-        QCOMPARE(Global.ParseStatus, 0);
+        QCOMPARE(session->ParseStatus, 0);
         // The next confirmation parses "4.000".
         uitest::PressEnter();
         QVERIFY(NoBox());
-        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(session->uTarget, 4.0);
 
         for (const char* text : {"QQQ", "qqq "}) {
             uitest::TypeInto(Edit(10), QString::fromLatin1(text));
@@ -674,7 +674,7 @@ private slots:
         QFETCH(QString, message);
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
-        const GlobalState before = Global;
+        const SessionState before = *session;
         const QStringList texts = FieldTexts();
         uitest::TypeInto(Edit(field), text);
         const uitest::Box box = OneBox();
@@ -685,13 +685,13 @@ private slots:
         QStringList after = FieldTexts();
         if (field <= 9) after[field - 1] = texts[field - 1];
         QCOMPARE(after, texts);
-        QCOMPARE(Global.P1, before.P1);
-        QCOMPARE(Global.n1, before.n1);
-        QCOMPARE(Global.T1, before.T1);
-        QCOMPARE(Global.u, before.u);
+        QCOMPARE(session->P1, before.P1);
+        QCOMPARE(session->n1, before.n1);
+        QCOMPARE(session->T1, before.T1);
+        QCOMPARE(session->u, before.u);
         // A ratio refused for its range stays in uTarget, as every refused ratio does.
-        if (message != kRange) QCOMPARE(Global.uTarget, before.uTarget);
-        for (double v : {Global.P1, Global.P2, Global.PU, Global.n1, Global.n2, Global.nU, Global.T1, Global.T2, Global.TU})
+        if (message != kRange) QCOMPARE(session->uTarget, before.uTarget);
+        for (double v : {session->P1, session->P2, session->PU, session->n1, session->n2, session->nU, session->T1, session->T2, session->TU})
             QVERIFY(std::isfinite(v));
         // Leaving the field shows it again until the entry is corrected.
         uitest::PressTab();
@@ -711,9 +711,9 @@ private slots:
         Blocked(1);      // "Věnec 2"
         TorqueInput(2);  // "U": mode 4
         Blocked(3);  // "Diferenciál", the carrier the sum member: mode 9
-        QCOMPARE(Global.ModeCode, 9);
+        QCOMPARE(session->ModeCode, 9);
         // A state of the set, set as a long walk of entries would leave it.
-        GlobalState& g = Global;
+        SessionState& g = *session;
         g.P1 = 1;
         g.n1 = 92.6;
         g.T1 = 30000 * g.P1 / (M_PI * g.n1);
@@ -724,7 +724,7 @@ private slots:
         g.PU = g.P1 + g.P2;
         g.nU = 30000 * g.PU / (M_PI * g.TU);
         form->ShowValues();
-        const GlobalState before = Global;
+        const SessionState before = *session;
         const QString shown = Edit(4)->text();
         QCOMPARE(shown, QStringLiteral(" 93"));
         for (const char* text : {"93.5", "100", "1000"}) {
@@ -737,13 +737,13 @@ private slots:
         QVERIFY(NoBox());
         QVERIFY(QApplication::focusWidget() != Edit(4));
         QCOMPARE(Edit(4)->text(), shown);
-        QCOMPARE(Global.n1, before.n1);
-        QCOMPARE(Global.n2, before.n2);
-        QCOMPARE(Global.T2, before.T2);
+        QCOMPARE(session->n1, before.n1);
+        QCOMPARE(session->n2, before.n2);
+        QCOMPARE(session->T2, before.T2);
         // A modest speed at the ring keeps every member sane and is accepted.
         uitest::TypeInto(Edit(5), QStringLiteral("10000"));
         QVERIFY(NoBox());
-        QCOMPARE(Global.n2, 10000.0);
+        QCOMPARE(session->n2, 10000.0);
     }
 
     // A value wider than its field shows its beginning, and whole in the
@@ -753,7 +753,7 @@ private slots:
     void longValuesShowTheirBeginning()
     {
         TorqueInput(2);  // "U"
-        QCOMPARE(Global.ModeCode, 4);
+        QCOMPARE(session->ModeCode, 4);
         uitest::TypeInto(Edit(3), QStringLiteral("3000"));
         uitest::TypeInto(Edit(6), QStringLiteral("15"));
         QVERIFY(NoBox());
@@ -784,7 +784,7 @@ private slots:
         uitest::TypeInto(Edit(10), QStringLiteral("0.285714"), false);
         uitest::PressTab();
         QVERIFY(NoBox());
-        QCOMPARE(Global.u, 0.285714);
+        QCOMPARE(session->u, 0.285714);
         QCOMPARE(Edit(10)->cursorPosition(), 0);
         QCOMPARE(Edit(10)->toolTip(), QStringLiteral("0.285714"));
     }
@@ -806,9 +806,9 @@ private slots:
                 }
             return true;
         };
-        Global.z1 = 200;
-        Global.zS = 200;
-        Global.z2 = 2000;
+        session->z1 = 200;
+        session->zS = 200;
+        session->z2 = 2000;
         Blocked(3);  // the differential shows the tooth numbers
         QCOMPARE(form->findChild<QLabel*>("Label55")->text(), QStringLiteral("z  = 2000"));
         QVERIFY(keepsClear("Label51", "Label52"));
@@ -833,7 +833,7 @@ private slots:
     // in their tooltips what they assume.
     void figuresSayWhatTheyAssume()
     {
-        const QString satellite = QString::fromStdString(SatelliteSpeedNote(Global));
+        const QString satellite = QString::fromStdString(SatelliteSpeedNote(*session));
         const QString torques = QString::fromUtf8(kDifferentialTorqueNote);
         QCOMPARE(form->findChild<QLabel*>("Label49")->toolTip(), satellite);
         QCOMPARE(form->findChild<QLabel*>("Label50")->toolTip(), satellite);
@@ -859,20 +859,20 @@ private slots:
         form->SetDesignerOpener([this] {
             QDialog designer(form.get());
             designer.setObjectName(QStringLiteral("Form2"));
-            boxes->SetDialogHandler([](QWidget* d) {
-                Global.z1 = 25;
-                Global.z2 = 100;
-                Global.u = 5;
-                Global.SolutionChosen = true;
+            boxes->SetDialogHandler([this](QWidget* d) {
+                session->z1 = 25;
+                session->z2 = 100;
+                session->u = 5;
+                session->SolutionChosen = true;
                 static_cast<QDialog*>(d)->accept();
             });
-            QVERIFY(!Global.SolutionChosen);  // cleared before the designer opens
+            QVERIFY(!session->SolutionChosen);  // cleared before the designer opens
             designer.exec();
             boxes->SetDialogHandler({});
         });
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         QCOMPARE(Edit(10)->text(), QStringLiteral("5.000"));
-        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(session->uTarget, 4.0);
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
         Blocked(3);
         QCOMPARE(form->findChild<QLabel*>("Label51")->text(), QStringLiteral("z  =  25"));
@@ -881,20 +881,20 @@ private slots:
 
     void designerLeftWithoutChoice()
     {
-        Global.SolutionChosen = true;  // from an earlier opening
+        session->SolutionChosen = true;  // from an earlier opening
         int opened = 0;
         form->SetDesignerOpener([&opened] { ++opened; });
         uitest::TypeInto(Edit(4), QStringLiteral("2000"));
-        uitest::Click(form->Button2);
+        uitest::Click(ui.Button2);
         QCOMPARE(opened, 1);
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
         QCOMPARE(Edit(4)->text(), QStringLiteral("2000"));
         QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
     }
 
     void konecEndsTheProgram()
     {
-        QTimer::singleShot(0, this, [this] { uitest::Click(form->Button1); });
+        QTimer::singleShot(0, this, [this] { uitest::Click(ui.Button1); });
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
     }

@@ -76,17 +76,17 @@ private slots:
     // carrying would drift it), the members keep what they had.
     void modeChangeKeepsSaneValues()
     {
-        Global.u = Global.uTarget = 1e99;
-        const GlobalState before = Global;
+        session->u = session->uTarget = 1e99;
+        const SessionState before = *session;
         Blocked(2);  // carrier blocked: T2 would be T1·1e99
-        QCOMPARE(Global.ModeCode, 5);
-        QCOMPARE(Global.P1, before.P1);
-        QCOMPARE(Global.n1, before.n1);
-        QCOMPARE(Global.T1, before.T1);
-        QCOMPARE(Global.T2, before.T2);
+        QCOMPARE(session->ModeCode, 5);
+        QCOMPARE(session->P1, before.P1);
+        QCOMPARE(session->n1, before.n1);
+        QCOMPARE(session->T1, before.T1);
+        QCOMPARE(session->T2, before.T2);
         for (const QString& text : FieldTexts()) QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
         for (Member m : {Member::One, Member::Two, Member::U})
-            QVERIFY(std::abs(PowerOf(Global, m) - PowerFrom(TorqueOf(Global, m), SpeedOf(Global, m))) <= 1e-9 * std::max(1.0, PowerOf(Global, m)));
+            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) <= 1e-9 * std::max(1.0, PowerOf(*session, m)));
     }
 
     // Every single-blocked mode reached by clicks from the start state.
@@ -130,10 +130,10 @@ private slots:
             // The direction changes, the values stay.
             QCOMPARE(FieldTexts(), before);
         }
-        QTEST(Global.ModeCode, "mode");
-        QTEST(form->RadioGroup2->ItemIndex(), "inputItem");
+        QTEST(session->ModeCode, "mode");
+        QTEST(ui.RadioGroup2->ItemIndex(), "inputItem");
         QTEST(Edit(10)->text(), "ratio");
-        QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze %1").arg(Global.ModeCode));
+        QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze %1").arg(session->ModeCode));
         QFETCH(QStringList, ratioLabels);
         QCOMPARE((QStringList{Label("Label45")->text(), Label("Label46")->text(), Label("Label48")->text()}),
                  ratioLabels);
@@ -146,62 +146,62 @@ private slots:
         }
         QTEST(FieldTexts(), "values");
         // The blocked member's torque input item cannot be chosen.
-        const int blockedItem = form->RadioGroup1->ItemIndex();
-        for (int i = 0; i < 3; ++i) QCOMPARE(form->RadioGroup2->Item(i)->isEnabled(), i != blockedItem);
-        QVERIFY(form->RadioGroup2->isVisible());
-        QVERIFY(!form->GroupBox1->isVisible());
+        const int blockedItem = ui.RadioGroup1->ItemIndex();
+        for (int i = 0; i < 3; ++i) QCOMPARE(ui.RadioGroup2->Item(i)->isEnabled(), i != blockedItem);
+        QVERIFY(ui.RadioGroup2->isVisible());
+        QVERIFY(!ui.GroupBox1->isVisible());
         QVERIFY(Edit(10)->isVisible());
-        QVERIFY(form->Button2->isVisible());
-        QCOMPARE(Global.uTarget, Global.u);
+        QVERIFY(ui.Button2->isVisible());
+        QCOMPARE(session->uTarget, session->u);
     }
 
     void centralGearBlockedMovesTheTorqueInput()
     {
         Blocked(0);
-        QCOMPARE(form->RadioGroup2->ItemIndex(), 1);
-        QCOMPARE(Global.ModeCode, 1);
-        QCOMPARE(Global.u, 4.0 / 3.0);
-        QCOMPARE(Global.n2, 13000.0);
-        QCOMPARE(Global.nU, 9750.0);
+        QCOMPARE(ui.RadioGroup2->ItemIndex(), 1);
+        QCOMPARE(session->ModeCode, 1);
+        QCOMPARE(session->u, 4.0 / 3.0);
+        QCOMPARE(session->n2, 13000.0);
+        QCOMPARE(session->nU, 9750.0);
     }
 
     void pickingTheChosenItemChangesNothing()
     {
         Blocked(2);
         const QStringList before = FieldTexts();
-        const int prev = Global.PrevModeCode;
+        const int prev = session->PrevModeCode;
         Blocked(2);
         TorqueInput(0);
-        QCOMPARE(Global.ModeCode, 5);
-        QCOMPARE(Global.PrevModeCode, prev);
+        QCOMPARE(session->ModeCode, 5);
+        QCOMPARE(session->PrevModeCode, prev);
         QCOMPARE(FieldTexts(), before);
     }
 
     void differentialFromTheStart()
     {
         Blocked(3);
-        QCOMPARE(Global.ModeCode, 7);
-        QCOMPARE(Global.DiffModeCode, 7);
-        QVERIFY(Global.Differential);
-        QVERIFY(!Global.CheckBoxesMuted);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(!form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isChecked());
+        QCOMPARE(session->ModeCode, 7);
+        QCOMPARE(session->DiffModeCode, 7);
+        QVERIFY(session->Differential);
+        QVERIFY(!session->CheckBoxesMuted);
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(!ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isChecked());
         // The central gear keeps 80 kW at 13000 rev/min; 2 and U take 40 kW
         // each at T2 = 3·T1 and TU = 4·T1 (z 30/30/90): n2 = 2166.67, nU = 1625.
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
-        QCOMPARE(Global.P2, 40.0);
-        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(session->P2, 40.0);
+        QCOMPARE(session->PU, 40.0);
         QCOMPARE(FieldStates(), QStringLiteral("EEE"));
         for (const char* n : {"Label44", "Label45", "Label46", "Label47", "Label48"})
             QVERIFY2(!Label(QString::fromLatin1(n))->isVisible(), n);
         QVERIFY(!Edit(10)->isVisible());
-        QVERIFY(!form->Button2->isVisible());
+        QVERIFY(!ui.Button2->isVisible());
         for (int i = 51; i <= 56; ++i) QVERIFY(Label(QStringLiteral("Label%1").arg(i))->isVisible());
         QCOMPARE(Label("Label51")->text(), QStringLiteral("z  =  30"));
         QCOMPARE(Label("Label55")->text(), QStringLiteral("z  =  90"));
-        QVERIFY(form->GroupBox1->isVisible());
-        QVERIFY(!form->RadioGroup2->isVisible());
+        QVERIFY(ui.GroupBox1->isVisible());
+        QVERIFY(!ui.RadioGroup2->isVisible());
         QCOMPARE(VisiblePicture(), 7);
         QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze 7"));
         for (int m = 0; m < 3; ++m) QVERIFY(ArrowsVisible(m));
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(Arrows(1), QStringList(3, kRight));
         QCOMPARE(Arrows(2), QStringList(3, kRight));
         // u keeps the ratio of the mode the differential was entered from.
-        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(session->u, 4.0);
     }
 
     // Entering the differential checks the input of the mode it comes from.
@@ -233,11 +233,11 @@ private slots:
         QFETCH(int, box);
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
-        const int saved = Global.ModeCode;
+        const int saved = session->ModeCode;
         Blocked(3);
-        QTEST(Global.ModeCode, "mode");
-        QCOMPARE(Global.SavedModeCode, saved);
-        const QCheckBox* boxes3[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QTEST(session->ModeCode, "mode");
+        QCOMPARE(session->SavedModeCode, saved);
+        const QCheckBox* boxes3[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         for (int i = 0; i < 3; ++i) QCOMPARE(boxes3[i]->isChecked(), i + 1 == box);
         for (int i = 1; i <= 9; ++i) QVERIFY(Edit(i)->text().indexOf(QStringLiteral("n")) < 0);  // no nan, no inf
     }
@@ -247,15 +247,15 @@ private slots:
         const QStringList start = FieldTexts();
         Blocked(3);
         Blocked(1);
-        QCOMPARE(Global.ModeCode, 3);
-        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(session->ModeCode, 3);
+        QCOMPARE(session->u, 4.0);
         QCOMPARE(Edit(10)->text(), QStringLiteral("4.000"));
         QCOMPARE(FieldTexts(), start);
-        QVERIFY(!Global.Differential);
-        QVERIFY(!Global.DifferentialEntered);
-        QVERIFY(Global.CheckBoxesMuted);
-        QVERIFY(form->RadioGroup2->isVisible());
-        QVERIFY(!form->GroupBox1->isVisible());
+        QVERIFY(!session->Differential);
+        QVERIFY(!session->DifferentialEntered);
+        QVERIFY(session->CheckBoxesMuted);
+        QVERIFY(ui.RadioGroup2->isVisible());
+        QVERIFY(!ui.GroupBox1->isVisible());
         QCOMPARE(VisiblePicture(), 3);
         QCOMPARE(FieldStates(), QStringLiteral("E-R"));
         for (int i = 51; i <= 56; ++i) QVERIFY(!Label(QStringLiteral("Label%1").arg(i))->isVisible());
@@ -265,8 +265,8 @@ private slots:
     {
         Blocked(3);
         Blocked(2);
-        QCOMPARE(Global.ModeCode, 5);
-        QCOMPARE(Global.u, 3.0);
+        QCOMPARE(session->ModeCode, 5);
+        QCOMPARE(session->u, 3.0);
         QCOMPARE(FieldTexts(), (QStringList{"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"}));
         QCOMPARE(VisiblePicture(), 5);
     }
@@ -277,10 +277,10 @@ private slots:
     {
         TorqueInput(2);  // mode 4
         Blocked(3);
-        QCOMPARE(Global.ModeCode, 9);
+        QCOMPARE(session->ModeCode, 9);
         Blocked(1);
-        QCOMPARE(Global.ModeCode, 4);
-        QCOMPARE(Global.u, 0.25);
+        QCOMPARE(session->ModeCode, 4);
+        QCOMPARE(session->u, 0.25);
         // In mode 9 the speeds were 6500, 2166.67 and 3250: the carrier,
         // the input of mode 4, takes the slowest with the power that entered.
         QCOMPARE(Edit(6)->text(), QStringLiteral("2167"));
@@ -296,14 +296,14 @@ private slots:
     void secondInputBoxInTheDifferential()
     {
         Blocked(3);
-        uitest::Click(form->CheckBox2);
-        QCOMPARE(Global.ModeCode, 11);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isEnabled());
-        QCOMPARE(Global.nU, 1625.0);  // the carrier, the sum member now, keeps its speed
-        QCOMPARE(Global.P1, Global.PU / 2);
-        QCOMPARE(Global.P2, Global.PU / 2);
+        uitest::Click(ui.CheckBox2);
+        QCOMPARE(session->ModeCode, 11);
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isEnabled());
+        QCOMPARE(session->nU, 1625.0);  // the carrier, the sum member now, keeps its speed
+        QCOMPARE(session->P1, session->PU / 2);
+        QCOMPARE(session->P2, session->PU / 2);
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"20.00", "20.00", "40.00"}));
         QCOMPARE(Label("Label4")->text(), QStringLiteral("Verze 11"));
         QCOMPARE(Arrows(0), QStringList(3, kRight));
@@ -311,11 +311,11 @@ private slots:
         QCOMPARE(Arrows(2), QStringList(3, kRight));
 
         // A disabled box does not react; clearing box 1 leaves box 2 alone.
-        uitest::Click(form->CheckBox3);
-        QVERIFY(!form->CheckBox3->isChecked());
-        uitest::Click(form->CheckBox1);
-        QCOMPARE(Global.ModeCode, 8);
-        QVERIFY(form->CheckBox3->isEnabled());
+        uitest::Click(ui.CheckBox3);
+        QVERIFY(!ui.CheckBox3->isChecked());
+        uitest::Click(ui.CheckBox1);
+        QCOMPARE(session->ModeCode, 8);
+        QVERIFY(ui.CheckBox3->isEnabled());
     }
 
     // The line under the grid says which member turns against the others:
@@ -357,9 +357,9 @@ private slots:
         if (blocked >= 0) Blocked(blocked);
         if (input >= 0) TorqueInput(input);
         if (box >= 0) Blocked(3);
-        QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         if (box > 0) uitest::Click(checkBoxes[box - 1]);
-        QTEST(Global.ModeCode, "mode");
+        QTEST(session->ModeCode, "mode");
         QLabel* line = Label("TurningLine");
         QVERIFY(line->isVisible());
         QTEST(line->text(), "line");
@@ -380,13 +380,13 @@ private slots:
     {
         QFETCH(int, first);
         Blocked(3);
-        uitest::Click(first == 2 ? form->CheckBox2 : form->CheckBox3);
-        QTEST(Global.ModeCode, "mode");
+        uitest::Click(first == 2 ? ui.CheckBox2 : ui.CheckBox3);
+        QTEST(session->ModeCode, "mode");
         // Clear box 1, then check it again: now box 1's handler names the pair.
-        uitest::Click(form->CheckBox1);
-        QCOMPARE(Global.ModeCode, first == 2 ? 8 : 9);
-        uitest::Click(form->CheckBox1);
-        QCOMPARE(Global.ModeCode, first == 2 ? 10 : 12);
+        uitest::Click(ui.CheckBox1);
+        QCOMPARE(session->ModeCode, first == 2 ? 8 : 9);
+        uitest::Click(ui.CheckBox1);
+        QCOMPARE(session->ModeCode, first == 2 ? 10 : 12);
     }
 
     void lastBoxCannotBeCleared()
@@ -394,12 +394,12 @@ private slots:
         Blocked(3);
         // Change the split first: the restart brings the equal split back.
         uitest::TypeInto(Edit(2), QStringLiteral("30"));
-        QCOMPARE(Global.PU, 50.0);
-        uitest::Click(form->CheckBox1);
-        QVERIFY(form->CheckBox1->isChecked());
-        QCOMPARE(Global.ModeCode, 7);
-        QCOMPARE(Global.P2, 40.0);
-        QCOMPARE(Global.PU, 40.0);
+        QCOMPARE(session->PU, 50.0);
+        uitest::Click(ui.CheckBox1);
+        QVERIFY(ui.CheckBox1->isChecked());
+        QCOMPARE(session->ModeCode, 7);
+        QCOMPARE(session->P2, 40.0);
+        QCOMPARE(session->PU, 40.0);
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "40.00", "40.00"}));
     }
 
@@ -407,29 +407,29 @@ private slots:
     {
         // The check boxes keep their states while the differential is left.
         Blocked(3);
-        uitest::Click(form->CheckBox2);
-        QVERIFY(!form->CheckBox3->isEnabled());
+        uitest::Click(ui.CheckBox2);
+        QVERIFY(!ui.CheckBox3->isEnabled());
         Blocked(1);
-        QCOMPARE(Global.ModeCode, 3);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(form->CheckBox2->isChecked());
+        QCOMPARE(session->ModeCode, 3);
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(ui.CheckBox2->isChecked());
         // Entering again clears the boxes and checks the input once more; the
         // disabled one stays disabled until another click re-evaluates it.
         Blocked(3);
-        QVERIFY(form->CheckBox1->isChecked());
-        QVERIFY(!form->CheckBox2->isChecked());
-        QVERIFY(!form->CheckBox3->isEnabled());
-        QCOMPARE(Global.ModeCode, 7);
+        QVERIFY(ui.CheckBox1->isChecked());
+        QVERIFY(!ui.CheckBox2->isChecked());
+        QVERIFY(!ui.CheckBox3->isEnabled());
+        QCOMPARE(session->ModeCode, 7);
     }
 
     // The arrow keys move through the items as clicks do.
     void keyboardPicksAnItem()
     {
-        form->RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
+        ui.RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
-        QVERIFY(form->RadioGroup1->Item(2)->isChecked());
-        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(ui.RadioGroup1->ItemIndex(), 2);
+        QVERIFY(ui.RadioGroup1->Item(2)->isChecked());
+        QCOMPARE(session->ModeCode, 5);
         QCOMPARE(VisiblePicture(), 5);
     }
 
@@ -437,7 +437,7 @@ private slots:
     {
         for (int item : {3, 0, 3, 2, 3, 1}) {
             Blocked(item);
-            QVERIFY(form->RadioGroup2->isVisible() != form->GroupBox1->isVisible());
+            QVERIFY(ui.RadioGroup2->isVisible() != ui.GroupBox1->isVisible());
             QCOMPARE(VisiblePicture() > 0, true);
         }
     }

@@ -122,13 +122,13 @@ private slots:
         for (const char* n : {"Label6", "Label19", "Label33"}) QVERIFY2(!Find<QLabel>(n)->isVisible(), n);
         QVERIFY(Find<RadioGroup>("RadioGroup2")->isVisible());
         QVERIFY(!Find<QGroupBox>("GroupBox1")->isVisible());
-        QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
-        QCOMPARE(form->RadioGroup2->ItemIndex(), 0);
-        QVERIFY(!form->RadioGroup2->Item(1)->isEnabled());
-        for (QCheckBox* b : {form->CheckBox1, form->CheckBox2, form->CheckBox3}) QVERIFY(!b->isChecked());
-        QCOMPARE(Global.ModeCode, 3);
-        QCOMPARE(Global.u, 4.0);
-        QVERIFY(Global.CheckBoxesMuted);
+        QCOMPARE(ui.RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(ui.RadioGroup2->ItemIndex(), 0);
+        QVERIFY(!ui.RadioGroup2->Item(1)->isEnabled());
+        for (QCheckBox* b : {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3}) QVERIFY(!b->isChecked());
+        QCOMPARE(session->ModeCode, 3);
+        QCOMPARE(session->u, 4.0);
+        QVERIFY(session->CheckBoxesMuted);
     }
 
     void fontsAndColours()
@@ -156,9 +156,9 @@ private slots:
             QVERIFY2(Find<QLabel>(n)->palette().color(QPalette::WindowText) == QColor(0, 0, 0), n);
         for (int i = 1; i <= 9; ++i) QCOMPARE(Find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(i)))->size(), QSize(72, 28));
         for (int i = 1; i <= 7; ++i)
-            QCOMPARE(Find<QLabel>(qPrintable(QStringLiteral("Image%1").arg(i)))->geometry(), form->Image1->geometry());
-        QCOMPARE(form->Image1->size(), QSize(300, 300));
-        QCOMPARE(form->RadioGroup2->geometry(), form->GroupBox1->geometry());
+            QCOMPARE(Find<QLabel>(qPrintable(QStringLiteral("Image%1").arg(i)))->geometry(), ui.Image1->geometry());
+        QCOMPARE(ui.Image1->size(), QSize(300, 300));
+        QCOMPARE(ui.RadioGroup2->geometry(), ui.GroupBox1->geometry());
     }
 
     // Each row reads: unit, field 1, arrow, symbol 1, branching, symbols 2/U,
@@ -194,26 +194,26 @@ private slots:
     void tabOrder()
     {
         // From Edit1 the disabled Edit2 is skipped: the read-only Edit3 is next.
-        form->Edit1->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        ui.Edit1->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit1);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Edit3);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit3);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Edit4);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit4);
 
         // The whole chain from the blocked member on.
-        form->RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
+        ui.RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
         QList<QWidget*> seen;
         for (int i = 0; i < 9; ++i) {
             seen << QApplication::focusWidget();
             uitest::PressTab();
         }
-        const QList<QWidget*> expected = {form->RadioGroup1->Item(1), form->RadioGroup2->Item(0), form->Edit10,
-                                          form->Edit1, form->Edit3, form->Edit4, form->Edit6, form->Edit7, form->Edit9};
+        const QList<QWidget*> expected = {ui.RadioGroup1->Item(1), ui.RadioGroup2->Item(0), ui.Edit10,
+                                          ui.Edit1, ui.Edit3, ui.Edit4, ui.Edit6, ui.Edit7, ui.Edit9};
         QCOMPARE(seen, expected);
-        QCOMPARE(QApplication::focusWidget(), form->Button2);
+        QCOMPARE(QApplication::focusWidget(), ui.Button2);
         uitest::PressTab();
-        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        QCOMPARE(QApplication::focusWidget(), ui.Button1);
     }
 
     // After any change of the held member and the torque input Tab runs
@@ -245,23 +245,23 @@ private slots:
         QFETCH(QString, clicks);
         for (const QString& c : clicks.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int item = c.mid(1).toInt();
-            QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
+            QCheckBox* const checkBoxes[] = {ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
             QAbstractButton* button = c[0] == QLatin1Char('C')   ? static_cast<QAbstractButton*>(checkBoxes[item])
-                                      : c[0] == QLatin1Char('T') ? form->RadioGroup2->Item(item)
-                                                                 : form->RadioGroup1->Item(item);
+                                      : c[0] == QLatin1Char('T') ? ui.RadioGroup2->Item(item)
+                                                                 : ui.RadioGroup1->Item(item);
             uitest::Click(button);
         }
-        if (clicks.isEmpty()) form->RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
+        if (clicks.isEmpty()) ui.RadioGroup1->Item(1)->setFocus(Qt::TabFocusReason);
 
         const auto checkedItem = [](RadioGroup* g) -> QWidget* {
             for (int i = 0; i < g->Count(); ++i)
                 if (g->Item(i)->isChecked()) return g->Item(i);
             return nullptr;
         };
-        const QList<QWidget*> order = {checkedItem(form->RadioGroup1), checkedItem(form->RadioGroup2), form->Edit10,
-                                       form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6,
-                                       form->Edit7, form->Edit8, form->Edit9, form->Button2, form->Button1,
-                                       form->CheckBox1, form->CheckBox2, form->CheckBox3};
+        const QList<QWidget*> order = {checkedItem(ui.RadioGroup1), checkedItem(ui.RadioGroup2), ui.Edit10,
+                                       ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6,
+                                       ui.Edit7, ui.Edit8, ui.Edit9, ui.Button2, ui.Button1,
+                                       ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
         const auto name = [](const QWidget* w) {
             if (!w) return QStringLiteral("<none>");
             if (auto* item = qobject_cast<const QRadioButton*>(w))

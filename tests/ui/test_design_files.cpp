@@ -63,9 +63,9 @@ QStringList DesignerTexts(const TForm2* d)
 QStringList Shown(const Session& s)
 {
     QStringList all = uitest::FieldTexts(s.calculator.get());
-    all << s.calculator->Edit10->text() << s.calculator->ModeCaption->text()
-        << QString::number(s.calculator->RadioGroup1->ItemIndex())
-        << QString::number(s.calculator->RadioGroup2->ItemIndex());
+    all << s.calculatorUi.Edit10->text() << s.calculatorUi.Label4->text()
+        << QString::number(s.calculatorUi.RadioGroup1->ItemIndex())
+        << QString::number(s.calculatorUi.RadioGroup2->ItemIndex());
     all << DesignerTexts(s.designer.get()) << Ui(s.designer.get()).Label28->text() << Ui(s.designer.get()).Label59->text();
     return all;
 }
@@ -149,22 +149,22 @@ private slots:
         {
             Session s(Ini());
             QVERIFY(uitest::ShowActive(s.calculator.get()));
-            if (blocked != 1) uitest::Click(s.calculator->RadioGroup1->Item(blocked));
-            if (input >= 0 && s.calculator->RadioGroup2->ItemIndex() != input)
-                uitest::Click(s.calculator->RadioGroup2->Item(input));
+            if (blocked != 1) uitest::Click(s.calculatorUi.RadioGroup1->Item(blocked));
+            if (input >= 0 && s.calculatorUi.RadioGroup2->ItemIndex() != input)
+                uitest::Click(s.calculatorUi.RadioGroup2->Item(input));
             uitest::TypeInto(Field(s.calculator.get(), speedField), QStringLiteral("2000"));
-            QCOMPARE(s.calculator->ModeCaption->text(), caption);
+            QCOMPARE(s.calculatorUi.Label4->text(), caption);
             before = Shown(s);
             QVERIFY(s.files->SaveFile(path, s.calculator.get()));
         }
         QVERIFY(boxes->Take().empty());
         Session s(Ini());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QVERIFY(s.files->OpenFile(path, s.calculator.get()));
         QVERIFY(boxes->Take().empty());
         QCOMPARE(Shown(s), before);
-        QCOMPARE(s.calculator->ModeCaption->text(), caption);
-        QCOMPARE(s.calculator->GroupBox1->isVisibleTo(s.calculator.get()), blocked == 3);
+        QCOMPARE(s.calculatorUi.Label4->text(), caption);
+        QCOMPARE(s.calculatorUi.GroupBox1->isVisibleTo(s.calculator.get()), blocked == 3);
         if (blocked == 1 && input == 0) QCOMPARE(Field(s.calculator.get(), 6)->text(), QStringLiteral("500"));
     }
 
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(Ui(s.designer.get()).Label32->text(), QStringLiteral("z  = 81"));
         QCOMPARE(Ui(s.designer.get()).Label49->text(), QStringLiteral("u  = 4.000"));
         QCOMPARE(s.designer->Solutions().Count(), 0);
-        QVERIFY(Global.SketchValid);
+        QVERIFY(s.state.SketchValid);
         QCOMPARE(s.designer->LimitsInForce().contactRatio1S, 1.25);
         QCOMPARE(s.designer->LimitsInForce().tipThickness, 0.3);
         // Every limit, the tool's and the ring's too.
@@ -223,7 +223,7 @@ private slots:
         const std::optional<SolutionRecord> set = s.designer->ChosenSet();
         QVERIFY(set.has_value());
         QCOMPARE(set->aw, 27.0);
-        QCOMPARE(Global.z2, 81);
+        QCOMPARE(s.state.z2, 81);
         // The load's inputs, rated with the calculator's torque: b = 0.8·27.
         QVERIFY(s.designer->LoadInputs() == load);
         QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
@@ -343,7 +343,7 @@ private slots:
         // Something to lose: a value typed after the save.
         uitest::TypeInto(Field(s.designer.get(), 8), QStringLiteral("2.5"));
         const QStringList before = Shown(s);
-        const CalculatorDesign calculatorBefore = TakeCalculator(Global);
+        const CalculatorDesign calculatorBefore = TakeCalculator(s.state);
         const DesignParams paramsBefore = s.designer->Params();
 
         const QString bad = File("bad.planetovka");
@@ -354,10 +354,10 @@ private slots:
         QCOMPARE(seen[0].caption, QStringLiteral("  Chyba !"));
         QVERIFY2(seen[0].text.contains(said), qPrintable(seen[0].text));
         QCOMPARE(Shown(s), before);
-        QCOMPARE(TakeCalculator(Global).q.P1, calculatorBefore.q.P1);
-        QCOMPARE(TakeCalculator(Global).ModeCode, calculatorBefore.ModeCode);
+        QCOMPARE(TakeCalculator(s.state).q.P1, calculatorBefore.q.P1);
+        QCOMPARE(TakeCalculator(s.state).ModeCode, calculatorBefore.ModeCode);
         QVERIFY(s.designer->Params() == paramsBefore);
-        QVERIFY(Global.SketchValid);
+        QVERIFY(s.state.SketchValid);
         QVERIFY(s.designer->Solutions().Count() > 0);
     }
 
@@ -369,7 +369,7 @@ private slots:
         Session s(Ini());
         QVERIFY(uitest::ShowActive(s.calculator.get()));
         QVERIFY(s.files->SaveFile(first, s.calculator.get()));
-        uitest::Click(s.calculator->RadioGroup1->Item(2));  // U held: mode 5
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(2));  // U held: mode 5
         QVERIFY(s.files->SaveFile(second, s.calculator.get()));
         QCOMPARE(s.settings.RecentFiles(), QStringList({second, first}));
 
@@ -387,7 +387,7 @@ private slots:
         QMetaObject::invokeMethod(menu, "aboutToShow");
         menu->findChild<QAction*>(QStringLiteral("RecentDesign2"))->trigger();
         QVERIFY(boxes->Take().empty());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QCOMPARE(s.settings.RecentFiles(), QStringList({first, second}));
 
         QVERIFY(QFile::remove(second));
@@ -453,19 +453,19 @@ private slots:
     {
         const QString path = File("otevrit.planetovka");
         Session s(Ini());
-        uitest::Click(s.calculator->RadioGroup1->Item(2));  // U held: mode 5
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(2));  // U held: mode 5
         QVERIFY(s.files->SaveFile(path, s.calculator.get()));
-        uitest::Click(s.calculator->RadioGroup1->Item(1));  // back to mode 3
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        uitest::Click(s.calculatorUi.RadioGroup1->Item(1));  // back to mode 3
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         QString answer;
         s.files->SetFileNameAsker([&answer](QWidget*, bool save) { return save ? QString() : answer; });
         QVERIFY(uitest::ShowActive(s.designer.get()));
         QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         answer = path;
         QTest::keyClick(s.designer.get(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(boxes->Take().empty());
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 5"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 5"));
         QVERIFY(Ui(s.designer.get()).TargetLine->text().contains(QStringLiteral("Unášeč U blokován")));
     }
 
@@ -501,19 +501,19 @@ private slots:
         const QString path = File("prikaz.planetovka");
         {
             Session s(Ini());
-            uitest::Click(s.calculator->RadioGroup1->Item(0));  // 1 held, the input moves to 2: mode 1
+            uitest::Click(s.calculatorUi.RadioGroup1->Item(0));  // 1 held, the input moves to 2: mode 1
             QVERIFY(s.files->SaveFile(path, s.calculator.get()));
         }
         {
             Session s(Ini());
             s.files->OpenFromArguments({QStringLiteral("planetovka"), path}, s.calculator.get());
             QVERIFY(boxes->Take().empty());
-            QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 1"));
+            QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 1"));
         }
         Session s(Ini());
         s.files->OpenFromArguments({QStringLiteral("planetovka"), File("nic.planetovka")}, s.calculator.get());
         QCOMPARE(boxes->Take().size(), std::size_t(1));
-        QCOMPARE(s.calculator->ModeCaption->text(), QStringLiteral("Verze 3"));
+        QCOMPARE(s.calculatorUi.Label4->text(), QStringLiteral("Verze 3"));
         s.files->OpenFromArguments({QStringLiteral("planetovka")}, s.calculator.get());
         QVERIFY(boxes->Take().empty());
     }

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(ui.ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
 
         // Nothing drawn on the sketch: the panel shows through.
-        QVERIFY(!Global.SketchValid);
+        QVERIFY(!session->SketchValid);
         QVERIFY(!ui.PaintBox1->autoFillBackground());
         QCOMPARE(ui.PaintBox1->size(), QSize(305, 305));
     }
@@ -157,11 +157,11 @@ private slots:
         QVERIFY(ui.Label39->font().bold());
         QCOMPARE(ui.Label39->palette().color(QPalette::WindowText), kBlack);
         QCOMPARE(QApplication::focusWidget(), ui.ListView1);
-        QVERIFY(!Global.SketchValid);
-        QCOMPARE(Global.z1, 30);
-        QCOMPARE(Global.zS, 30);
-        QCOMPARE(Global.z2, 90);
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SketchValid);
+        QCOMPARE(session->z1, 30);
+        QCOMPARE(session->zS, 30);
+        QCOMPARE(session->z2, 90);
+        QVERIFY(!session->SolutionChosen);
     }
 
     void chooseByDoubleClick()
@@ -177,9 +177,9 @@ private slots:
         QCOMPARE(ui.Label38->text(), QStringLiteral("x  = 0.000"));
         QCOMPARE(ui.Label49->text(), QStringLiteral("u  = 4.000"));
         QCOMPARE(ui.Label59->text(), QStringLiteral("a  = 30.000"));
-        QCOMPARE(Global.u, 4.0);
-        QVERIFY(Global.SolutionChosen);
-        QVERIFY(Global.SketchValid);
+        QCOMPARE(session->u, 4.0);
+        QVERIFY(session->SolutionChosen);
+        QVERIFY(session->SketchValid);
 
         // dw2 = 90 and da2 = 88 give s = 294/95 and a ring of radius 136; the
         // central gear (da1 = 32) 50, its hub 12; the satellites (daS = 32)
@@ -199,7 +199,7 @@ private slots:
         DoubleClickRow(form.get(), 1);
         QCOMPARE(ui.Label38->text(), QStringLiteral("x  = -1.127"));
         QCOMPARE(ui.Label59->text(), QStringLiteral("a  = 27.500"));
-        QCOMPARE(Global.zS, 28);
+        QCOMPARE(session->zS, 28);
     }
 
     void chooseByEnter()
@@ -208,25 +208,25 @@ private slots:
         // Enter with nothing selected chooses nothing.
         ui.ListView1->setFocus();
         uitest::PressEnter();
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
         QCOMPARE(ui.Label28->text(), QStringLiteral("z  ="));
 
         ClickRow(form.get(), 3);  // (27, 30, 81)
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
         uitest::PressEnter();
-        QVERIFY(Global.SolutionChosen);
+        QVERIFY(session->SolutionChosen);
         QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 30"));
         QCOMPARE(ui.Label32->text(), QStringLiteral("z  = 81"));
         QCOMPARE(ui.Label38->text(), QStringLiteral("x  = -3.988"));
-        QCOMPARE(Global.z1, 27);
-        QCOMPARE(Global.u, 4.0);
+        QCOMPARE(session->z1, 27);
+        QCOMPARE(session->u, 4.0);
     }
 
     void doubleClickOnEmptyList()
     {
         QTest::mouseDClick(ui.ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-        QVERIFY(!Global.SolutionChosen);
-        QVERIFY(!Global.SketchValid);
+        QVERIFY(!session->SolutionChosen);
+        QVERIFY(!session->SketchValid);
         QCOMPARE(ui.Label49->text(), QStringLiteral("u  ="));
     }
 
@@ -408,14 +408,14 @@ private slots:
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
         QCOMPARE(ui.Label49->text(), QStringLiteral("u  = 3.964"));
-        QCOMPARE(Global.u, 111.0 / 28);
-        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(session->u, 111.0 / 28);
+        QCOMPARE(session->uTarget, 4.0);
         uitest::Click(ui.Button4);
 
-        QCOMPARE(Global.u, 4.0);
-        QVERIFY(Global.ResultsStale);
-        QVERIFY(!Global.SketchValid);
-        QVERIFY(Global.SolutionChosen);
+        QCOMPARE(session->u, 4.0);
+        QVERIFY(session->ResultsStale);
+        QVERIFY(!session->SketchValid);
+        QVERIFY(session->SolutionChosen);
         QCOMPARE(form->Solutions().Count(), 0);
         QCOMPARE(ui.Label39->text(), QString());
         QCOMPARE(ui.Label28->text(), QStringLiteral("z  = "));
@@ -423,11 +423,11 @@ private slots:
         QCOMPARE(ui.Label49->text(), QStringLiteral("u  = "));
         QCOMPARE(ui.Label59->text(), QStringLiteral("a  = "));
         // The next repaint leaves the sketch area to the panel.
-        QVERIFY(!Global.SketchValid);
+        QVERIFY(!session->SketchValid);
 
         // "Výpočet" starts afresh and clears the mark.
         uitest::Click(ui.Button1);
-        QVERIFY(!Global.ResultsStale);
+        QVERIFY(!session->ResultsStale);
         QVERIFY(form->Solutions().Count() > 0);
     }
 
@@ -468,8 +468,8 @@ private slots:
         QFETCH(QString, line);
         QCOMPARE(ui.TargetLine->text(), QStringLiteral("Cílový převod u = 4.000 · Věnec 2 blokován · vstup 1") + kLoad);
         form->hide();
-        Global.ModeCode = mode;
-        Global.uTarget = Global.u = uTarget;
+        session->ModeCode = mode;
+        session->uTarget = session->u = uTarget;
         QVERIFY(uitest::ShowActive(form.get()));
         QCOMPARE(ui.TargetLine->text(), line + kLoad);
         QVERIFY(ui.TargetLine->geometry().right() < ui.ProgressBar1->x());
@@ -480,7 +480,7 @@ private slots:
     // next opening shows it.
     void targetLineAfterAChoice()
     {
-        Global.uTarget = Global.u = 4.02;
+        session->uTarget = session->u = 4.02;
         uitest::TypeInto(ui.Edit7, QStringLiteral("2"));
         uitest::Click(ui.Button1);
         const int row = FindRow(form.get(), 28, 30, 86);

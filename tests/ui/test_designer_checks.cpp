@@ -234,7 +234,7 @@ private slots:
         // Enter with no row selected chooses nothing.
         ui.ListView1->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(ui.ListView1, Qt::Key_Return);
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
         // It stays on for the next search, whose rows it filters.
         uitest::Click(ui.Button1);
         QCOMPARE(ToothNumbers(form.get()), (Teeth{{18, 19, 54}, {18, 20, 54}}));

@@ -91,7 +91,7 @@ private slots:
             for (const QString& line : kDefaultRows) expected += line;
         QCOMPARE(Clipboard(), expected);
         // Copying chooses nothing.
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
         QCOMPARE(ui.Label28->text(), QStringLiteral("z  ="));
     }
 
@@ -119,9 +119,9 @@ private slots:
         QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), kHeader + kDefaultRows[1]);
         QTest::keyClick(ui.ListView1, Qt::Key_Return);
-        QVERIFY(Global.SolutionChosen);
+        QVERIFY(session->SolutionChosen);
         QCOMPARE(ui.Label30->text(), QStringLiteral("z  = 28"));
-        QCOMPARE(Global.zS, 28);
+        QCOMPARE(session->zS, 28);
     }
 
     void emptyListGivesTheHeader()

@@ -174,7 +174,7 @@ class DesignerDetailsTest : public QObject, DesignerFixture {
         const int row = FindRow(form.get(), z1, zS, z2);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
-        QCOMPARE(Global.zS, zS);
+        QCOMPARE(session->zS, zS);
     }
 
 private slots:
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), Details()->TableText());
         QCOMPARE(RatingLines(QGuiApplication::clipboard()->text()).mid(0, kRating272881.size()), kRating272881);
         // Copying chooses nothing and leaves the window open.
-        QCOMPARE(Global.zS, 28);
+        QCOMPARE(session->zS, 28);
         QVERIFY(Details()->isVisible());
     }
 

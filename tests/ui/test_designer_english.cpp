@@ -100,14 +100,14 @@ void RefuseThenCancel(uitest::MessageBoxWatcher& boxes, QDialog* dialog, QLineEd
 }
 
 // The default search run and (27, 28, 81) chosen with a double click.
-void SearchAndChoose(TForm2* form)
+void SearchAndChoose(TForm2* form, const SessionState& session)
 {
     uitest::Click(form->findChild<QPushButton*>(QStringLiteral("Button1")));
     QTRY_VERIFY(!form->Searching());
     const int row = FindRow(form, 27, 28, 81);
     QVERIFY(row >= 0);
     DoubleClickRow(form, row);
-    QCOMPARE(Global.zS, 28);
+    QCOMPARE(session.zS, 28);
 }
 
 }  // namespace
@@ -278,7 +278,7 @@ private slots:
     void details()
     {
         OpenDesigner();
-        SearchAndChoose(form.get());
+        SearchAndChoose(form.get(), *session);
         uitest::Click(ui.DetailsButton);
         auto* d = form->findChild<DetailsDialog*>(QStringLiteral("DetailsDialog"));
         QVERIFY(d);
@@ -365,7 +365,7 @@ private slots:
 
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
-        SearchAndChoose(s.designer.get());
+        SearchAndChoose(s.designer.get(), s.state);
         const QString pdf = dir->filePath(QStringLiteral("sheet.pdf"));
         s.sheet->SetFileNameAsker([pdf](QWidget*) { return pdf; });
         s.designer->findChild<QAction*>(QStringLiteral("PdfAction"))->trigger();

@@ -149,7 +149,7 @@ private slots:
         // Ctrl+C copies the selected row alone.
         QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(Clipboard(), QString::fromUtf8(kHeader) + kDefaultRows[1]);
-        QVERIFY(!Global.SolutionChosen);
+        QVERIFY(!session->SolutionChosen);
     }
 
     // A CSV file in UTF-8 with a header row: ";" between the cells with a

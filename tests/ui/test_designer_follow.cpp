@@ -169,10 +169,10 @@ private slots:
         QVERIFY(script.Done());
         QVERIFY(form->Solutions().Count() > rowsAtPress);  // rows came between the clicks
         QVERIFY(underAtDoubleClick);
-        QVERIFY(Global.SolutionChosen);
-        QCOMPARE(Global.z1, underAtDoubleClick->z1);
-        QCOMPARE(Global.zS, underAtDoubleClick->zS);
-        QCOMPARE(Global.z2, underAtDoubleClick->z2);
+        QVERIFY(session->SolutionChosen);
+        QCOMPARE(session->z1, underAtDoubleClick->z1);
+        QCOMPARE(session->zS, underAtDoubleClick->zS);
+        QCOMPARE(session->z2, underAtDoubleClick->z2);
         QCOMPARE(ui.Label34->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->x1, 0, 'f', 3));
         QCOMPARE(ui.Label36->text(), QStringLiteral("x  = %1").arg(underAtDoubleClick->xS, 0, 'f', 3));
         QVERIFY(Same(underAtDoubleClick, underAtPress));

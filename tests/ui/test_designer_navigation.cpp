@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "calculator_fixture.h"
 #include "calculator_window.h"
 #include "radio_group.h"
 #include "state.h"
@@ -22,7 +23,9 @@ using namespace designertest;
 class DesignerNavigationTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<SessionState> session;  // both windows', the test's own
     std::unique_ptr<TForm1> calc;
+    uitest::CalculatorControls calcUi;  // calc's
     TForm2* designer = nullptr;  // a child of the calculator, as at start-up
     DesignerControls ui;         // designer's
 
@@ -38,7 +41,7 @@ class DesignerNavigationTest : public QObject {
         watchdog.setInterval(240000);  // a guard against a hang only: generous for a loaded machine
         QObject::connect(&watchdog, &QTimer::timeout, designer, [this] { designer->done(QDialog::Rejected); });
         watchdog.start();
-        uitest::Click(calc->Button2);
+        uitest::Click(calcUi.Button2);
         // Back in the calculator, as a window manager would activate it.
         const bool active = uitest::ShowActive(calc.get());
         return script.Done() && watchdog.isActive() && !designer->isVisible() && active;
@@ -67,10 +70,11 @@ private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
     void init()
     {
-        ResetGlobal();
+        session = std::make_unique<SessionState>();
         QLocale::setDefault(QLocale::c());
-        calc = std::make_unique<TForm1>();
-        designer = new TForm2(calc.get());
+        calc = std::make_unique<TForm1>(*session);
+        calcUi = uitest::CalculatorControls(calc.get());
+        designer = new TForm2(*session, calc.get());
         ui = DesignerControls(designer);
         calc->SetDesignerOpener([this] { designer->exec(); });
         QVERIFY(uitest::ShowActive(calc.get()));
@@ -81,9 +85,9 @@ private slots:
     {
         // The designer's creation set the shared tooth numbers; it is hidden
         // until opened, and modal when it is.
-        QCOMPARE(Global.z1, 30);
-        QCOMPARE(Global.zS, 30);
-        QCOMPARE(Global.z2, 90);
+        QCOMPARE(session->z1, 30);
+        QCOMPARE(session->zS, 30);
+        QCOMPARE(session->z2, 90);
         QVERIFY(!designer->isVisible());
         bool modal = false;
         QPoint at;
@@ -96,8 +100,8 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(at, QPoint(76, 45));
         // Back at once: u from 30 and 90 in mode 3 is 4, as it was.
-        QCOMPARE(Global.u, 4.0);
-        QCOMPARE(Global.uTarget, 4.0);
+        QCOMPARE(session->u, 4.0);
+        QCOMPARE(session->uTarget, 4.0);
     }
 
     void chosenRatioHandedBack()
@@ -109,13 +113,13 @@ private slots:
                             },
                             Click(&DesignerControls::Button2)}));
         QCOMPARE(shown, QStringLiteral("u  = 3.964"));
-        QCOMPARE(Global.u, 111.0 / 28);
-        QCOMPARE(Global.uTarget, 111.0 / 28);
-        QCOMPARE(Global.z1, 28);
-        QCOMPARE(Global.z2, 83);
+        QCOMPARE(session->u, 111.0 / 28);
+        QCOMPARE(session->uTarget, 111.0 / 28);
+        QCOMPARE(session->z1, 28);
+        QCOMPARE(session->z2, 83);
         // The calculator shows the new ratio and its speeds follow it.
-        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.964"));
-        QCOMPARE(Global.n1 / Global.nU, 111.0 / 28);
+        QCOMPARE(calcUi.Edit10->text(), QStringLiteral("3.964"));
+        QCOMPARE(session->n1 / session->nU, 111.0 / 28);
 
         // Opened again: the same list, choice and sketch, but no choice in
         // this opening, so leaving by the close box hands nothing over.
@@ -125,8 +129,8 @@ private slots:
         QVERIFY(InDesigner({[&] {
             rows = designer->Solutions().Count();
             z1 = ui.Label28->text();
-            chosenOnOpening = Global.SolutionChosen;
-            sketch = Global.SketchValid;
+            chosenOnOpening = session->SolutionChosen;
+            sketch = session->SketchValid;
             designer->close();
             return true;
         }}));
@@ -134,7 +138,7 @@ private slots:
         QCOMPARE(z1, QStringLiteral("z  = 28"));
         QVERIFY(!chosenOnOpening);
         QVERIFY(sketch);
-        QCOMPARE(Global.uTarget, 111.0 / 28);
+        QCOMPARE(session->uTarget, 111.0 / 28);
     }
 
     void closeBoxAfterChoice()
@@ -145,16 +149,16 @@ private slots:
                                 designer->close();
                                 return true;
                             }}));
-        QCOMPARE(Global.u, 111.0 / 28);
-        QCOMPARE(Global.uTarget, 4.0);
-        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.964"));
+        QCOMPARE(session->u, 111.0 / 28);
+        QCOMPARE(session->uTarget, 4.0);
+        QCOMPARE(calcUi.Edit10->text(), QStringLiteral("3.964"));
     }
 
     void newRatioClearsTheDesigner()
     {
         QVERIFY(InDesigner({ChooseOtherRatio(), Click(&DesignerControls::Button2)}));
-        uitest::TypeInto(calc->Edit10, "4.5");
-        QVERIFY(Global.ResultsStale);
+        uitest::TypeInto(calcUi.Edit10, "4.5");
+        QVERIFY(session->ResultsStale);
 
         int rows = -1;
         QString z1, u, count;
@@ -164,7 +168,7 @@ private slots:
                                 z1 = ui.Label28->text();
                                 u = ui.Label49->text();
                                 count = ui.Label39->text();
-                                sketch = Global.SketchValid;
+                                sketch = session->SketchValid;
                                 return true;
                             },
                             Click(&DesignerControls::Button2)}));
@@ -174,17 +178,17 @@ private slots:
         QCOMPARE(count, QString());
         QVERIFY(!sketch);
         // "Zpět" on stale results leaves u and copies it into uTarget.
-        QCOMPARE(Global.u, 4.5);
-        QCOMPARE(Global.uTarget, 4.5);
-        QCOMPARE(calc->Edit10->text(), QStringLiteral("4.5"));
+        QCOMPARE(session->u, 4.5);
+        QCOMPARE(session->uTarget, 4.5);
+        QCOMPARE(calcUi.Edit10->text(), QStringLiteral("4.5"));
     }
 
     void changedModeKeepsTheList()
     {
         QVERIFY(InDesigner({Click(&DesignerControls::Button1), Click(&DesignerControls::Button2)}));
-        uitest::Click(calc->RadioGroup1->Item(2));  // carrier blocked: u = z2/z1
-        QCOMPARE(Global.ModeCode, 5);
-        QVERIFY(!Global.ResultsStale);
+        uitest::Click(calcUi.RadioGroup1->Item(2));  // carrier blocked: u = z2/z1
+        QCOMPARE(session->ModeCode, 5);
+        QVERIFY(!session->ResultsStale);
         int rows = 0;
         QString u;
         QVERIFY(InDesigner({[&] {
@@ -196,16 +200,16 @@ private slots:
                             Click(&DesignerControls::Button2)}));
         QCOMPARE(rows, 5);
         QCOMPARE(u, QStringLiteral("u  = 3.000"));
-        QCOMPARE(Global.u, 3.0);
-        QCOMPARE(calc->Edit10->text(), QStringLiteral("3.000"));
+        QCOMPARE(session->u, 3.0);
+        QCOMPARE(calcUi.Edit10->text(), QStringLiteral("3.000"));
     }
 
     void backWithoutChoiceKeepsTheRatio()
     {
         // A search leaves the shared tooth numbers alone; without a choice
         // "Zpět" keeps the ratio in force, here the typed 4.1.
-        uitest::TypeInto(calc->Edit10, "4.1");
-        QCOMPARE(Global.u, 4.1);
+        uitest::TypeInto(calcUi.Edit10, "4.1");
+        QCOMPARE(session->u, 4.1);
         int rows = 0;
         QVERIFY(InDesigner({[&] {
                                 uitest::TypeInto(ui.Edit7, "5");
@@ -215,12 +219,12 @@ private slots:
                             },
                             Click(&DesignerControls::Button2)}));
         QVERIFY(rows > 0);
-        QCOMPARE(Global.z1, 30);
-        QCOMPARE(Global.zS, 30);
-        QCOMPARE(Global.z2, 90);
-        QCOMPARE(Global.u, 4.1);
-        QCOMPARE(Global.uTarget, 4.1);
-        QCOMPARE(calc->Edit10->text(), QStringLiteral("4.1"));
+        QCOMPARE(session->z1, 30);
+        QCOMPARE(session->zS, 30);
+        QCOMPARE(session->z2, 90);
+        QCOMPARE(session->u, 4.1);
+        QCOMPARE(session->uTarget, 4.1);
+        QCOMPARE(calcUi.Edit10->text(), QStringLiteral("4.1"));
     }
 
     void leavingDuringSearch_data()
@@ -253,7 +257,7 @@ private slots:
                     uitest::Click(ui.Button2);
                 openAfterRequest = designer->isVisible();
                 searchingAfterRequest = designer->Searching();
-                uTargetAtRequest = Global.uTarget;
+                uTargetAtRequest = session->uTarget;
                 if (thenSearch) {
                     uitest::TypeInto(ui.Edit2, "60");
                     uitest::Click(ui.Button1);
@@ -277,7 +281,7 @@ private slots:
             QVERIFY(candidates < kLongCandidates);
         } else {
             QCOMPARE(candidates, kLongCandidates);  // the search ran out
-            QVERIFY(!Global.ResultsStale);
+            QVERIFY(!session->ResultsStale);
         }
     }
 
@@ -306,7 +310,7 @@ private slots:
                 return true;
             },
         });
-        QTimer::singleShot(0, calc.get(), [this] { uitest::Click(calc->Button2); });
+        QTimer::singleShot(0, calc.get(), [this] { uitest::Click(calcUi.Button2); });
         QTimer::singleShot(240000, qApp, [] { QCoreApplication::exit(1); });  // would hang otherwise
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(inDesigner.Done());

@@ -32,6 +32,7 @@ int Seconds(const QString& text)
 class DesignerProgressTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<SessionState> session;  // the test's own
     std::unique_ptr<TForm2> form;
     DesignerControls ui;  // form's
     QProgressBar* bar{};
@@ -43,9 +44,9 @@ private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
     void init()
     {
-        ResetGlobal();
+        session = std::make_unique<SessionState>();
         QLocale::setDefault(QLocale::c());
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<TForm2>(*session);
         ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
         bar = form->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));

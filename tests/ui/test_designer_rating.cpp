@@ -193,7 +193,7 @@ private slots:
         DefaultSearch();
         const std::int64_t tried = form->CandidatesTried();
         form->hide();
-        Global.T1 *= 2;
+        session->T1 *= 2;
         QVERIFY(uitest::ShowActive(form.get()));
         QVERIFY(ui.TargetLine->text().endsWith(QStringLiteral(" · hodnotí se T1 = 117.53 N·m")));
         QCOMPARE(form->CandidatesTried(), tried);
@@ -210,7 +210,7 @@ private slots:
     {
         DefaultSearch();
         DoubleClickRow(form.get(), 1);
-        QCOMPARE(Global.zS, 28);
+        QCOMPARE(session->zS, 28);
         uitest::Click(ui.DetailsButton);
         DetailsDialog* details = ui.Details;
         QVERIFY(uitest::ShowActive(details));
@@ -245,8 +245,8 @@ private slots:
         QFETCH(double, T1);
         QFETCH(QString, why);
         form->hide();
-        Global.ModeCode = mode;
-        Global.T1 = T1;
+        session->ModeCode = mode;
+        session->T1 = T1;
         QVERIFY(uitest::ShowActive(form.get()));
         QVERIFY(!ui.TargetLine->text().contains(QStringLiteral("hodnotí se")));
         QCOMPARE(ui.TargetLine->toolTip(), why);

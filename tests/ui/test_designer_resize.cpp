@@ -118,7 +118,7 @@ private slots:
         const int row = FindRow(form.get(), 30, 30, 90);
         QVERIFY(row >= 0);
         DoubleClickRow(form.get(), row);
-        QVERIFY(Global.SketchValid);
+        QVERIFY(session->SketchValid);
         const int small = RingWidth(ui.PaintBox1);
         QVERIFY2(std::abs(small - 273) <= 3, qPrintable(QString::number(small)));
         form->resize(909 + 400, 574 + 326);

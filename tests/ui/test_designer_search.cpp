@@ -20,6 +20,7 @@ using namespace designertest;
 class DesignerSearchTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<SessionState> session;  // the test's own
     std::unique_ptr<TForm2> form;
     DesignerControls ui;  // form's
 
@@ -34,9 +35,9 @@ private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
     void init()
     {
-        ResetGlobal();
+        session = std::make_unique<SessionState>();
         QLocale::setDefault(QLocale::c());
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<TForm2>(*session);
         ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
         EnterLongParameters(form.get());
@@ -195,7 +196,7 @@ private slots:
         // No row came after the clearing, and the count stays empty.
         QCOMPARE(form->Solutions().Count(), 0);
         QCOMPARE(ui.Label39->text(), QString());
-        QVERIFY(Global.ResultsStale);
+        QVERIFY(session->ResultsStale);
         QVERIFY(!form->Searching());
         QVERIFY(form->CandidatesTried() < kLongCandidates);
     }
@@ -278,14 +279,14 @@ private slots:
         // The choice took effect at once ...
         QCOMPARE(label28, QStringLiteral("z  = %1").arg(first.z1));
         QVERIFY(label49.startsWith(QStringLiteral("u  = ")));
-        QVERIFY(Global.SolutionChosen);
-        QCOMPARE(Global.z1, first.z1);
-        QCOMPARE(Global.zS, first.zS);
-        QCOMPARE(Global.z2, first.z2);
+        QVERIFY(session->SolutionChosen);
+        QCOMPARE(session->z1, first.z1);
+        QCOMPARE(session->zS, first.zS);
+        QCOMPARE(session->z2, first.z2);
         // ... and the search went on undisturbed.
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        QVERIFY(Global.SketchValid);
-        QCOMPARE(Global.z1, first.z1);
+        QVERIFY(session->SketchValid);
+        QCOMPARE(session->z1, first.z1);
     }
 
     void fieldsWorkDuringSearch()

@@ -53,12 +53,14 @@ inline void SearchOnSeveralThreads() { qputenv("PLANETOVKA_THREADS", "3"); }
     return qScopeGuard([] { SearchOnSeveralThreads(); });
 }
 
-// The designer as its window tests open it: the shared state at its start,
+// The designer as its window tests open it: a session of its own at its start,
 // the list's numbers in the given locale, the window shown and active.  A
 // test class derives from it and calls OpenDesigner in init() and
 // CloseDesigner in cleanup().
 class DesignerFixture {
 protected:
+    // A session of the test's own, made anew with the window.
+    std::unique_ptr<planetovka::SessionState> session;
     std::unique_ptr<TForm2> form;
     DesignerControls ui;  // form's
 
@@ -66,10 +68,10 @@ protected:
     // rated (only the checks mark them).
     void OpenDesigner(const QLocale& locale = QLocale::c(), bool withLoad = true)
     {
-        planetovka::ResetGlobal();
-        if (!withLoad) planetovka::Global.T1 = 0;
+        session = std::make_unique<planetovka::SessionState>();
+        if (!withLoad) session->T1 = 0;
         QLocale::setDefault(locale);
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<TForm2>(*session);
         ui = DesignerControls(form.get());
         QVERIFY(uitest::ShowActive(form.get()));
     }
@@ -77,6 +79,7 @@ protected:
     {
         ui = DesignerControls();
         form.reset();
+        session.reset();
         QLocale::setDefault(QLocale::c());
     }
 };

@@ -15,6 +15,7 @@
 #include "radio_group.h"
 #include "solution_model.h"
 #include "state.h"
+#include "calculator_fixture.h"
 #include "window_fixture.h"
 
 using namespace planetovka;
@@ -28,7 +29,8 @@ class EntryTest : public QObject {
         QLineEdit* b = new QLineEdit(&dialog);
         QPushButton* button = new QPushButton("Výpočet", &dialog);
         QRadioButton* radio = new QRadioButton("1", &dialog);
-        EntryController ctl{&dialog};
+        SessionState session;
+        EntryController ctl{&dialog, session};
         double va = 0, vb = 0;
         int runsA = 0, followUps = 0, clicks = 0;
         Window()
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(boxes.Captions(), QStringList{"  Chyba !"});
         QVERIFY(boxes.Boxes().front().plain);
         QCOMPARE(w.va, 2.0);  // the partial value is stored
-        QCOMPARE(Global.ParseStatus, 2);
+        QCOMPARE(w.session.ParseStatus, 2);
         QCOMPARE(w.runsA, 1);  // the box taking the focus runs nothing again
         QTRY_COMPARE(QApplication::focusWidget(), w.a);
 
@@ -193,32 +195,33 @@ private slots:
     // differential, then "Unášeč U" once the speed is corrected.
     void calculatorActsOnTheFirstClickAfterACorrection()
     {
-        ResetGlobal();
         uitest::MessageBoxWatcher boxes;
-        TForm1 form;
+        SessionState session;
+        TForm1 form(session);
+        const uitest::CalculatorControls ui(&form);
         QVERIFY(uitest::ShowActive(&form));
-        uitest::Click(form.RadioGroup1->Item(3));  // "Diferenciál"
-        QCOMPARE(Global.ModeCode, 7);
-        uitest::TypeInto(form.Edit4, "0");
-        uitest::ClickReleasedUnderBox(form.Edit1);
+        uitest::Click(ui.RadioGroup1->Item(3));  // "Diferenciál"
+        QCOMPARE(session.ModeCode, 7);
+        uitest::TypeInto(ui.Edit4, "0");
+        uitest::ClickReleasedUnderBox(ui.Edit1);
         QCOMPARE(boxes.Boxes().size(), 2u);
         QCOMPARE(boxes.Boxes().back().text, QString::fromUtf8("Otáčky musí být větší než nula"));
-        QCOMPARE(QApplication::focusWidget(), form.Edit4);
+        QCOMPARE(QApplication::focusWidget(), ui.Edit4);
 
-        uitest::TypeInto(form.Edit4, "5792.6");
+        uitest::TypeInto(ui.Edit4, "5792.6");
         QCOMPARE(boxes.Boxes().size(), 2u);
-        uitest::ClickReleasedUnderBox(form.RadioGroup1->Item(2));  // "Unášeč U"
+        uitest::ClickReleasedUnderBox(ui.RadioGroup1->Item(2));  // "Unášeč U"
         QCOMPARE(boxes.Boxes().size(), 2u);
-        QCOMPARE(form.RadioGroup1->ItemIndex(), 2);
-        QVERIFY(form.RadioGroup1->Item(2)->isChecked());
-        QCOMPARE(Global.ModeCode, 5);
+        QCOMPARE(ui.RadioGroup1->ItemIndex(), 2);
+        QVERIFY(ui.RadioGroup1->Item(2)->isChecked());
+        QCOMPARE(session.ModeCode, 5);
     }
 
     void designerActsOnTheFirstClickAfterACorrection()
     {
-        ResetGlobal();
         uitest::MessageBoxWatcher boxes;
-        TForm2 form;
+        SessionState session;
+        TForm2 form(session);
         QVERIFY(uitest::ShowActive(&form));
         const designertest::DesignerControls ui(&form);
         uitest::TypeInto(ui.Edit1, "1");

@@ -11,6 +11,7 @@
 
 #include "designer_controls.h"
 #include "limits_dialog.h"
+#include "state.h"
 #include "window_fixture.h"
 
 using namespace planetovka;
@@ -58,6 +59,8 @@ bool operator==(const CheckLimits& a, const CheckLimits& b)
 class LimitsDialogTest : public QObject {
     Q_OBJECT
 
+    SessionState session;  // the fields' ParseStatus
+
     std::unique_ptr<QWidget> owner;
     LimitsDialog* dialog = nullptr;
     std::vector<CheckLimits> accepted;
@@ -74,7 +77,7 @@ private slots:
         owner = std::make_unique<QWidget>();
         owner->resize(300, 200);
         QVERIFY(uitest::ShowActive(owner.get()));
-        dialog = new LimitsDialog(owner.get());
+        dialog = new LimitsDialog(session, owner.get());
         accepted.clear();
         connect(dialog, &LimitsDialog::LimitsAccepted, this, [this](const CheckLimits& l) { accepted.push_back(l); });
     }

@@ -56,6 +56,8 @@ const QStringList kDefaultTexts = {"20.0", "0.50", "1.25", "0.00", "1.00", "1.00
 class LoadDialogTest : public QObject, designertest::DesignerFixture {
     Q_OBJECT
 
+    SessionState session;  // the fields' ParseStatus
+
     std::unique_ptr<QWidget> owner;
     LoadDialog* dialog = nullptr;
     std::vector<RatingInputs> accepted;
@@ -72,7 +74,7 @@ private slots:
         owner = std::make_unique<QWidget>();
         owner->resize(300, 200);
         QVERIFY(uitest::ShowActive(owner.get()));
-        dialog = new LoadDialog(owner.get());
+        dialog = new LoadDialog(session, owner.get());
         accepted.clear();
         connect(dialog, &LoadDialog::InputsAccepted, this, [this](const RatingInputs& in) { accepted.push_back(in); });
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "calculator_fixture.h"
 #include "calculator_window.h"
 #include "data_sheet.h"
 #include "design_files.h"
@@ -19,11 +20,11 @@ namespace uitest {
 struct Session {
     explicit Session(const QString& ini) : store(ini, QSettings::IniFormat), settings(store)
     {
-        planetovka::ResetGlobal();
-        calculator = std::make_unique<planetovka::TForm1>();
-        designer = std::make_unique<planetovka::TForm2>();
-        files = std::make_unique<planetovka::DesignFiles>(*calculator, *designer, settings);
-        sheet = std::make_unique<planetovka::DataSheet>(*calculator, *designer, *files);
+        calculator = std::make_unique<planetovka::TForm1>(state);
+        calculatorUi = CalculatorControls(calculator.get());
+        designer = std::make_unique<planetovka::TForm2>(state);
+        files = std::make_unique<planetovka::DesignFiles>(state, *calculator, *designer, settings);
+        sheet = std::make_unique<planetovka::DataSheet>(state, *designer, *files);
         files->TakeSettings();
     }
     ~Session()
@@ -36,7 +37,9 @@ struct Session {
     }
     QSettings store;
     planetovka::Settings settings;
+    planetovka::SessionState state;  // the run's, both windows'
     std::unique_ptr<planetovka::TForm1> calculator;
+    CalculatorControls calculatorUi;  // the calculator's controls, by their names
     std::unique_ptr<planetovka::TForm2> designer;
     std::unique_ptr<planetovka::DesignFiles> files;
     std::unique_ptr<planetovka::DataSheet> sheet;

@@ -33,6 +33,7 @@
 #include <random>
 #include <vector>
 
+#include "calculator_fixture.h"
 #include "calculator_window.h"
 #include "designer_controls.h"
 #include "designer_window.h"
@@ -59,8 +60,8 @@ enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential, EntryD
 
 class Soak : public QObject {
 public:
-    Soak(TForm1& calc, TForm2& designer, long long actions, unsigned seed)
-        : calc_(calc), designer_(designer), designerUi_(&designer), target_(actions), rng_(seed)
+    Soak(const SessionState& session, TForm1& calc, TForm2& designer, long long actions, unsigned seed)
+        : session_(session), calc_(calc), ui_(&calc), designer_(designer), designerUi_(&designer), target_(actions), rng_(seed)
     {
         // The designer stays open, modal, for many actions.
         boxWatcher_.LeaveOtherDialogs();
@@ -280,8 +281,8 @@ private:
         if (field->window() == &designer_) {
             const int i = field->objectName().mid(4).toInt();
             if (i >= 1 && i <= 18) text = QString::fromLatin1(designerDefaults[i - 1]);
-        } else if (field == calc_.Edit10) {
-            text = QString::fromLatin1(ratios[IsSingleBlocked(Global.ModeCode) ? Global.ModeCode : 0]);
+        } else if (field == ui_.Edit10) {
+            text = QString::fromLatin1(ratios[IsSingleBlocked(session_.ModeCode) ? session_.ModeCode : 0]);
         } else if (Chance(0.2)) {
             text = ProgramText(field).trimmed();  // the value that stood there, typed back
         }
@@ -301,19 +302,19 @@ private:
         Kind kind = Kind::Other;
         const int action = Pick(100);
         if (action < 50) {
-            QLineEdit* f = Visible(std::vector<QLineEdit*>{calc_.Edit1, calc_.Edit2, calc_.Edit3, calc_.Edit4,
-                                                             calc_.Edit5, calc_.Edit6, calc_.Edit7, calc_.Edit8,
-                                                             calc_.Edit9, calc_.Edit10});
+            QLineEdit* f = Visible(std::vector<QLineEdit*>{ui_.Edit1, ui_.Edit2, ui_.Edit3, ui_.Edit4,
+                                                             ui_.Edit5, ui_.Edit6, ui_.Edit7, ui_.Edit8,
+                                                             ui_.Edit9, ui_.Edit10});
             if (f) {
                 TypeInto(f, Chance(0.6) ? PlausibleMemberText() : RandomText());
                 if (QApplication::focusWidget() == f) {
                     // Confirm for certain, so that the invariants have something to say.
                     boxSeen_ = false;
                     Confirmed(f, [] { uitest::PressEnter(); });
-                    const bool power = f == calc_.Edit1 || f == calc_.Edit2 || f == calc_.Edit3;
-                    kind = !Global.Differential ? Kind::MemberEntry
+                    const bool power = f == ui_.Edit1 || f == ui_.Edit2 || f == ui_.Edit3;
+                    kind = !session_.Differential ? Kind::MemberEntry
                            : power              ? Kind::PowerEntryDifferential
-                           : f != calc_.Edit10  ? Kind::EntryDifferential
+                           : f != ui_.Edit10  ? Kind::EntryDifferential
                                                 : Kind::Other;
                 }
             }
@@ -328,18 +329,18 @@ private:
                 kind = Kind::ModeChange;
             }
         } else if (action < 88) {
-            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{calc_.CheckBox1, calc_.CheckBox2,
-                                                                            calc_.CheckBox3})) {
+            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{ui_.CheckBox1, ui_.CheckBox2,
+                                                                            ui_.CheckBox3})) {
                 Trace("click " + b->objectName());
                 uitest::Click(b);
                 kind = Kind::ModeChange;
             }
         } else if (action < 94) {
             uitest::PressTab();
-        } else if (calc_.Button2->isVisible()) {
+        } else if (ui_.Button2->isVisible()) {
             // Opens the designer; the next actions run inside its modal loop.
             Schedule();
-            uitest::Click(calc_.Button2);
+            uitest::Click(ui_.Button2);
             Check(Kind::Other);
             return;
         }
@@ -436,20 +437,20 @@ private:
     void Check(Kind kind)
     {
         if (trace_) {
-            const GlobalState& s = Global;
+            const SessionState& s = session_;
             std::printf("   mode %d u %g | P %g %g %g | n %g %g %g | T %g %g %g\n", s.ModeCode, s.u, s.P1, s.P2, s.PU,
                         s.n1, s.n2, s.nU, s.T1, s.T2, s.TU);
         }
         CheckTexts(&calc_);
         CheckTexts(&designer_);
-        const GlobalState& g = Global;
+        const SessionState& g = session_;
         for (double v : {g.P1, g.P2, g.PU, g.n1, g.n2, g.nU, g.T1, g.T2, g.TU, g.u})
             if (!std::isfinite(v) && kind != Kind::Other) Fail("a member quantity is not finite");
         if (boxSeen_) return;  // a refused entry may sit in its variable
         if (kind == Kind::MemberEntry || kind == Kind::ModeChange) {
             if (!g.Differential) {
                 for (Member m : {Member::One, Member::Two, Member::U}) {
-                    const double P = PowerOf(Global, m), T = TorqueOf(Global, m), n = SpeedOf(Global, m);
+                    const double P = PowerOf(session_, m), T = TorqueOf(session_, m), n = SpeedOf(session_, m);
                     const double rhs = PowerFrom(T, n);
                     if (std::abs(P - rhs) > 1e-9 * std::max({std::abs(P), std::abs(rhs), 1e-300}))
                         Fail(QStringLiteral("P = T·n·π/30000 fails for member %1: P %2, T %3, n %4")
@@ -477,7 +478,9 @@ private:
         }
     }
 
+    const SessionState& session_;  // both windows'
     TForm1& calc_;
+    const uitest::CalculatorControls ui_;  // the calculator's controls
     TForm2& designer_;
     const designertest::DesignerControls designerUi_;  // designer_'s
     long long target_;
@@ -504,15 +507,15 @@ private slots:
     {
         const long long actions = EnvNumber("SOAK_ACTIONS", 2000);
         const auto seed = static_cast<unsigned>(EnvNumber("SOAK_SEED", 20261222));
-        ResetGlobal();
-        TForm1 calculator;
-        TForm2 designer(&calculator);
+        SessionState session;
+        TForm1 calculator(session);
+        TForm2 designer(session, &calculator);
         calculator.SetDesignerOpener([&designer] { designer.exec(); });
         QVERIFY(uitest::ShowActive(&calculator));
 
         QElapsedTimer clock;
         clock.start();
-        Soak soak(calculator, designer, actions, seed);
+        Soak soak(session, calculator, designer, actions, seed);
         soak.Start();
         while (!soak.Done()) QTest::qWait(20);
 

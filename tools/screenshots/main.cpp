@@ -62,8 +62,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    planetovka::TForm1 calculator;
-    planetovka::TForm2 designer(&calculator);
+    planetovka::SessionState session;
+    planetovka::TForm1 calculator(session);
+    planetovka::TForm2 designer(session, &calculator);
 
     calculator.show();
     if (!Save(&calculator, folder + QStringLiteral("/calculator.png"))) return 1;
