@@ -14,6 +14,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace planetovka {
 
@@ -33,5 +38,47 @@ void FreeLarge(void* memory, std::size_t bytes, std::size_t alignment = kLargePa
 // What is kept now, and releasing all of it (tests; memory pressure).
 std::size_t KeptLargeBytes();
 void ReleaseKeptLarge();
+
+// A vector that grows without writing its new elements first: the sort
+// writes every one of them itself, on its threads, so that the fresh memory
+// of millions of rows is not filled twice, and not on one thread.  Large
+// ones on large pages.
+template <typename T>
+struct UninitializedAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    template <typename U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <typename U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>::allocate(n);
+        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
+    }
+    void deallocate(T* at, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < kLargeBytes)
+            std::allocator<T>::deallocate(at, n);
+        else
+            FreeLarge(at, n * sizeof(T));
+    }
+    template <typename U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+template <typename T>
+using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
 
 }  // namespace planetovka
