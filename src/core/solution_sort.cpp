@@ -8,8 +8,6 @@ namespace planetovka {
 
 namespace {
 
-constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
-
 bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
 
 }  // namespace
@@ -55,18 +53,6 @@ std::pair<std::size_t, std::size_t> Share(std::size_t first, std::size_t last, i
     const std::size_t n = last - first, p = static_cast<std::size_t>(shares), i = static_cast<std::size_t>(t);
     return {first + n * i / p, first + n * (i + 1) / p};
 }
-
-std::uint64_t SortKey(std::optional<double> value, bool descending)
-{
-    if (!value || std::isnan(*value)) return kNoValue;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(*value + 0.0);  // −0 + 0 is +0
-    // Negative numbers' bits grow with their magnitude: reversed, below the
-    // positive ones.
-    const std::uint64_t key = bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
-    // Neither direction reaches kNoValue: that would be a NaN's bits.
-    return descending ? ~key : key;
-}
-
 
 // Sorted runs (by key, then index) merged into indices and keys, from
 // `from` on: a heap of the runs by their next rows, its top replaced as it

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,7 +23,21 @@ namespace planetovka {
 // Sort keys of a column's values: unsigned numbers in the order of the
 // values (descending: reversed), −0 and 0 alike, and no value (or NaN) the
 // greatest key in both directions.
-std::uint64_t SortKey(std::optional<double> value, bool descending);
+inline constexpr std::uint64_t kNoValueKey = std::numeric_limits<std::uint64_t>::max();
+inline std::uint64_t SortKey(double value, bool descending)
+{
+    if (std::isnan(value)) return kNoValueKey;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value + 0.0);  // −0 + 0 is +0
+    // Negative numbers' bits grow with their magnitude: reversed, below the
+    // positive ones.
+    const std::uint64_t key = bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+    // Neither direction reaches kNoValueKey: that would be a NaN's bits.
+    return descending ? ~key : key;
+}
+inline std::uint64_t SortKey(std::optional<double> value, bool descending)
+{
+    return value ? SortKey(*value, descending) : kNoValueKey;
+}
 
 // A row with its sort key, and the sort of such rows by key, then index.
 // The indices in sorted order go to indices, their keys to keys (unless
@@ -33,6 +49,18 @@ struct KeyedRow {
     std::uint64_t key;
     std::int32_t index;
 };
+// Rows that write a column's sort keys in bulk: for every row [first, last)
+// in order, {SortKey(ColumnValue(row, column), descending), index}, as read
+// row by row, far cheaper.  Any thread that may read the rows.
+class ColumnKeys {
+public:
+    virtual void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last,
+                          KeyedRow* out) const = 0;
+
+protected:
+    ~ColumnKeys() = default;
+};
+
 void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
                int threads = 1);
 void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,

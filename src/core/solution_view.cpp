@@ -88,11 +88,7 @@ void SolutionView::RunMerge(const SolutionView& view, Merge& m)
     keyed.reserve(static_cast<std::size_t>(m.last - m.first));
     for (std::int64_t at = m.first; at < m.last; at += static_cast<std::int64_t>(kCancelRows)) {
         if (cancelled()) return;
-        rows.ForEach(at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)),
-                     [&](std::int64_t i, const ListedRow& row) {
-                         if (!view.filter_ || view.filter_(row))
-                             keyed.push_back({view.KeyOf(row), static_cast<std::int32_t>(i)});
-                     });
+        view.KeyRows(rows, at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)), keyed);
     }
     const std::size_t n = keyed.size();
     m.added = static_cast<std::int64_t>(n);
@@ -144,6 +140,21 @@ std::int64_t SolutionView::SearchIndex(std::int64_t at) const
 std::uint64_t SolutionView::KeyOf(const ListedRow& row) const
 {
     return SortKey(ColumnValue(row, order_.column), order_.descending);
+}
+
+void SolutionView::KeyRows(const ListedRows& rows, std::int64_t first, std::int64_t last,
+                           UninitializedVector<KeyedRow>& out) const
+{
+    const auto* bulk = filter_ ? nullptr : dynamic_cast<const ColumnKeys*>(&rows);
+    if (!bulk) {
+        rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
+            if (!filter_ || filter_(row)) out.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+        });
+        return;
+    }
+    const std::size_t from = out.size();
+    out.resize(from + static_cast<std::size_t>(last - first));
+    bulk->SortKeys(order_.column, order_.descending, first, last, out.data() + from);
 }
 
 std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex) const
@@ -350,10 +361,7 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, s
         const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
         UninitializedVector<KeyedRow> run;
         run.reserve(to - from);
-        rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
-                     [&](std::int64_t i, const ListedRow& row) {
-                         if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
-                     });
+        KeyRows(rows, static_cast<std::int64_t>(from), static_cast<std::int64_t>(to), run);
         keyed[static_cast<std::size_t>(t)] = std::move(run);
     });
     // Into an empty view they go as they are, with their keys only while live.

@@ -125,6 +125,9 @@ private:
     void ReserveCommit();
     std::int64_t Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
+    // The keys of the rows [first, last) the filter shows, appended to out.
+    void KeyRows(const ListedRows& rows, std::int64_t first, std::int64_t last,
+                 UninitializedVector<KeyedRow>& out) const;
 
     SortOrder order_;
     RowFilter filter_;
