@@ -33,8 +33,13 @@ SolutionModel::SolutionModel(QObject* parent) : QAbstractTableModel(parent), che
         if ((KeptLargeBytes() == 0 && checks_.KeptBytes() == 0) || (releasing_.Started() && !releasing_.Done()))
             return;
         releasing_ = WorkPool::Shared().Start([this](std::stop_token) {
-            ReleaseStaleLarge();
-            checks_.ReleaseKept(kKeptSeconds);
+            // A system short of memory gets all of it back at once.
+            const bool now = SystemShortOfMemory();
+            if (now)
+                ReleaseKeptLarge();
+            else
+                ReleaseStaleLarge();
+            checks_.ReleaseKept(now ? 0 : kKeptSeconds);
         });
     });
     keptMemory_.start();
