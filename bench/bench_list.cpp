@@ -38,19 +38,23 @@ const SolutionRows& HugeRows()
 }
 
 // The first rows of a list, as a search that has found only those far.
-class FirstRows final : public ListedRows {
+class FirstRows final : public ListedRows, public ColumnKeys {
 public:
-    FirstRows(const ListedRows& rows, std::int64_t count) : rows_(rows), count_(std::min(count, rows.Count())) {}
+    FirstRows(const SolutionRows& rows, std::int64_t count) : rows_(rows), count_(std::min(count, rows.Count())) {}
     std::int64_t Count() const override { return count_; }
     ListedRow Row(std::int64_t index) const override { return rows_.Row(index); }
     void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
     {
         rows_.ForEach(first, last, f);
     }
+    void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const override
+    {
+        rows_.SortKeys(column, descending, first, last, out);
+    }
     void Grow(std::int64_t count) { count_ = std::min(count, rows_.Count()); }
 
 private:
-    const ListedRows& rows_;
+    const SolutionRows& rows_;
     std::int64_t count_;
 };
 
@@ -165,7 +169,7 @@ void BM_WriteGeneral(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_Sort)
-    ->ArgsProduct({{kZ2, kD, kAw}, {1'000'000, 0}, {1, 8}})
+    ->ArgsProduct({{kZ2, kD, kAw}, {1'000'000, 0}, {1, 8, 15}})
     ->ArgNames({"column", "rows", "threads"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,12 +1,19 @@
 #include "large_memory.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <string>
 #include <mutex>
 #include <new>
 #include <vector>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace planetovka {
 
@@ -41,13 +48,56 @@ std::size_t Rounded(std::size_t bytes, std::size_t alignment)
     return (bytes + unit - 1) / unit * unit;
 }
 
+std::size_t PhysicalBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? static_cast<std::size_t>(pages) * static_cast<std::size_t>(size) : 0;
+}
+
+// MemAvailable below a tenth of the machine's memory.
+bool ReadShortOfMemory();
+
+}  // namespace
+
+// Read again after a tenth of a second at most: a list gives back hundreds of
+// blocks at once.
+bool SystemShortOfMemory()
+{
+    static std::atomic<Clock::rep> checked{std::numeric_limits<Clock::rep>::min()};
+    static std::atomic<bool> shortOf{false};
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep again = std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(100)).count();
+    const Clock::rep last = checked.load(std::memory_order_relaxed);
+    if (last != std::numeric_limits<Clock::rep>::min() && now - last < again)
+        return shortOf.load(std::memory_order_relaxed);
+    checked.store(now, std::memory_order_relaxed);
+    const bool is = ReadShortOfMemory();
+    shortOf.store(is, std::memory_order_relaxed);
+    return is;
+}
+
+namespace {
+
+bool ReadShortOfMemory()
+{
+    std::ifstream in("/proc/meminfo");
+    std::string name, unit;
+    std::int64_t kilobytes = 0;
+    while (in >> name >> kilobytes) {
+        std::getline(in, unit);
+        if (name == "MemAvailable:") return static_cast<std::size_t>(kilobytes) * 1024 < PhysicalBytes() / 10;
+    }
+    return false;  // no figure: no pressure known
+}
+
 // Frees, under the store's lock, what has waited too long or makes it hold
 // too much.
 void FreeStale(KeptMemory& s, Clock::time_point now) noexcept
 {
     const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kKeptSeconds));
+    const std::size_t most = KeptLargeBytesMost();
     std::size_t stale = 0;
-    while (stale < s.blocks.size() && (now - s.blocks[stale].since > limit || s.bytes > kKeptBytesMax)) {
+    while (stale < s.blocks.size() && (now - s.blocks[stale].since > limit || s.bytes > most)) {
         s.bytes -= s.blocks[stale].bytes;
         std::free(s.blocks[stale].memory);
         ++stale;
@@ -65,6 +115,12 @@ void* Fresh(std::size_t rounded, std::size_t alignment)
 }
 
 }  // namespace
+
+std::size_t KeptLargeBytesMost()
+{
+    static const std::size_t most = std::max(std::size_t{2} << 30, PhysicalBytes() / 3);
+    return most;
+}
 
 void* AllocateLarge(std::size_t bytes, std::size_t alignment)
 {
@@ -98,12 +154,17 @@ void FreeLarge(void* memory, std::size_t bytes, std::size_t alignment) noexcept
 {
     if (!memory) return;
     const std::size_t rounded = Rounded(bytes, alignment);
+    if (SystemShortOfMemory()) {
+        std::free(memory);
+        ReleaseKeptLarge();
+        return;
+    }
     KeptMemory& s = Store();
     bool kept = false;
     try {
         std::lock_guard lock(s.mutex);
         const Clock::time_point now = Clock::now();
-        if (rounded <= kKeptBytesMax) {
+        if (rounded <= KeptLargeBytesMost()) {
             s.blocks.push_back({memory, rounded, alignment, now});
             s.bytes += rounded;
             kept = true;
@@ -131,6 +192,13 @@ void ReleaseKeptLarge()
         s.bytes = 0;
     }
     for (const Kept& k : blocks) std::free(k.memory);
+}
+
+void ReleaseStaleLarge()
+{
+    KeptMemory& s = Store();
+    std::lock_guard lock(s.mutex);
+    FreeStale(s, Clock::now());
 }
 
 }  // namespace planetovka

@@ -5,6 +5,8 @@
 #include <new>
 #include <system_error>
 
+#include "large_memory.h"
+
 namespace planetovka {
 
 double RowFigures::TipThicknessMin() const
@@ -59,16 +61,23 @@ ListChecks::~ListChecks()
     }
     work_.notify_all();
     for (WorkPool::Job& w : workers_) w.Join();
-    FreeFigures();
+    FreeFigures(false);
+    ReleaseKept(0);
 }
 
 void ListChecks::Begin(const Transverse& t)
 {
-    Clear();
+    ClearForNext();
     transverse_ = t;
 }
 
 void ListChecks::Clear()
+{
+    ClearForNext();
+    ReleaseKept(0);
+}
+
+void ListChecks::ClearForNext()
 {
     Cancel();
     {
@@ -79,7 +88,7 @@ void ListChecks::Clear()
         cancelled_.store(false, std::memory_order_relaxed);
         ++generation_;
     }
-    FreeFigures();
+    FreeFigures(true);
     {
         std::lock_guard<std::mutex> lock(basesMutex_);
         bases_.clear();
@@ -88,16 +97,82 @@ void ListChecks::Clear()
     outOfMemory_.store(false, std::memory_order_relaxed);
 }
 
-void ListChecks::FreeFigures()
+namespace {
+
+constexpr std::int64_t kChunkFigureBytes = ListChecks::kChunkRows * static_cast<std::int64_t>(sizeof(RowFigures));
+// The memory every list of the process keeps for its next figures.
+std::atomic<std::int64_t> keptAll{0};
+
+}  // namespace
+
+void ListChecks::FreeFigures(bool keep)
 {
+    // A system short of memory gets it back at once.
+    keep = keep && !SystemShortOfMemory();
+    std::vector<RowFigures*> figures;
     for (std::atomic<Segment*>& s : segments_) {
         Segment* segment = s.exchange(nullptr, std::memory_order_relaxed);
         if (!segment) continue;
-        for (Chunk& c : segment->chunks) delete[] c.figures;
+        for (Chunk& c : segment->chunks) {
+            if (!c.figures) continue;
+            if (keep) {
+                try {
+                    figures.push_back(c.figures);
+                    continue;
+                } catch (const std::bad_alloc&) {
+                }
+            }
+            delete[] c.figures;
+        }
         delete segment;
     }
     figureBytes_.store(0, std::memory_order_relaxed);
+    if (figures.empty()) return;
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    try {
+        kept_.insert(kept_.end(), figures.begin(), figures.end());
+    } catch (const std::bad_alloc&) {
+        for (RowFigures* f : figures) delete[] f;
+        return;
+    }
+    keptAll.fetch_add(static_cast<std::int64_t>(figures.size()) * kChunkFigureBytes, std::memory_order_relaxed);
+    keptUsed_ = std::chrono::steady_clock::now();
 }
+
+RowFigures* ListChecks::NewFigures()
+{
+    {
+        std::lock_guard<std::mutex> lock(keptMutex_);
+        if (!kept_.empty()) {
+            RowFigures* figures = kept_.back();
+            kept_.pop_back();
+            keptAll.fetch_sub(kChunkFigureBytes, std::memory_order_relaxed);
+            keptUsed_ = std::chrono::steady_clock::now();
+            return figures;
+        }
+    }
+    return new (std::nothrow) RowFigures[kChunkRows];
+}
+
+void ListChecks::ReleaseKept(double seconds)
+{
+    std::vector<RowFigures*> figures;
+    {
+        std::lock_guard<std::mutex> lock(keptMutex_);
+        if (std::chrono::steady_clock::now() - keptUsed_ < std::chrono::duration<double>(seconds)) return;
+        figures.swap(kept_);
+        keptAll.fetch_sub(static_cast<std::int64_t>(figures.size()) * kChunkFigureBytes, std::memory_order_relaxed);
+    }
+    for (RowFigures* f : figures) delete[] f;
+}
+
+std::int64_t ListChecks::KeptBytes() const
+{
+    std::lock_guard<std::mutex> lock(keptMutex_);
+    return static_cast<std::int64_t>(kept_.size()) * kChunkFigureBytes;
+}
+
+std::int64_t ListChecks::KeptBytesAll() { return keptAll.load(std::memory_order_relaxed); }
 
 // ---- Limits and marks --------------------------------------------------------
 
@@ -209,7 +284,7 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
     const auto rows = static_cast<std::int32_t>(end - first);
     if (done >= rows) return Filled::Done;
     if (!chunk.figures) {
-        chunk.figures = new (std::nothrow) RowFigures[kChunkRows];
+        chunk.figures = NewFigures();
         if (!chunk.figures) {
             outOfMemory_.store(true, std::memory_order_relaxed);
             return Filled::NoMemory;

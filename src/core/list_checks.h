@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -120,6 +121,18 @@ public:
     // Ends a bulk run and forgets every figure: before the rows are cleared
     // (which then needs no RowsChange).
     void Clear();
+    // The same for the next list: the figures' memory is kept for its
+    // figures (written into memory already touched, and millions of figures
+    // forgotten at the cost of handing over their chunks).  The memory kept
+    // goes once unused for kKeptSeconds (ReleaseKept), or at Clear.
+    void ClearForNext();
+    // Frees the kept memory that no figures have taken for `seconds`; any
+    // thread.
+    void ReleaseKept(double seconds);
+    // The memory kept for the next list's figures, of this list and of
+    // every list of the process.
+    std::int64_t KeptBytes() const;
+    static std::int64_t KeptBytesAll();
 
     // Every change of the rows (an append, a clear) while a bulk run may be
     // reading them is made inside one.  It waits for the reads in progress
@@ -236,7 +249,10 @@ private:
     void StartWorkers();
     void Work();
     void ComputeHere();
-    void FreeFigures();
+    // The chunks' figures freed, or kept for the next list's.
+    void FreeFigures(bool keep);
+    // Figures for a chunk: kept ones, or new; null when there is no memory.
+    RowFigures* NewFigures();
 
     // Readers (the workers reading rows) against a change of the rows; a
     // waiting change goes first.  False: the run was cancelled meanwhile.
@@ -255,6 +271,11 @@ private:
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};
+
+    // Kept chunks' figures, and when one was last kept or taken.
+    mutable std::mutex keptMutex_;
+    std::vector<RowFigures*> kept_;
+    std::chrono::steady_clock::time_point keptUsed_;
     std::atomic<bool> outOfMemory_{false};
     std::atomic<bool> workFailed_{false};
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <new>
 
 #include "large_memory.h"
@@ -9,6 +11,7 @@
 namespace planetovka {
 
 static_assert(sizeof(SolutionRow) == 32, "a listed row costs 32 bytes");
+static_assert(kRecordColumnCount == 9, "RunTable::SortKeys has a case for each of the record's columns");
 
 namespace {
 
@@ -101,7 +104,7 @@ ListedRow RowOf(const RunTable& table, const RowRun& run, std::int64_t index, co
 }
 
 // The rows listed when it was made, read from any thread.
-class RowsSnapshot final : public ListedRows {
+class RowsSnapshot final : public ListedRows, public ColumnKeys {
 public:
     explicit RowsSnapshot(RunTable table) : table_(std::move(table))
     {
@@ -116,6 +119,10 @@ public:
     void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
     {
         table_.ForEach(first, last, f);
+    }
+    void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const override
+    {
+        table_.SortKeys(column, descending, first, last, out);
     }
 
 private:
@@ -141,6 +148,96 @@ void RunTable::ForEach(std::int64_t first, std::int64_t last, const ListedRows::
         const std::int64_t end = std::min(last, runFirstRow[at] + run.count);
         for (std::int64_t row = begin; row < end; ++row)
             f(row, RowOf(*this, run, row, run.rows[row - runFirstRow[at]]));
+    }
+}
+
+namespace {
+
+// The keys of a run's rows [begin, end) by one of the record's columns:
+// key(stored) of each, without the rest of the record.
+template <typename Key>
+KeyedRow* RunKeys(const SolutionRow* stored, std::int64_t begin, std::int64_t end, std::int64_t index, KeyedRow* out,
+                  Key key)
+{
+    for (std::int64_t i = begin; i < end; ++i, ++index) *out++ = {key(stored[i]), static_cast<std::int32_t>(index)};
+    return out;
+}
+
+// The key of a value that repeats from row to row (D by z2, a shift by its
+// grid position): of(part(row)), computed once for each change of the part.
+template <typename Part, typename Of>
+auto Repeating(Part part, Of of)
+{
+    using P = decltype(part(std::declval<const SolutionRow&>()));
+    return [part, of, last = P(), key = std::uint64_t{0}, known = false](const SolutionRow& row) mutable {
+        const P p = part(row);
+        if (!known || p != last) {
+            known = true;
+            last = p;
+            key = of(p);
+        }
+        return key;
+    };
+}
+
+}  // namespace
+
+void RunTable::SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const
+{
+    if (first >= last) return;
+    if (kSolutionColumns[column].check >= 0) {
+        // The checks' figures, kept or not, as every row reads them.
+        ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
+            *out++ = {SortKey(ColumnValue(row, column), descending), static_cast<std::int32_t>(i)};
+        });
+        return;
+    }
+    for (std::size_t at = RunIndex(first); at < runs.size() && runFirstRow[at] < last; ++at) {
+        const RowRun& run = runs[at];
+        const std::int64_t begin = std::max(first, runFirstRow[at]) - runFirstRow[at];
+        const std::int64_t end = std::min(last, runFirstRow[at] + run.count) - runFirstRow[at];
+        const std::int64_t index = runFirstRow[at] + begin;
+        const auto keys = [&](auto key) { out = RunKeys(run.rows, begin, end, index, out, key); };
+        const auto of = [descending](double value) { return SortKey(value, descending); };
+        // As RowOf writes the record, and ColumnValue reads it.
+        switch (column) {
+        case 0:
+            keys([k = of(run.z1)](const SolutionRow&) { return k; });
+            break;
+        case 1:
+            keys([k = of(run.zS)](const SolutionRow&) { return k; });
+            break;
+        case 2:
+            keys([of](const SolutionRow& r) { return of(r.z2); });
+            break;
+        case 3:
+            keys(Repeating([](const SolutionRow& r) { return r.x1At; }, [&](std::uint16_t x1At) {
+                return of(CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + x1At)));
+            }));
+            break;
+        case 4:
+            keys(Repeating([](const SolutionRow& r) { return r.xSAt; }, [&](std::uint16_t xSAt) {
+                return of(CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + xSAt)));
+            }));
+            break;
+        case 5:
+            keys([of](const SolutionRow& r) { return of(r.x2); });
+            break;
+        case 6:
+            if (run.params->k > 2)
+                keys([of](const SolutionRow& r) { return of(r.gap); });
+            else
+                keys([](const SolutionRow&) { return kNoValueKey; });
+            break;
+        case 7:
+            keys(Repeating([](const SolutionRow& r) { return r.z2; }, [&](std::int32_t z2) {
+                return of(ListedDeviation(start.mode, start.uTarget, run.z1, z2));
+            }));
+            break;
+        default:
+            keys([of](const SolutionRow& r) { return of(r.aw); });
+            break;
+        }
     }
 }
 

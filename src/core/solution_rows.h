@@ -25,6 +25,7 @@
 #include "list_checks.h"
 #include "list_columns.h"
 #include "search.h"
+#include "solution_sort.h"
 
 namespace planetovka {
 
@@ -60,9 +61,10 @@ struct RunTable {
     std::size_t RunIndex(std::int64_t row) const;
     ListedRow Row(std::int64_t row) const;
     void ForEach(std::int64_t first, std::int64_t last, const ListedRows::Visit& f) const;
+    void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const;
 };
 
-class SolutionRows : public ListedRows {
+class SolutionRows : public ListedRows, public ColumnKeys {
 public:
     // A block is 2 MB: one large page where the system offers them.
     static constexpr int kBlockBits = 16;
@@ -94,6 +96,10 @@ public:
     SolutionRecord Record(std::int64_t row) const { return Row(row).record; }  // 0 ≤ row < Count()
     ListedRow Row(std::int64_t row) const override { return table_.Row(row); }
     void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override;
+    void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const override
+    {
+        table_.SortKeys(column, descending, first, last, out);
+    }
     // The memory the rows take: their blocks and their runs.
     std::int64_t Bytes() const;
     // Whether a row has a gap: only between three or more satellites, as

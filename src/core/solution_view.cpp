@@ -1,251 +1,14 @@
 #include "solution_view.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <bit>
-#include <cmath>
-#include <condition_variable>
-#include <cstdlib>
-#include <limits>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <utility>
-
 
 #include "work_pool.h"
 
 namespace planetovka {
-
-namespace {
-
-// Sorted in parts of at most this many rows (a buffer of as many for each
-// thread), then merged.
-constexpr std::size_t kSortPart = std::size_t{1} << 18;
-// A thread takes at least this many rows: fewer would cost more in its start
-// than it saves.
-constexpr std::size_t kRowsPerThread = std::size_t{1} << 14;
-constexpr std::uint64_t kNoValue = std::numeric_limits<std::uint64_t>::max();
-
-// Stable least-significant-digit radix sort by key, 11 bits a pass (six
-// passes; the counts stay in the core's cache); a digit that all keys share
-// costs no pass (keys of whole numbers differ in a few bits only).
-void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
-{
-    if (n < 64) {
-        std::stable_sort(rows, rows + n, [](const KeyedRow& a, const KeyedRow& b) { return a.key < b.key; });
-        return;
-    }
-    constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
-    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
-    std::vector<std::array<std::uint32_t, std::size_t{1} << kBits>> counts(kDigits);
-    for (std::size_t i = 0; i < n; ++i)
-        for (int d = 0; d < kDigits; ++d) ++counts[d][(rows[i].key >> (kBits * d)) & kMask];
-    KeyedRow* from = rows;
-    KeyedRow* to = buffer;
-    for (int d = 0; d < kDigits; ++d) {
-        auto& count = counts[d];
-        if (std::find(count.begin(), count.end(), n) != count.end()) continue;
-        std::uint32_t at = 0;
-        for (std::uint32_t& c : count) at += std::exchange(c, at);
-        const int shift = kBits * d;
-        for (std::size_t i = 0; i < n; ++i) to[count[(from[i].key >> shift) & kMask]++] = from[i];
-        std::swap(from, to);
-    }
-    if (from != rows) std::copy(from, from + n, rows);
-}
-
-// work(t) for t = 0 … threads − 1, the first on the calling thread, on the
-// program's pool (work_pool.h): an exception a share throws reaches the
-// caller once every share has ended.
-template <typename Work>
-void Parallel(int threads, Work work)
-{
-    if (threads <= 1) {
-        work(0);
-        return;
-    }
-    WorkPool::Shared().Parallel(threads, std::function<void(int)>(std::ref(work)));
-}
-
-// The threads worth starting for n rows, at most `threads`.
-int ThreadsFor(std::size_t n, int threads)
-{
-    const auto most = static_cast<std::size_t>(std::max(threads, 1));
-    return static_cast<int>(std::clamp<std::size_t>(n / kRowsPerThread, 1, most));
-}
-
-// [first, last) cut into `shares` consecutive ranges; the bounds of share t.
-std::pair<std::size_t, std::size_t> Share(std::size_t first, std::size_t last, int t, int shares)
-{
-    const std::size_t n = last - first, p = static_cast<std::size_t>(shares), i = static_cast<std::size_t>(t);
-    return {first + n * i / p, first + n * (i + 1) / p};
-}
-
-}  // namespace
-
-std::uint64_t SortKey(std::optional<double> value, bool descending)
-{
-    if (!value || std::isnan(*value)) return kNoValue;
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(*value + 0.0);  // −0 + 0 is +0
-    // Negative numbers' bits grow with their magnitude: reversed, below the
-    // positive ones.
-    const std::uint64_t key = bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
-    // Neither direction reaches kNoValue: that would be a NaN's bits.
-    return descending ? ~key : key;
-}
-
-namespace {
-
-bool Before(const KeyedRow& a, const KeyedRow& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; }
-
-// A merge beside a search looks this often (rows) whether it is dropped.
-constexpr std::size_t kCancelRows = std::size_t{1} << 16;
-
-// Sorted runs (by key, then index) merged into indices and keys, from
-// `from` on: a heap of the runs by their next rows, its top replaced as it
-// is taken.  False when cancel was set before the end.
-bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::int32_t* indices, std::uint64_t* keys, const std::atomic<bool>* cancel = nullptr)
-{
-    std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
-    const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
-    std::make_heap(runs.begin(), runs.end(), after);
-    std::size_t to = from;
-    while (!runs.empty()) {
-        auto& top = runs.front();
-        if (cancel && (to - from) % kCancelRows == 0 && cancel->load(std::memory_order_relaxed)) return false;
-        indices[to] = top.first->index;
-        if (keys) keys[to] = top.first->key;
-        ++to;
-        if (++top.first == top.second) {
-            std::pop_heap(runs.begin(), runs.end(), after);
-            runs.pop_back();
-            continue;
-        }
-        // The top's next row sifted down to its place.
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t left = 2 * at + 1;
-            if (left >= runs.size()) break;
-            std::size_t child = left;
-            if (left + 1 < runs.size() && after(runs[left], runs[left + 1])) child = left + 1;
-            if (!after(runs[at], runs[child])) break;
-            std::swap(runs[at], runs[child]);
-            at = child;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-namespace {
-
-// The rows of the runs sorted by key, then index, into indices and keys
-// (unless null), which have room for all of them; the runs are used up.
-template <typename Run>
-void SortRunsInto(std::vector<Run>& runs, std::int32_t* indices, std::uint64_t* keys, int threads)
-{
-    std::size_t n = 0;
-    for (const Run& run : runs) n += run.size();
-    threads = ThreadsFor(n, threads);
-    // Parts small enough that every thread has some to sort.
-    const std::size_t part = std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1,
-                                                     kRowsPerThread / 4, kSortPart);
-    // The parts, each sorted alone (rows of equal keys keep their order,
-    // the order of their indices), by the threads in turn.
-    std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;
-    for (Run& run : runs)
-        for (std::size_t first = 0; first < run.size(); first += part)
-            parts.emplace_back(run.data() + first, run.data() + std::min(run.size(), first + part));
-    threads = static_cast<int>(
-        std::min<std::size_t>(static_cast<std::size_t>(threads), std::max<std::size_t>(parts.size(), 1)));
-    std::atomic<std::size_t> nextPart{0};
-    Parallel(threads, [&](int) {
-        UninitializedVector<KeyedRow> buffer;
-        for (std::size_t p; (p = nextPart++) < parts.size();) {
-            const std::size_t size = static_cast<std::size_t>(parts[p].second - parts[p].first);
-            buffer.resize(std::max(buffer.size(), size));
-            RadixSort(parts[p].first, buffer.data(), size);
-        }
-    });
-
-    std::vector<std::pair<const KeyedRow*, const KeyedRow*>> sorted(parts.begin(), parts.end());
-    if (threads == 1) {
-        MergeRuns(sorted, 0, indices, keys);
-    } else {
-        // The merge cut by splitters into as many pieces as threads: every
-        // piece takes from each part the rows between two splitters, and
-        // knows where its rows go from the counts before it.
-        std::vector<KeyedRow> samples;
-        for (const auto& [first, last] : sorted) {
-            const std::size_t size = static_cast<std::size_t>(last - first);
-            for (std::size_t i = 0; i < 64; ++i) samples.push_back(first[i * size / 64]);
-        }
-        std::sort(samples.begin(), samples.end(), Before);
-        std::vector<std::vector<const KeyedRow*>> cuts(static_cast<std::size_t>(threads) + 1);
-        for (int t = 0; t <= threads; ++t)
-            for (const auto& [first, last] : sorted) {
-                if (t == 0 || t == threads) {
-                    cuts[static_cast<std::size_t>(t)].push_back(t == 0 ? first : last);
-                    continue;
-                }
-                const KeyedRow& splitter =
-                    samples[static_cast<std::size_t>(t) * samples.size() / static_cast<std::size_t>(threads)];
-                cuts[static_cast<std::size_t>(t)].push_back(std::lower_bound(first, last, splitter, Before));
-            }
-        Parallel(threads, [&](int t) {
-            std::size_t from = 0;
-            std::vector<std::pair<const KeyedRow*, const KeyedRow*>> pieces;
-            for (std::size_t p = 0; p < sorted.size(); ++p) {
-                from += static_cast<std::size_t>(cuts[static_cast<std::size_t>(t)][p] - sorted[p].first);
-                pieces.emplace_back(cuts[static_cast<std::size_t>(t)][p], cuts[static_cast<std::size_t>(t) + 1][p]);
-            }
-            MergeRuns(std::move(pieces), from, indices, keys);
-        });
-    }
-    std::vector<Run>().swap(runs);
-}
-
-// How many of the first k rows of the merge of a (shown) and b (new) come
-// from a: a row of a goes before a row of b with the same key.
-std::size_t TakenFromShown(const std::uint64_t* a, std::size_t na, const std::uint64_t* b, std::size_t nb,
-                           std::size_t k)
-{
-    std::size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (a[mid] <= b[k - mid - 1])
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-}  // namespace
-
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
-               int threads)
-{
-    std::vector<std::vector<KeyedRow>> runs;
-    runs.push_back(std::move(rows));
-    std::vector<KeyedRow>().swap(rows);
-    SortRuns(runs, indices, keys, threads);
-}
-
-void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
-              std::vector<std::uint64_t>* keys, int threads)
-{
-    std::size_t n = 0;
-    for (const std::vector<KeyedRow>& run : runs) n += run.size();
-    indices.resize(n);
-    if (keys) keys->resize(n);
-    SortRunsInto(runs, indices.data(), keys ? keys->data() : nullptr, threads);
-}
 
 // A merge beside a search: its rows' snapshot, what it covers, and the
 // view's sequence and keys it makes; the thread that makes them.
@@ -325,11 +88,7 @@ void SolutionView::RunMerge(const SolutionView& view, Merge& m)
     keyed.reserve(static_cast<std::size_t>(m.last - m.first));
     for (std::int64_t at = m.first; at < m.last; at += static_cast<std::int64_t>(kCancelRows)) {
         if (cancelled()) return;
-        rows.ForEach(at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)),
-                     [&](std::int64_t i, const ListedRow& row) {
-                         if (!view.filter_ || view.filter_(row))
-                             keyed.push_back({view.KeyOf(row), static_cast<std::int32_t>(i)});
-                     });
+        view.KeyRows(rows, at, std::min(m.last, at + static_cast<std::int64_t>(kCancelRows)), keyed);
     }
     const std::size_t n = keyed.size();
     m.added = static_cast<std::int64_t>(n);
@@ -381,6 +140,21 @@ std::int64_t SolutionView::SearchIndex(std::int64_t at) const
 std::uint64_t SolutionView::KeyOf(const ListedRow& row) const
 {
     return SortKey(ColumnValue(row, order_.column), order_.descending);
+}
+
+void SolutionView::KeyRows(const ListedRows& rows, std::int64_t first, std::int64_t last,
+                           UninitializedVector<KeyedRow>& out) const
+{
+    const auto* bulk = filter_ ? nullptr : dynamic_cast<const ColumnKeys*>(&rows);
+    if (!bulk) {
+        rows.ForEach(first, last, [&](std::int64_t i, const ListedRow& row) {
+            if (!filter_ || filter_(row)) out.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
+        });
+        return;
+    }
+    const std::size_t from = out.size();
+    out.resize(from + static_cast<std::size_t>(last - first));
+    bulk->SortKeys(order_.column, order_.descending, first, last, out.data() + from);
 }
 
 std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex) const
@@ -587,10 +361,7 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, s
         const auto [from, to] = Share(static_cast<std::size_t>(first), static_cast<std::size_t>(last), t, threads);
         UninitializedVector<KeyedRow> run;
         run.reserve(to - from);
-        rows.ForEach(static_cast<std::int64_t>(from), static_cast<std::int64_t>(to),
-                     [&](std::int64_t i, const ListedRow& row) {
-                         if (!filter_ || filter_(row)) run.push_back({KeyOf(row), static_cast<std::int32_t>(i)});
-                     });
+        KeyRows(rows, static_cast<std::int64_t>(from), static_cast<std::int64_t>(to), run);
         keyed[static_cast<std::size_t>(t)] = std::move(run);
     });
     // Into an empty view they go as they are, with their keys only while live.

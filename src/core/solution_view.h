@@ -18,13 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "large_memory.h"
+#include "solution_sort.h"
 #include "list_columns.h"
 
 namespace planetovka {
@@ -47,48 +46,6 @@ struct ViewRows {
     std::vector<std::int32_t> rows;  // otherwise
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
-
-// A vector that grows without writing its new elements first: the sort
-// writes every one of them itself, on its threads, so that the fresh memory
-// of millions of rows is not filled twice, and not on one thread.  Large
-// ones on large pages.
-template <typename T>
-struct UninitializedAllocator : std::allocator<T> {
-    static_assert(std::is_trivially_default_constructible_v<T>);
-    template <typename U>
-    struct rebind {
-        using other = UninitializedAllocator<U>;
-    };
-    UninitializedAllocator() = default;
-    template <typename U>
-    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
-    {
-    }
-    T* allocate(std::size_t n)
-    {
-        if (n * sizeof(T) < kLargeBytes) return std::allocator<T>::allocate(n);
-        return static_cast<T*>(AllocateLarge(n * sizeof(T)));
-    }
-    void deallocate(T* at, std::size_t n) noexcept
-    {
-        if (n * sizeof(T) < kLargeBytes)
-            std::allocator<T>::deallocate(at, n);
-        else
-            FreeLarge(at, n * sizeof(T));
-    }
-    template <typename U>
-    void construct(U* at) noexcept
-    {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* at, Args&&... args)
-    {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
-template <typename T>
-using UninitializedVector = std::vector<T, UninitializedAllocator<T>>;
 
 class SolutionView {
 public:
@@ -168,6 +125,9 @@ private:
     void ReserveCommit();
     std::int64_t Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
+    // The keys of the rows [first, last) the filter shows, appended to out.
+    void KeyRows(const ListedRows& rows, std::int64_t first, std::int64_t last,
+                 UninitializedVector<KeyedRow>& out) const;
 
     SortOrder order_;
     RowFilter filter_;
@@ -189,25 +149,5 @@ private:
     std::unique_ptr<Merge> merge_;
     bool adopting_ = false;  // the prepared rows are merge_'s
 };
-
-// Sort keys of a column's values: unsigned numbers in the order of the
-// values (descending: reversed), −0 and 0 alike, and no value (or NaN) the
-// greatest key in both directions.
-std::uint64_t SortKey(std::optional<double> value, bool descending);
-
-// A row with its sort key, and the sort of such rows by key, then index.
-// The indices in sorted order go to indices, their keys to keys (unless
-// null); the rows are used up.  Sorted in parts of at most a quarter
-// million rows (a radix sort each, with a buffer of one part for each
-// thread), then merged, on up to `threads` threads, one for every 16384
-// rows.  SortRuns takes several vectors, as threads made them.
-struct KeyedRow {
-    std::uint64_t key;
-    std::int32_t index;
-};
-void SortByKey(std::vector<KeyedRow>& rows, std::vector<std::int32_t>& indices, std::vector<std::uint64_t>* keys,
-               int threads = 1);
-void SortRuns(std::vector<std::vector<KeyedRow>>& runs, std::vector<std::int32_t>& indices,
-              std::vector<std::uint64_t>* keys, int threads = 1);
 
 }  // namespace planetovka

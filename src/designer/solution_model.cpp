@@ -16,6 +16,7 @@
 #include "check_cells.h"
 #include "check_texts.h"
 #include "core_texts.h"
+#include "large_memory.h"
 #include "parallel_search.h"
 
 namespace planetovka {
@@ -27,6 +28,21 @@ QColor FailedRowColour() { return QGuiApplication::palette().color(QPalette::Act
 SolutionModel::SolutionModel(QObject* parent) : QAbstractTableModel(parent), checks_(rowsToCheck_, SearchThreads())
 {
     rows_.SetChecks(&checks_);
+    keptMemory_.setInterval(static_cast<int>(kKeptSeconds * 1000 / 2));
+    connect(&keptMemory_, &QTimer::timeout, this, [this] {
+        if ((KeptLargeBytes() == 0 && checks_.KeptBytes() == 0) || (releasing_.Started() && !releasing_.Done()))
+            return;
+        releasing_ = WorkPool::Shared().Start([this](std::stop_token) {
+            // A system short of memory gets all of it back at once.
+            const bool now = SystemShortOfMemory();
+            if (now)
+                ReleaseKeptLarge();
+            else
+                ReleaseStaleLarge();
+            checks_.ReleaseKept(now ? 0 : kKeptSeconds);
+        });
+    });
+    keptMemory_.start();
 }
 
 void SolutionModel::Publish()
@@ -169,7 +185,8 @@ void SolutionModel::Clear()
 {
     beginResetModel();
     StopReaders(kListRows | kListFigures | kListLimits | kListView);
-    checks_.Clear();
+    // The figures' memory stays for the next list's.
+    checks_.ClearForNext();
     passingTo_ = passing_ = 0;
     view_.Clear();
     rows_.Clear();
@@ -251,11 +268,13 @@ std::int64_t RowsMemoryAllows(std::size_t bytesPerRow)
 {
     constexpr std::int64_t kMostRows = 50'000'000;
     std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t kept = static_cast<std::int64_t>(KeptLargeBytes()) + ListChecks::KeptBytesAll();
     if (const std::int64_t available = ProcKilobytes("/proc/meminfo", "MemAvailable"); available >= 0)
-        bytes = std::min(bytes, available / 2);
+        bytes = std::min(bytes, (available + kept) / 2);
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const std::int64_t used = std::max<std::int64_t>(ProcKilobytes("/proc/self/status", "VmSize"), 0);
+        const std::int64_t used =
+            std::max<std::int64_t>(ProcKilobytes("/proc/self/status", "VmSize") - kept, 0);
         bytes = std::min(bytes, std::max<std::int64_t>(static_cast<std::int64_t>(limit.rlim_cur) - used, 0) / 2);
     }
     return std::min(kMostRows, bytes / static_cast<std::int64_t>(bytesPerRow));

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "search.h"
 #include "solution_rows.h"
 #include "solution_view.h"
+#include "work_pool.h"
 
 namespace planetovka {
 
@@ -173,6 +175,11 @@ private:
     std::int64_t rowLimit_ = std::numeric_limits<int>::max();
     std::vector<ListReader*> readers_;
     bool publishFailed_ = false;
+    // The large memory kept for the next search, sort and filter goes back
+    // to the system once unused for a while: looked at in the list's pauses,
+    // released on the pool.
+    QTimer keptMemory_;
+    WorkPool::Job releasing_;
 };
 
 // The text colour of a row that fails a check: the palette's placeholder
@@ -191,7 +198,8 @@ std::size_t ListedRowBytes();
 // How many rows of the given size the machine lets a list hold: the most a
 // user could want to look through (50 million), within half of the memory
 // the system has available and half of what the process's address-space
-// limit leaves.
+// limit leaves, both with the large memory the process keeps for its next
+// list (large_memory.h) counted as free.
 std::int64_t RowsMemoryAllows(std::size_t bytesPerRow);
 
 // Paints a cell's text and the selection, nothing else: the style's general

@@ -66,11 +66,11 @@ TEST_F(LargeMemory, ReleasedAllAndNeverMoreThanItsBound)
     // is never touched.)
     void* huge = nullptr;
     try {
-        huge = AllocateLarge(kKeptBytesMax + 2 * kMiB);
+        huge = AllocateLarge(KeptLargeBytesMost() + 2 * kMiB);
     } catch (const std::bad_alloc&) {
         GTEST_SKIP() << "no address space for a block above the bound of what is kept";
     }
-    FreeLarge(huge, kKeptBytesMax + 2 * kMiB);
+    FreeLarge(huge, KeptLargeBytesMost() + 2 * kMiB);
     EXPECT_EQ(KeptLargeBytes(), 0u);
 }
 

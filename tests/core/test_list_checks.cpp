@@ -5,6 +5,8 @@
 // published examples); here each row's kept figures are compared with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -136,6 +138,52 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
     const std::int64_t bytes = l.checks.Bytes() - empty;
     EXPECT_GE(bytes, 2 * 1024 * 80);
     EXPECT_LT(bytes, 2 * 1024 * 80 + 20000);
+}
+
+// A list cleared for the next one keeps its figures' memory, and the next
+// list's figures are written into it (on the workers too), right; a plain
+// Clear (another tool, another load) and a release of what has waited give
+// it back, a release of what has not waited long enough keeps it.
+TEST(ListChecks, TheNextListsFiguresTakeTheMemoryOfTheLast)
+{
+    ListedSets l(4, 3000);
+    l.ComputeAll();
+    ASSERT_TRUE(l.checks.AllComputed());
+    const RowFigures* before[] = {l.checks.FiguresKept(0), l.checks.FiguresKept(1024), l.checks.FiguresKept(2048)};
+    for (const RowFigures* f : before) ASSERT_NE(f, nullptr);
+    const std::int64_t allBefore = ListChecks::KeptBytesAll();
+
+    l.checks.ClearForNext();
+    EXPECT_EQ(l.checks.FiguresKept(0), nullptr);
+    EXPECT_EQ(l.checks.KeptBytes(), 3 * 1024 * 80);
+    EXPECT_EQ(ListChecks::KeptBytesAll() - allBefore, 3 * 1024 * 80);
+    l.checks.ReleaseKept(3600);  // not unused that long
+    EXPECT_EQ(l.checks.KeptBytes(), 3 * 1024 * 80);
+
+    // The same rows again, as the next search's: the same three chunks.
+    l.checks.Begin(l.s.t);
+    l.ComputeAll();
+    std::vector<const RowFigures*> after{l.checks.FiguresKept(0), l.checks.FiguresKept(1024),
+                                         l.checks.FiguresKept(2048)};
+    std::vector<const RowFigures*> kept(std::begin(before), std::end(before));
+    std::sort(after.begin(), after.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(after, kept);
+    EXPECT_EQ(l.checks.KeptBytes(), 0);
+    for (std::int64_t r = 0; r < 3000; r += 999)
+        EXPECT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, l.s.t, l.s.records[static_cast<std::size_t>(r)])))
+            << r;
+
+    l.checks.ClearForNext();
+    EXPECT_EQ(l.checks.KeptBytes(), 3 * 1024 * 80);
+    l.checks.ReleaseKept(0);
+    EXPECT_EQ(l.checks.KeptBytes(), 0);
+    EXPECT_EQ(ListChecks::KeptBytesAll(), allBefore);
+
+    l.checks.Begin(l.s.t);
+    l.checks.Row(0);
+    l.checks.Clear();
+    EXPECT_EQ(l.checks.KeptBytes(), 0);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)

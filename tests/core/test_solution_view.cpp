@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "listed_rows.h"
 #include "solution_view.h"
 #include "vector_rows.h"
+#include "workloads.h"
 
 using namespace planetovka;
 
@@ -387,6 +389,68 @@ TEST(SolutionView, SortsOnSeveralThreadsAsOnOne)
             EXPECT_EQ(Sequence(view), one) << threads;
         }
         EXPECT_EQ(one.size(), filter ? 1'600'000u : 2'400'000u);
+    }
+}
+
+// A search's rows read one by one: the keys of a sort come from each row's
+// record, as a list without keys in bulk sorts.
+class OneByOne final : public ListedRows {
+public:
+    explicit OneByOne(const ListedRows& rows) : rows_(rows) {}
+    std::int64_t Count() const override { return rows_.Count(); }
+    ListedRow Row(std::int64_t index) const override { return rows_.Row(index); }
+
+private:
+    const ListedRows& rows_;
+};
+
+// The keys a search's rows give in bulk are the keys of their records' cells
+// read row by row, for every column of the record in both directions, over
+// ranges that begin and end inside runs, with three satellites (a gap) and
+// with two (none); the rows' snapshot gives the same; and a view sorted by
+// them is the view sorted by the rows read one by one.
+TEST(SolutionView, ASearchsRowsGiveTheirKeysInBulkAsReadRowByRow)
+{
+    for (const int satellites : {3, 2}) {
+        DesignParams p = WideWorkload();
+        p.k = satellites;
+        SolutionRows rows;
+        Transverse t;
+        ListSearch(p, SearchInput{3, 4.0}, rows, t, 4);
+        ASSERT_GT(rows.Count(), 100'000) << satellites;
+        const std::unique_ptr<const ListedRows> snapshot = rows.Snapshot();
+        const auto* snapshotKeys = dynamic_cast<const ColumnKeys*>(snapshot.get());
+        ASSERT_NE(snapshotKeys, nullptr);
+        const std::int64_t first = 1234, last = rows.Count() - 777;
+        std::vector<KeyedRow> bulk(static_cast<std::size_t>(last - first)), fromSnapshot(bulk.size());
+        for (int column = 0; column < kRecordColumnCount; ++column)
+            for (const bool descending : {false, true}) {
+                rows.SortKeys(column, descending, first, last, bulk.data());
+                snapshotKeys->SortKeys(column, descending, first, last, fromSnapshot.data());
+                std::int64_t differ = 0, none = 0;
+                for (std::int64_t i = first; i < last; ++i) {
+                    const KeyedRow& k = bulk[static_cast<std::size_t>(i - first)];
+                    const std::uint64_t expected = SortKey(ColumnValue(rows.Row(i), column), descending);
+                    differ += k.key != expected || k.index != i ||
+                              fromSnapshot[static_cast<std::size_t>(i - first)].key != expected;
+                    none += !ColumnValue(rows.Row(i), column).has_value();
+                }
+                EXPECT_EQ(differ, 0) << "column " << column << (descending ? " descending" : "") << ", "
+                                     << satellites << " satellites";
+                // Two satellites have no gap: its column is empty.
+                EXPECT_EQ(none, column == kGap && satellites == 2 ? last - first : 0) << column;
+            }
+        const OneByOne oneByOne(rows);
+        for (const SortOrder order : {SortOrder{kD, false}, SortOrder{3, true}, SortOrder{kGap, false}}) {
+            SolutionView bulkView, rowView;
+            bulkView.SetThreads(4);
+            rowView.SetThreads(4);
+            bulkView.Add(rows);
+            rowView.Add(oneByOne);
+            bulkView.SetOrder(rows, order);
+            rowView.SetOrder(oneByOne, order);
+            EXPECT_EQ(Sequence(bulkView), Sequence(rowView)) << order.column;
+        }
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     }
 };
 
-// A workload of bench/workloads.h typed in: every parameter it sets, with
+// A workload of tests/support/workloads.h typed in: every parameter it sets, with
 // its value written out.
 inline void EnterWorkload(TForm2* form, void (*set)(planetovka::DesignParams&))
 {
