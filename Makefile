@@ -108,5 +108,14 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_parsers -max_total_time=$(FUZZ_SECONDS) -max_len=64 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
 
+# The layout of .clang-format on every C++ file: `make format` rewrites what
+# differs, `make format-check` lists it and fails.
+.PHONY: format format-check
+format: deps
+	tools/format
+
+format-check: deps
+	tools/format --check
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
