@@ -60,17 +60,27 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) -L core
 
-# The core's tests under ThreadSanitizer: the search on worker threads,
-# paused, stopped and started again from the thread that controls it.
+# The core's, the list's (model) and the windows' tests under ThreadSanitizer:
+# the search, the checks' workers, the view's sorts and merges and the
+# export on the program's pool, met by every change of the list from the
+# window's thread.  Qt is not built with ThreadSanitizer: tests/tsan/qt.supp
+# leaves out what happens inside Qt's own libraries only.  The window tests
+# run several times slower under it: Qt Test's watchdog gets 25 minutes.
+TSAN_OPTIONS_ALL = halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/tsan/qt.supp
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLANETOVKA_WERROR=$(WERROR) -DPLANETOVKA_TSAN=ON -DPLANETOVKA_BENCH=OFF
-	cmake --build $(TSAN_BUILD) --target core_tests -j $(JOBS)
-	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-	  ctest --output-on-failure -j $(JOBS) -L core
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=$(TSAN_OPTIONS_ALL) QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1500000 \
+	  ctest --output-on-failure -j $(JOBS) -L 'core|ui' --timeout 3600
 
-bench: build
-	$(BUILD)/bench/planetovka_bench
+# Every benchmark in one run, from a Release build (bench/run_all.sh says
+# what it reports and which variables choose the runs).
+BENCH_BUILD ?= build-release
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANETOVKA_WERROR=$(WERROR)
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target planetovka_bench designer_pump_bench
+	bench/run_all.sh $(BENCH_BUILD)
 
 # A long random session with both windows, off screen and then under Xvfb (xcb);
 # prints actions, boxes, searches and the entries accepted and refused per window.
@@ -99,14 +109,17 @@ package: build
 package-install-check: package
 	tests/install/check_package_install.sh $(BUILD)
 
-# The parsers under libFuzzer (clang) for FUZZ_SECONDS, from the seed corpus.
+# The parsers and the design file's reader under libFuzzer (clang), each for
+# FUZZ_SECONDS, from their seed corpora.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DPLANETOVKA_FUZZ=ON -DPLANETOVKA_TESTS=OFF -DPLANETOVKA_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) --target fuzz_parsers -j $(JOBS)
-	mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) --target fuzz_parsers fuzz_design_file -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/design_corpus
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_parsers -max_total_time=$(FUZZ_SECONDS) -max_len=64 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus
+	$(FUZZ_BUILD)/tests/fuzz/fuzz_design_file -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	  -dict=tests/fuzz/design.dict $(FUZZ_BUILD)/design_corpus tests/fuzz/design_corpus
 
 # The layout of .clang-format on every C++ file: `make format` rewrites what
 # differs, `make format-check` lists it and fails.

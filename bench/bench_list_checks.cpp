@@ -1,12 +1,13 @@
 // The list's checks on the huge workload's rows (9 152 107 of them, listed
 // once as the window lists them): every row's figures on all threads and on
-// one, the first million rows, a row painted in a chunk not yet computed,
+// one, without and with the load rating, the first million rows, a row painted in a chunk not yet computed,
 // marking every row again after a limit changed, and the list's view
 // filtered or sorted by them; with the bytes a row's figures take.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "check_texts.h"
 #include "list_checks.h"
 #include "listed_rows.h"
 #include "parallel_search.h"
@@ -43,7 +44,9 @@ private:
 };
 
 // Figures for every row of the list, from nothing; args: rows (0: all),
-// threads (0: all the machine's).
+// threads (0: all the machine's), rated (1: with a load, so that each row is
+// rated with its checks, as the list's bulk run does once the calculator
+// holds a torque).
 void BM_ComputeAll(benchmark::State& state)
 {
     const HugeList& huge = Huge();
@@ -51,6 +54,12 @@ void BM_ComputeAll(benchmark::State& state)
     const FirstRows rows(all, state.range(0) > 0 ? state.range(0) : all.Count());
     const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : SearchThreads();
     ListChecks checks(rows, threads);
+    if (state.range(2) != 0) {
+        RatingInputs load;
+        load.T1 = 200;
+        load.n1U = 1500;
+        checks.SetLoad(load);
+    }
     std::int64_t bytes = 0;
     for (auto _ : state) {
         checks.Begin(huge.t);
@@ -70,10 +79,13 @@ void BM_ComputeAll(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeAll)
     ->Name("ListChecks/huge/compute all")
-    ->ArgNames({"rows", "threads"})
-    ->Args({1'000'000, 0})
-    ->Args({0, 0})
-    ->Args({1'000'000, 1})
+    ->ArgNames({"rows", "threads", "rated"})
+    ->Args({1'000'000, 0, 0})
+    ->Args({0, 0, 0})
+    ->Args({1'000'000, 1, 0})
+    ->Args({1'000'000, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({1'000'000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
@@ -116,7 +128,7 @@ void BM_MarkAgain(benchmark::State& state)
         limits.contactRatioS2 = limits.contactRatioS2 == 1.1 ? 1.2 : 1.1;
         checks.SetLimits(limits);
         passing = 0;
-        for (std::int64_t r = 0; r < rows.Count(); ++r) passing += !checks.Row(r).failures.Any();
+        for (std::int64_t r = 0; r < rows.Count(); ++r) passing += !checks.Row(r).Any();
         benchmark::DoNotOptimize(passing);
     }
     const double n = static_cast<double>(rows.Count());
@@ -145,7 +157,7 @@ void BM_ViewByTheChecks(benchmark::State& state)
         if (state.range(0) == 0)
             view.SetFilter(huge.rows, PassesChecks);
         else
-            view.SetOrder(huge.rows, SortOrder{kSolutionColumnCount - 1, false});
+            view.SetOrder(huge.rows, SortOrder{kRecordColumnCount + static_cast<int>(CheckColumn::Verdict), false});
         shown = view.Size();
         benchmark::DoNotOptimize(shown);
     }

@@ -1,5 +1,6 @@
-// Candidates per second of the designer's search on the benchmarks' three
-// workloads (workloads.h): the engine on the caller's thread with a hook that
+// Candidates per second of the designer's search on the benchmarks' five
+// workloads (workloads.h: wide, wide with steps of 0.025, huge, huge with
+// steps of 0.01, the full list): the engine on the caller's thread with a hook that
 // does nothing, and the search on 1, 2, 4, 8 and all worker threads with this
 // thread listing their rows as the window does.  Every run of a workload must
 // give the records of the engine before it shared any work (their
@@ -26,17 +27,48 @@ namespace {
 struct Workload {
     DesignParams (*params)();
     const KnownSearch* known;
+    std::int64_t rows = std::numeric_limits<int>::max();  // listed at most
 };
 DesignParams Defaults() { return DesignParams{}; }
 DesignParams Wide() { return WideWorkload(); }
 DesignParams WideFine() { return WideWorkload(0.025); }
+DesignParams Fine()
+{
+    DesignParams p;
+    SetFineWorkload(p);
+    return p;
+}
+DesignParams Full()
+{
+    DesignParams p;
+    SetFullWorkload(p);
+    return p;
+}
 const Workload kWide{Wide, &kWideKnown};
 const Workload kWideFine{WideFine, &kWideFineKnown};
 const Workload kHuge{HugeWorkload, &kHugeKnown};
+const Workload kFine{Fine, &kFineKnown};
+const Workload kFull{Full, &kFullKnown, kFullRows};
+
+// Stops the search at its row limit, as a full list does.
+template <class Hook>
+struct Limited : Hook {
+    std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    std::int64_t found = 0;
+    bool ProcessEvents() { return found >= limit; }
+    bool ProcessEvents(std::int64_t) { return found >= limit; }
+    bool Stale() const { return found >= limit; }
+    void OnSolution(const SolutionRecord& r)
+    {
+        Hook::OnSolution(r);
+        ++found;
+    }
+};
 
 struct NoOpHook {
     std::int64_t solutions = 0;
     bool ProcessEvents() { return false; }
+    bool ProcessEvents(std::int64_t) { return false; }
     bool Stale() const { return false; }
     bool RunAllowed() const { return true; }
     void OnSolution(const SolutionRecord&) { ++solutions; }
@@ -45,7 +77,9 @@ struct NoOpHook {
 bool Known(benchmark::State& state, const KnownSearch& known, std::int64_t candidates, std::int64_t records,
            std::uint64_t fingerprint)
 {
-    if (candidates == known.candidates && records == known.records && fingerprint == known.fingerprint) return true;
+    if ((known.candidates < 0 || candidates == known.candidates) && records == known.records &&
+        fingerprint == known.fingerprint)
+        return true;
     state.SkipWithError("the records differ from the engine's before it shared work");
     return false;
 }
@@ -57,7 +91,8 @@ void BM_OneThread(benchmark::State& state, const Workload& w)
     for (auto _ : state) {
         DesignParams p = w.params();
         SolutionSearch search(p, SearchInput{3, 4});
-        NoOpHook hook;
+        Limited<NoOpHook> hook;
+        hook.limit = w.rows;
         search.Run(hook);
         candidates += search.CandidatesTried();
         solutions = hook.solutions;
@@ -65,7 +100,8 @@ void BM_OneThread(benchmark::State& state, const Workload& w)
     // Once more, outside the measurement, with every record looked at.
     DesignParams p = w.params();
     SolutionSearch search(p, SearchInput{3, 4});
-    FingerprintHook hook;
+    Limited<FingerprintHook> hook;
+    hook.limit = w.rows;
     search.Run(hook);
     if (!Known(state, *w.known, search.CandidatesTried(), hook.fingerprint.Records(), hook.fingerprint.Value())) return;
     state.counters["candidates/s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
@@ -86,7 +122,7 @@ void BM_Threads(benchmark::State& state, const Workload& w)
         EndSignal end;
         state.ResumeTiming();
         ParallelSearch search(p, SearchInput{3, 4}, rows, threads, end.Callback());
-        PublishToTheEnd(search, end, std::numeric_limits<int>::max(), std::chrono::milliseconds(10));
+        PublishToTheEnd(search, end, w.rows, std::chrono::milliseconds(10));
         candidates += search.CandidatesTried();
     }
     if (!Known(state, *w.known, candidates / static_cast<std::int64_t>(state.iterations()), rows.Count(),
@@ -112,6 +148,16 @@ BENCHMARK_CAPTURE(BM_OneThread, huge, kHuge)->Name("Search/huge/no-op hook")->Un
 BENCHMARK_CAPTURE(BM_Threads, wide, kWide)->Name("Search/wide/threads")->Apply(Threads);
 BENCHMARK_CAPTURE(BM_Threads, wide_fine, kWideFine)->Name("Search/wide, steps of 0.025/threads")->Apply(Threads);
 BENCHMARK_CAPTURE(BM_Threads, huge, kHuge)->Name("Search/huge/threads")->Apply(Threads)->Iterations(5);
+BENCHMARK_CAPTURE(BM_OneThread, fine, kFine)
+    ->Name("Search/huge, steps of 0.01/no-op hook")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_OneThread, full, kFull)
+    ->Name("Search/full list/no-op hook")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Threads, fine, kFine)->Name("Search/huge, steps of 0.01/threads")->Apply(Threads)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Threads, full, kFull)->Name("Search/full list/threads")->Apply(Threads)->Iterations(1);
 
 void BM_Defaults(benchmark::State& state)
 {

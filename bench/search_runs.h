@@ -22,6 +22,7 @@ namespace planetovka {
 struct FingerprintHook {
     RecordFingerprint fingerprint;
     bool ProcessEvents() { return false; }
+    bool ProcessEvents(std::int64_t) { return false; }
     bool Stale() const { return false; }
     bool RunAllowed() const { return true; }
     void OnSolution(const SolutionRecord& r) { fingerprint.Add(r); }

@@ -6,7 +6,10 @@
 //   huge:  z1 and zS from 10 to 100, rings up to 1000, a 2 % band, steps of
 //          0.02 (x1, xS and x2 ranges as wide);
 //   long:  huge with steps of 0.005 and x2 from −0.02 to 0.02 (the window
-//          tests').
+//          tests');
+//   fine:  huge with steps of 0.01 (36 million rows);
+//   full:  huge with steps of 0.005, listed until the list holds its most
+//          rows, 50 million (the window's cap).
 // And a fingerprint of a search's records, to compare whole searches by one
 // number.
 #pragma once
@@ -74,6 +77,20 @@ inline void SetLongWorkload(DesignParams& p)
     p.x2max = 0.02;
 }
 
+inline void SetFineWorkload(DesignParams& p)
+{
+    SetHugeWorkload(p);
+    p.xStep = 0.01;
+}
+
+inline void SetFullWorkload(DesignParams& p)
+{
+    SetHugeWorkload(p);
+    p.xStep = 0.005;
+}
+// The rows of the full search that are listed: the window's most.
+inline constexpr std::int64_t kFullRows = 50'000'000;
+
 // FNV-1a (64 bits) over the records in order: z1, zS, z2 as unsigned 32-bit
 // values widened to 64 bits, then the bits of x1, xS, x2, gap, D and aw, each
 // value little end first.
@@ -113,6 +130,12 @@ inline constexpr KnownSearch kHugeKnown{141390704, 9152107, 0x07165d1570309479u}
 inline constexpr KnownSearch kLongKnown{2217821879, 1025786, 0xac6ff44c587e3774u};
 // Huge with z1 from 95 to 100 only: its most uneven pairs, which carry the
 // most rings.
+// Fine and full as the engine gave them when they were added (commit
+// 3b87233, which gives the four above too); of the full search its first
+// kFullRows rows, without a count of candidates (-1), which depends on where
+// a search stops.
+inline constexpr KnownSearch kFineKnown{558145679, 36132512, 0xd041990792aeb9cau};
+inline constexpr KnownSearch kFullKnown{-1, kFullRows, 0x6330fbb9ca185dbeu};
 inline constexpr KnownSearch kHugeTopKnown{16294096, 1014947, 0x562e679e3512352du};
 
 // The searches the tests run whole: wide, wide with steps of 0.025, and huge

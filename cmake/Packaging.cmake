@@ -27,7 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps finds the libraries the executable links; Qt loads the SVG
 # icon through a plugin, which no linker table shows, so that one is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own dialogs (file dialogs, print dialog, standard buttons) speak the
+# program's language with Qt's catalogues (qtbase_cs.qm); the program's own
+# are embedded.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, shared-mime-info, qt6-translations-l10n")
 # The windows' positions were made for a narrow sans-serif face of Arial's
 # widths; with a wider one (DejaVu) captions crowd their fields.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")

@@ -7,12 +7,14 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libtsan2
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth x11-utils
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream dpkg-dev file
   locales
+  poppler-utils shared-mime-info
 )
 
 missing=()

@@ -16,11 +16,18 @@
 // search's rows copied and saved, with their time, the memory the process
 // took meanwhile and the longest time the window went without its events;
 // with a workload named, only its searches)
+//        designer_pump_bench fresh engine|window WORKLOAD [rounds]   (one
+// workload, wide, wide2, huge, fine or full, in this process from its start:
+// the engine's searches, or the window's searches each followed by a
+// header's click sorting by D and "Jen vyhovující" switched on and off; the
+// first of each is a fresh process's; one line "figure WORKLOAD WHAT RUN ms"
+// each, which bench/run_all.sh gathers over processes)
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,6 +58,8 @@ void SetWide(DesignParams& p) { SetWideWorkload(p); }
 void SetWideFine(DesignParams& p) { SetWideWorkload(p, 0.025); }
 void SetHuge(DesignParams& p) { SetHugeWorkload(p); }
 void SetLong(DesignParams& p) { SetLongWorkload(p); }
+void SetFine(DesignParams& p) { SetFineWorkload(p); }
+void SetFull(DesignParams& p) { SetFullWorkload(p); }
 
 struct Figures {
     double seconds = 1e300;
@@ -273,12 +282,86 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
     Order(form, SortOrder{});
 }
 
+// Figures of one workload, run after run in this process: the engine alone,
+// or the window with a header's click and the filter after each search.
+int FreshFigures(const std::string& what, const std::string& name, int rounds)
+{
+    const struct {
+        const char* name;
+        Workload workload;
+        std::int64_t rows;  // listed at most
+    } workloads[] = {{"wide", SetWide, std::numeric_limits<int>::max()},
+                     {"wide2", SetWideFine, std::numeric_limits<int>::max()},
+                     {"huge", SetHuge, std::numeric_limits<int>::max()},
+                     {"fine", SetFine, std::numeric_limits<int>::max()},
+                     {"full", SetFull, kFullRows}};
+    const auto* w = std::find_if(std::begin(workloads), std::end(workloads), [&](const auto& x) { return name == x.name; });
+    if (w == std::end(workloads) || (what != "engine" && what != "window")) {
+        std::fprintf(stderr, "designer_pump_bench fresh engine|window wide|wide2|huge|fine|full [rounds]\n");
+        return 2;
+    }
+    const auto figure = [&](const char* measure, int run, double seconds, long long rows) {
+        std::printf("figure %s %s %d %.3f %lld\n", w->name, measure, run, seconds * 1e3, rows);
+        std::fflush(stdout);
+    };
+    if (what == "engine") {
+        for (int run = 1; run <= rounds; ++run) {
+            DesignParams p;
+            w->workload(p);
+            SolutionRows rows;
+            EndSignal end;
+            QElapsedTimer t;
+            t.start();
+            ParallelSearch search(p, SearchInput{3, 4.0}, rows, SearchThreads(), end.Callback());
+            PublishToTheEnd(search, end, w->rows, std::chrono::milliseconds(100));
+            figure("engine", run, Seconds(t), rows.Count());
+        }
+        return 0;
+    }
+    TForm2 form;
+    form.SetRowLimit(w->rows);
+    form.show();
+    QApplication::processEvents();
+    // A box the window opens (a list too long for its checks' memory, say)
+    // is answered, and said, instead of waiting for a user.
+    QTimer boxes;
+    boxes.setInterval(20);
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            const auto* message = qobject_cast<QMessageBox*>(box);
+            std::printf("box %s: %s\n", w->name, message ? qPrintable(message->text()) : "");
+            box->close();
+        }
+    });
+    boxes.start();
+    constexpr int kD = 7;
+    for (int run = 1; run <= rounds; ++run) {
+        Order(form, SortOrder{});
+        const Figures f = RunWindow(form, w->workload);
+        figure("window", run, f.seconds, f.solutions);
+        QElapsedTimer t;
+        t.start();
+        Order(form, SortOrder{kD, false});
+        figure("click", run, Seconds(t), form.Solutions().Count());
+        Order(form, SortOrder{});
+        t.restart();
+        form.PassingOnly->click();
+        while (form.WaitsForChecks()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        figure("filter", run, Seconds(t), form.Solutions().Count());
+        form.PassingOnly->click();
+        while (form.WaitsForChecks()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 3 && std::string(argv[1]) == "fresh")
+        return FreshFigures(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 3);
     const bool peak = argc > 1 && std::string(argv[1]) == "peak";
     const bool list = argc > 1 && std::string(argv[1]) == "list";
     const int rounds = list ? (argc > 2 ? std::max(1, std::atoi(argv[2])) : 3)

@@ -1,5 +1,6 @@
 // The calculator's ten entry fields: the member fields Edit1..Edit9 and the
 // ratio field Edit10.
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <charconv>
@@ -18,7 +19,8 @@ namespace planetovka {
 namespace {
 
 // One member field: the quantity it writes, and the message of its bound
-// (power and torque fields only).  In the order of the input codes.
+// (power and torque fields only, in Czech: shown through Tr).  In the order
+// of the input codes.
 struct MemberField {
     Quantity quantity;
     Member member;
@@ -27,15 +29,15 @@ struct MemberField {
 };
 
 constexpr MemberField kMemberFields[9] = {
-    {Quantity::Power, Member::One, "Výkon P1 musí být menší"},
-    {Quantity::Power, Member::Two, "Výkon P2 musí být menší"},
-    {Quantity::Power, Member::U, "Výkon Pu musí být menší"},
+    {Quantity::Power, Member::One, QT_TRANSLATE_NOOP("planetovka::TForm1", "Výkon P1 musí být menší")},
+    {Quantity::Power, Member::Two, QT_TRANSLATE_NOOP("planetovka::TForm1", "Výkon P2 musí být menší")},
+    {Quantity::Power, Member::U, QT_TRANSLATE_NOOP("planetovka::TForm1", "Výkon Pu musí být menší")},
     {Quantity::Speed, Member::One, nullptr},
     {Quantity::Speed, Member::Two, nullptr},
     {Quantity::Speed, Member::U, nullptr},
-    {Quantity::Torque, Member::One, "Krouticí moment T1 musí být menší"},
-    {Quantity::Torque, Member::Two, "Krouticí moment T2 musí být menší"},
-    {Quantity::Torque, Member::U, "Krouticí moment Tu musí být menší"},
+    {Quantity::Torque, Member::One, QT_TRANSLATE_NOOP("planetovka::TForm1", "Krouticí moment T1 musí být menší")},
+    {Quantity::Torque, Member::Two, QT_TRANSLATE_NOOP("planetovka::TForm1", "Krouticí moment T2 musí být menší")},
+    {Quantity::Torque, Member::U, QT_TRANSLATE_NOOP("planetovka::TForm1", "Krouticí moment Tu musí být menší")},
 };
 
 constexpr bool FieldsInInputOrder()
@@ -49,13 +51,14 @@ static_assert(FieldsInInputOrder());
 const char* ZeroMessage(Quantity q)
 {
     switch (q) {
-    case Quantity::Power: return "Výkon musí být větší než nula";
-    case Quantity::Speed: return "Otáčky musí být větší než nula";
-    default: return "Krouticí moment musí být větší než nula";
+    case Quantity::Power: return QT_TRANSLATE_NOOP("planetovka::TForm1", "Výkon musí být větší než nula");
+    case Quantity::Speed: return QT_TRANSLATE_NOOP("planetovka::TForm1", "Otáčky musí být větší než nula");
+    default: return QT_TRANSLATE_NOOP("planetovka::TForm1", "Krouticí moment musí být větší než nula");
     }
 }
 
-constexpr const char* kRatioRangeMessage = "Zadaný převodový poměr je mimo možný rozsah";
+constexpr const char* kRatioRangeMessage =
+    QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaný převodový poměr je mimo možný rozsah");
 constexpr double kTorqueResetMargin = 0.005;   // N·m below the bound
 constexpr double kRatioChanged = 1e-7;
 
@@ -203,9 +206,10 @@ FieldRule MemberFieldRule(GlobalState& g, const MemberField& f)
     FieldRule rule;
     rule.kind = NumberKind::Real;
     rule.realTarget = &Variable(g, f);
-    rule.tests.push_back({[&g, &f] { return Variable(g, f) <= 0; }, ZeroMessage(f.quantity), {}});
+    rule.tests.push_back({[&g, &f] { return Variable(g, f) <= 0; }, Tr(ZeroMessage(f.quantity)).toStdString(), {}});
     if (f.boundMessage)
-        rule.tests.push_back({[&g, &f] { return AboveBound(g, f); }, f.boundMessage, [&g, &f] { return ResetField(g, f); }});
+        rule.tests.push_back({[&g, &f] { return AboveBound(g, f); }, Tr(f.boundMessage).toStdString(),
+                              [&g, &f] { return ResetField(g, f); }});
     rule.followUp = [&g, &f] { MemberEntered(g, f); };
     return rule;
 }
@@ -256,7 +260,7 @@ Verdict TForm1::MemberFieldEntry(const FieldRule& rule, const std::string& text,
     }
     if (nonsense) {
         g = before;
-        if (verdict.accepted) return Refusal(kNonsenseMessage);
+        if (verdict.accepted) return Refusal(Tr(kNonsenseMessage).toStdString());
         verdict.newText.reset();
         return verdict;
     }
@@ -287,13 +291,13 @@ Verdict TForm1::RatioFieldEntry(const std::string& text)
     // A ratio so extreme that converting it to another mode would round onto
     // that mode's range end is outside what the set can be, too.
     if (!RatioAdmissible(g.ModeCode, g.uTarget) || !RatioDescribesASet(g.ModeCode, g.uTarget))
-        return Refusal(kRatioRangeMessage);
+        return Refusal(Tr(kRatioRangeMessage).toStdString());
 
     RatioUpdate(g);
     Settle(g);
     if (!MemberValuesSane(g)) {
         g = before;
-        return Refusal(kNonsenseMessage);
+        return Refusal(Tr(kNonsenseMessage).toStdString());
     }
     ShowValues();
     if (std::abs(g.uTarget - previous) > kRatioChanged) g.ResultsStale = true;

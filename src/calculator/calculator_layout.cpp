@@ -34,9 +34,10 @@ constexpr int kBranchFontSize = 29;     // its slash and backslash
 constexpr int kArrowFontSize = 19;
 constexpr QSize kFieldSize(72, 28);
 
-constexpr const char* kTurningNote =
+constexpr const char* kTurningNote = QT_TRANSLATE_NOOP(
+    "planetovka::TForm1",
     "Smysl otáčení členů: v diferenciálu podle součtového členu (se znaménky n1 + i·n2 = (1 + i)·nU), "
-    "s blokovaným unášečem se výstup otáčí proti vstupu.";
+    "s blokovaným unášečem se výstup otáčí proti vstupu.");
 
 // The grid: three rows (power, speed, torque); in each, member 1 on the
 // middle line, member 2 above it and member U below it.
@@ -102,8 +103,7 @@ QLabel* MakeImage(QWidget* parent, const char* name, const QPixmap& picture)
 void TForm1::CreateControls()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(
-        "Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"));
+    setWindowTitle(tr("Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"));
     setFont(PixelFont(kWindowFontSize));
     setFixedSize(kClientSize);
 
@@ -125,20 +125,18 @@ void TForm1::CreateControls()
     Image9->setGeometry(Image8->x() - 10 - logo9.width(), 10, logo9.width(), logo9.height());
 
     // Left, bottom: the blocked member, the torque input and the mode caption.
-    RadioGroup1 = new RadioGroup(QStringLiteral("Blokováno"),
-                                 {QStringLiteral("Centrální kolo 1"), QStringLiteral("Věnec 2"),
-                                  QStringLiteral("Unášeč U"), QStringLiteral("Diferenciál")},
-                                 this);
+    RadioGroup1 = new RadioGroup(tr("Blokováno"),
+                                 {tr("Centrální kolo 1"), tr("Věnec 2"), tr("Unášeč U"), tr("Diferenciál")}, this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(8, 346, 180, 150);
 
     const QRect torqueInput(198, 346, 140, 150);
-    RadioGroup2 = new RadioGroup(QStringLiteral("Vstup momentu"),
+    RadioGroup2 = new RadioGroup(tr("Vstup momentu"),
                                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     RadioGroup2->setGeometry(torqueInput);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vstup momentu"), this);
+    GroupBox1 = new QGroupBox(tr("Vstup momentu"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(torqueInput);
     auto* boxes = new QVBoxLayout(GroupBox1);
@@ -153,7 +151,7 @@ void TForm1::CreateControls()
         *checkBoxes[i] = box;
     }
 
-    ModeCaption = MakeLabel(this, "Label4", QStringLiteral("Verze 3"), kWindowFontSize);
+    ModeCaption = MakeLabel(this, "Label4", tr("Verze %1").arg(3), kWindowFontSize);
     PlaceAt(ModeCaption, torqueInput.x() + 4, torqueInput.y() - 16);
 
     // Middle, top: the ratio, its admissible range, and in the same band the
@@ -161,7 +159,7 @@ void TForm1::CreateControls()
     constexpr int bandLeft = 334;
     constexpr int ratioLine = 34;
     constexpr int rangeLine = 76;
-    RatioSymbol = MakeLabel(this, "Label44", QStringLiteral("Převod  u"), kWindowFontSize);
+    RatioSymbol = MakeLabel(this, "Label44", tr("Převod  u"), kWindowFontSize);
     PlaceAt(RatioSymbol, bandLeft, ratioLine);
     RatioHeldMember = MakeLabel(this, "Label46", QStringLiteral("2"), kSubscriptFontSize);
     RatioMembers = MakeLabel(this, "Label45", QStringLiteral("1 U"), kSubscriptFontSize);
@@ -172,7 +170,7 @@ void TForm1::CreateControls()
         PlaceAt(RatioMembers, afterU + 1, ratioLine + 9);
     }
     Edit10 = MakeField(this, "Edit10", RightOf(RatioMembers) + 12, ratioLine - kFieldSize.height() / 2);
-    RatioRangeCaption = MakeLabel(this, "Label47", QStringLiteral("Přípustný rozsah —"), kWindowFontSize);
+    RatioRangeCaption = MakeLabel(this, "Label47", tr("Přípustný rozsah —"), kWindowFontSize);
     PlaceAt(RatioRangeCaption, bandLeft, rangeLine);
     RatioRange = MakeLabel(this, "Label48", QStringLiteral("> 2"), kWindowFontSize);
     PlaceAt(RatioRange, RightOf(RatioRangeCaption) + 6, rangeLine);
@@ -230,7 +228,7 @@ void TForm1::CreateControls()
          {&F::Label9, &F::Label10, &F::Label11}, {"Label9", "Label10", "Label11"},
          {&F::Label15, &F::Label14}, {"Label15", "Label14"},
          &F::Label17, "Label17", &F::Label16, "Label16"},
-        {&F::Label39, "Label39", "[ot/min]", "n",
+        {&F::Label39, "Label39", QT_TRANSLATE_NOOP("planetovka::TForm1", "[ot/min]"), "n",
          {&F::Edit4, &F::Edit5, &F::Edit6}, {"Edit4", "Edit5", "Edit6"},
          {&F::Label21, &F::Label19, &F::Label20}, {"Label21", "Label19", "Label20"},
          {&F::Label30, &F::Label31, &F::Label32}, {"Label30", "Label31", "Label32"},
@@ -253,7 +251,7 @@ void TForm1::CreateControls()
     for (const GridRow& r : rows) {
         const int lines[3] = {middle, middle - kBranchSpread, middle + kBranchSpread};
 
-        QLabel* unit = this->*r.unit = MakeLabel(this, r.unitName, QString::fromLatin1(r.unitText),
+        QLabel* unit = this->*r.unit = MakeLabel(this, r.unitName, Tr(r.unitText),
                                                  kWindowFontSize, QColor(0, 0, 0));
         PlaceAt(unit, kGridLeft, middle);
 
@@ -312,15 +310,15 @@ void TForm1::CreateControls()
     PlaceSubscript(SatelliteSubscript, SatelliteLine, 6);
 
     // Under the grid: which member turns against the others.
-    TurningLine = MakeLabel(this, "Label57", QStringLiteral("1 a U se otáčejí stejným směrem"), kWindowFontSize);
+    TurningLine = MakeLabel(this, "TurningLine", QString::fromStdString(TurningText(3)), kWindowFontSize);
     PlaceAt(TurningLine, kGridLeft, 404);
-    SetNote(TurningLine, QString::fromUtf8(kTurningNote));
+    SetNote(TurningLine, Tr(kTurningNote));
 
     // Right, bottom: the buttons.
-    Button1 = new QPushButton(QStringLiteral("Konec"), this);
+    Button1 = new QPushButton(tr("Konec"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(kClientSize.width() - 10 - 96, 470, 96, 34);
-    Button2 = new QPushButton(QStringLiteral("Počty zubů"), this);
+    Button2 = new QPushButton(tr("Počty zubů"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(Button1->x() - 16 - 124, 470, 124, 34);
     for (QPushButton* b : {Button1, Button2}) b->setAutoDefault(false);

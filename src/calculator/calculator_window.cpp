@@ -13,6 +13,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core_texts.h"
 #include "entry_controller.h"
 #include "numformat.h"
 #include "radio_group.h"
@@ -27,36 +28,60 @@ constexpr QSize kOuterSize(799, 546);
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr const char* kContext = "planetovka::TForm1";
+
 // Member 1 sits left of the set, members 2 and U right of it: an arrow points
 // right where power enters at member 1 or leaves at 2 or U.
 bool PointsRight(Member m, bool input) { return (m == Member::One) == input; }
 
 // "1 a U", "1, 2 a U".
-std::string Listed(const std::vector<Member>& members)
+QString Listed(const std::vector<Member>& members)
 {
-    std::string text;
+    QString text;
     for (std::size_t k = 0; k < members.size(); ++k) {
-        if (k > 0) text += k + 1 == members.size() ? " a " : ", ";
-        text += NameOf(members[k]);
+        if (k > 0)
+            text += k + 1 == members.size() ? QCoreApplication::translate("planetovka::TForm1", " a ")
+                                            : QStringLiteral(", ");
+        text += QLatin1String(NameOf(members[k]));
     }
     return text;
 }
 
 }  // namespace
 
+QString Tr(const char* czech) { return QCoreApplication::translate(kContext, czech); }
+
+// The texts below are pieces with arguments: lupdate reads the context from
+// each call, so it is written out (these functions belong to no class).
 std::string SatelliteSpeedNote(const GlobalState& g)
 {
     const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
-    const std::string formula = std::string("Otáčky satelitu vůči unášeči ") +
-                                (againstCarrier ? "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)"
-                                                : "|n1 − nU|·z1/zS");
-    if (SatelliteTeethKnown(g)) return formula + ", zS = " + FormatInt(g.zS) + " převzaté sady zubů.";
-    const std::string none = " Sada zubů nebyla převzata z návrhu počtů zubů.";
-    if (g.Differential)
-        return formula + " se zS/z1 = (i − 1)/2, i = z2/z1 = " + FormatFixed(TorqueRatio(g), 3) + "." +
-               none;
-    return "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se zS = (z2 − z1)/2, z2/z1 z otáček." +
-           none + " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.";
+    const QString relative =
+        againstCarrier
+            ? QCoreApplication::translate("planetovka::TForm1", "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)")
+            : QStringLiteral("|n1 − nU|·z1/zS");
+    const QString formula =
+        QCoreApplication::translate("planetovka::TForm1", "Otáčky satelitu vůči unášeči %1").arg(relative);
+    QString note;
+    if (SatelliteTeethKnown(g)) {
+        note = QCoreApplication::translate("planetovka::TForm1", "%1, zS = %2 převzaté sady zubů.")
+                   .arg(formula, Text(FormatInt(g.zS)));
+        return note.toStdString();
+    }
+    const QString none =
+        QCoreApplication::translate("planetovka::TForm1", " Sada zubů nebyla převzata z návrhu počtů zubů.");
+    if (g.Differential) {
+        note = QCoreApplication::translate("planetovka::TForm1", "%1 se zS/z1 = (i − 1)/2, i = z2/z1 = %2.")
+                   .arg(formula, Text(FormatFixed(TorqueRatio(g), 3)));
+        return (note + none).toStdString();
+    }
+    note = QCoreApplication::translate("planetovka::TForm1",
+                                       "Otáčky satelitu vůči unášeči z otáček členů jako pro soukolí se "
+                                       "zS = (z2 − z1)/2, z2/z1 z otáček.");
+    note += none;
+    note += QCoreApplication::translate("planetovka::TForm1",
+                                        " Se sadou převzatou z návrhu platí |n1 − nU|·z1/zS s jejím zS.");
+    return note.toStdString();
 }
 
 std::string TurningText(int mode)
@@ -67,8 +92,16 @@ std::string TurningText(int mode)
         if (sense > 0) with.push_back(m);
         if (sense < 0) against.push_back(m);
     }
-    if (!against.empty()) return Listed(against) + " se otáčí proti " + Listed(with);
-    return Listed(with) + " se otáčejí stejným směrem";
+    if (against.empty())
+        return QCoreApplication::translate("planetovka::TForm1", "%1 se otáčejí stejným směrem")
+            .arg(Listed(with))
+            .toStdString();
+    // One form in Czech, two in English ("turns", "turn").
+    const QString line =
+        against.size() == 1
+            ? QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "one member against the others")
+            : QCoreApplication::translate("planetovka::TForm1", "%1 se otáčí proti %2", "several members against one");
+    return line.arg(Listed(against), Listed(with)).toStdString();
 }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -337,6 +370,31 @@ bool TForm1::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void TForm1::ShowState()
+{
+    GlobalState& g = Global;
+    g.Differential = IsDifferentialMode(g.ModeCode);
+    g.CheckBoxesMuted = !g.Differential;
+    // The held member's mode, or the one the differential was entered from,
+    // gives the torque input that leaving the differential returns to.
+    const SingleBlockedMode& blocked = SingleBlocked(g.Differential ? g.SavedModeCode : g.ModeCode);
+    RadioGroup1->SetItemIndex(g.Differential ? kDifferentialItem : IndexOf(blocked.blocked));
+    RadioGroup2->SetItemIndex(IndexOf(blocked.input));
+    ShowBlockedChoice(g.Differential ? std::nullopt : std::optional<Member>(blocked.blocked));
+    // The differential's boxes: its inputs checked; with two of them the
+    // third is disabled, as a click leaves it.
+    int inputs = 0;
+    for (Member m : kMembers) inputs += g.Differential && IsInput(g.ModeCode, m) ? 1 : 0;
+    for (Member m : kMembers) {
+        const bool checked = g.Differential && IsInput(g.ModeCode, m);
+        Box(m)->setChecked(checked);
+        Box(m)->setEnabled(inputs < 2 || checked);
+    }
+    Settle(g);
+    ShowValues();
+    ShowMode();
+}
+
 // ---------------------------------------------------------------------------
 // Display
 
@@ -366,9 +424,9 @@ void TForm1::ShowMode()
 {
     const GlobalState& g = Global;
     const int mode = g.ModeCode;
-    ShowLabelText(ModeCaption, QStringLiteral("Verze %1").arg(mode));
+    ShowLabelText(ModeCaption, tr("Verze %1").arg(mode));
     ShowFieldText(Edit10, Text(FormatFixed(g.u, 3)));
-    const QString torqueNote = g.Differential ? QString::fromUtf8(kDifferentialTorqueNote) : QString();
+    const QString torqueNote = g.Differential ? Tr(kDifferentialTorqueNote) : QString();
     for (QWidget* w : std::initializer_list<QWidget*>{Edit7, Edit8, Edit9, TorqueUnit}) SetNote(w, torqueNote);
 
     if (!g.Differential) {
@@ -382,7 +440,7 @@ void TForm1::ShowMode()
         // The held member's arrows, hidden, point as member 1's do.
         const SingleBlockedMode& m = SingleBlocked(mode);
         for (Member x : kMembers) SetArrows(x, x == m.blocked ? m.input == Member::One : PointsRight(x, x == m.input));
-        RatioRange->setText(QString::fromUtf8(m.rangeText));
+        RatioRange->setText(CoreText(m.rangeText));
         RatioMembers->setText(QStringLiteral("%1 %2").arg(QLatin1String(NameOf(m.input)), QLatin1String(NameOf(m.output))));
         RatioHeldMember->setText(QLatin1String(NameOf(m.blocked)));
         for (QLabel* l : {RatioRange, RatioMembers, RatioHeldMember}) l->adjustSize();

@@ -28,23 +28,32 @@ namespace planetovka {
 class EntryController;
 class RadioGroup;
 
+// The window's own texts that more than one place shows, in Czech; they are
+// shown translated (Tr).
+//
 // Shown when an entry would drive a member quantity out of the finite numbers.
-inline constexpr const char* kNonsenseMessage = "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání";
+inline constexpr const char* kNonsenseMessage =
+    QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání");
 
 // What the differential keeps, in the tooltip of its torques.
-inline constexpr const char* kDifferentialTorqueNote =
+inline constexpr const char* kDifferentialTorqueNote = QT_TRANSLATE_NOOP(
+    "planetovka::TForm1",
     "V diferenciálu platí vztahy soukolí: momenty v pevném poměru T1 : T2 : TU = 1 : i : 1 + i, "
     "i = z2/z1 zadaných počtů zubů; otáčky podle součtového členu (1: n1 = (1 + i)·nU + i·n2, "
     "2: i·n2 = (1 + i)·nU + n1, U: (1 + i)·nU = n1 + i·n2), takže výkon součtového členu je součtem "
-    "výkonů obou dalších.";
+    "výkonů obou dalších.");
 
-// What the satellite speed assumes, in its tooltip: the satellite's tooth
+// A text of the calculator window (its context in the catalogue) in the
+// language in force.
+QString Tr(const char* czech);
+
+// What the satellite speed assumes, in its tooltip (in the language in force): the satellite's tooth
 // number of the set taken over from the designer, or, where there is none,
 // what stands in for it.
 std::string SatelliteSpeedNote(const GlobalState& g);
 
 // Which member turns against the others in the mode: "2 se otáčí proti 1 a
-// U", or "1, 2 a U se otáčejí stejným směrem".
+// U", or "1, 2 a U se otáčejí stejným směrem" (in the language in force).
 std::string TurningText(int mode);
 
 class TForm1 : public QWidget {
@@ -73,6 +82,10 @@ public:
     // Display: the member values, and everything that follows from the mode.
     void ShowValues();
     void ShowMode();
+    // The controls set again from the shared state's mode and values, as
+    // after a design file was opened: the held member or the differential
+    // with its boxes, the torque input, the fields and the picture.
+    void ShowState();
 
     // The item of "Blokováno" that leaves no member held.
     static constexpr int kDifferentialItem = 3;
@@ -97,7 +110,7 @@ public:
     QLabel* RatioRange{};         // Label48, the admissible range of the ratio
     QLabel* SatelliteLine{};      // Label49, "n  = " and the satellite speed
     QLabel* SatelliteSubscript{}; // Label50, "S"
-    QLabel* TurningLine{};        // Label57, which member turns against the others
+    QLabel* TurningLine{};        // which member turns against the others (its own control)
     QLabel *ToothLine1{}, *ToothLineS{}, *ToothLine2{};                 // Label51, Label53, Label55
     QLabel *ToothSubscript1{}, *ToothSubscriptS{}, *ToothSubscript2{};  // Label52, Label54, Label56
     QLabel *Image1{}, *Image2{}, *Image3{}, *Image4{}, *Image5{}, *Image6{}, *Image7{}, *Image8{},

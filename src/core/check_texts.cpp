@@ -29,7 +29,15 @@ constexpr ColumnRow kColumns[kCheckColumns] = {
     {CheckColumn::ContactRatioS2, "εαS2"},
     {CheckColumn::TipThickness, "sa/mn"},
     {CheckColumn::Verdict, "kontrola"},
+    {CheckColumn::SafetyContact, "SH"},
+    {CheckColumn::SafetyBending, "SF"},
+    {CheckColumn::LeastWidth, "b min"},
 };
+
+constexpr std::string_view kNone = "–";
+
+// The safeties' short names in "kontrola", after the checks'.
+constexpr std::string_view kSafetyNames[2] = {"SH", "SF"};
 
 struct MeaningRow {
     Check check;
@@ -80,46 +88,67 @@ double CheckCellValue(const RowChecks& row, CheckColumn c)
     case CheckColumn::ContactRatio1S: return row.figures.Of(Check::ContactRatio1S);
     case CheckColumn::ContactRatioS2: return row.figures.Of(Check::ContactRatioS2);
     case CheckColumn::TipThickness: return row.figures.TipThicknessMin();
-    case CheckColumn::Verdict: return row.failures.Bits();
+    case CheckColumn::Verdict:
+        return row.failures.Bits() + (row.figures.rating.SHFails ? 1 << kCheckCount : 0) +
+               (row.figures.rating.SFFails ? 2 << kCheckCount : 0);
+    case CheckColumn::SafetyContact: return row.figures.rating.SH;
+    case CheckColumn::SafetyBending: return row.figures.rating.SF;
+    case CheckColumn::LeastWidth: return row.figures.rating.bMin;
     }
     return 0;
 }
 
 char* WriteCheckCell(char* out, const RowChecks& row, CheckColumn c, std::string_view decimalPoint)
 {
-    if (c == CheckColumn::Verdict) return WriteFailures(out, row.failures);
-    const double value = CheckCellValue(row, c);
-    if (!std::isfinite(value)) {
-        constexpr std::string_view kNone = "–";
-        return std::copy(kNone.begin(), kNone.end(), out);
+    if (c == CheckColumn::Verdict) {
+        const bool safety[2] = {row.figures.rating.SHFails, row.figures.rating.SFFails};
+        if (!safety[0] && !safety[1]) return WriteFailures(out, row.failures);
+        char* at = row.failures.Any() ? WriteFailures(out, row.failures) : out;
+        for (int i = 0; i < 2; ++i) {
+            if (!safety[i]) continue;
+            constexpr std::string_view kBetween = ", ";
+            if (at != out) at = std::copy(kBetween.begin(), kBetween.end(), at);
+            at = std::copy(kSafetyNames[i].begin(), kSafetyNames[i].end(), at);
+        }
+        return at;
     }
+    const double value = CheckCellValue(row, c);
+    if (!std::isfinite(value)) return std::copy(kNone.begin(), kNone.end(), out);
     return WriteGeneral(out, value, kFigureDigits, decimalPoint);
 }
 
 const char* CheckMeaning(Check c) { return kMeanings[static_cast<int>(c)].meaning; }
 
-std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::string_view decimalPoint)
+std::string CheckToolTip(const RowChecks& row, const CheckLimits& limits, std::string_view decimalPoint,
+                         const RatingInputs& rating, SayText say)
 {
-    if (!row.failures.Any()) return std::string();
-    std::string text = "Nevyhovuje:";
+    if (!row.Any()) return std::string();
+    const auto figure = [&](double v) { return General(v, decimalPoint); };
+    std::string text = say(kFailsHeading);
     for (int i = 0; i < kCheckCount; ++i) {
         const auto c = static_cast<Check>(i);
         if (!row.failures.Has(c)) continue;
-        const double figure = row.figures.Of(c);
+        const double value = row.figures.Of(c);
         const CheckReading read = ReadCheck(CheckFigures{}, limits, c);
+        const std::string name = say(CheckName(c)), meaning = say(CheckMeaning(c));
         text += "\n";
-        text += CheckName(c);
-        text += ": " + General(figure, decimalPoint);
-        if (figure > read.upper)
-            text += ", mez ≤ " + General(read.upper, decimalPoint) + ", přebývá " +
-                    General(figure - read.upper, decimalPoint);
-        else {
-            text += ", mez " + General(read.limit, decimalPoint);
-            if (std::isfinite(figure)) text += ", chybí " + General(read.limit - figure, decimalPoint);
-        }
-        text += " – ";
-        text += CheckMeaning(c);
+        if (value > read.upper)
+            text += Sentence(say(kAboveUpperLimit),
+                             {name, figure(value), figure(read.upper), figure(value - read.upper), meaning});
+        else if (std::isfinite(value))
+            text += Sentence(say(kBelowLimit),
+                             {name, figure(value), figure(read.limit), figure(read.limit - value), meaning});
+        else
+            text += Sentence(say(kNoFigure), {name, figure(value), figure(read.limit), meaning});
     }
+    const RowRating& r = row.figures.rating;
+    if (r.rated && !std::isfinite(r.SH)) return text + "\n" + say(kNotRated);
+    const auto safety = [&](std::string_view name, double value, double least, const char* meaning) {
+        text += "\n";
+        text += Sentence(say(kBelowLimit), {name, figure(value), figure(least), figure(least - value), say(meaning)});
+    };
+    if (r.SHFails) safety(kSafetyNames[0], r.SH, rating.SHmin, kContactSafetyMeaning);
+    if (r.SFFails) safety(kSafetyNames[1], r.SF, rating.SFmin, kBendingSafetyMeaning);
     return text;
 }
 

@@ -24,10 +24,10 @@ double Difference(int a, int b) { return static_cast<double>(a) - static_cast<do
 // 0.7 keeps the internal mesh's working angle below about 45.57°.
 bool InternalAngleAdmissible(double cosAlphaTwS2) { return cosAlphaTwS2 > 0.7 && cosAlphaTwS2 < 1; }
 
-double WorkingAngleS2(double cosAlphaTwS2)
-{
-    return kHalfPi - std::atan(cosAlphaTwS2 / std::sqrt(1 - cosAlphaTwS2 * cosAlphaTwS2));
-}
+// αtw,S2 = π/2 − atan(cos / √(1 − cos²)), in its two steps.
+double TangentArgumentS2(double cosAlphaTwS2) { return cosAlphaTwS2 / std::sqrt(1 - cosAlphaTwS2 * cosAlphaTwS2); }
+double AngleFromTangentArgument(double argument) { return kHalfPi - std::atan(argument); }
+double WorkingAngleS2(double cosAlphaTwS2) { return AngleFromTangentArgument(TangentArgumentS2(cosAlphaTwS2)); }
 
 double ShiftSumS2(double alphaTwS2, const RingTerms& ring, const Transverse& t)
 {
@@ -160,6 +160,35 @@ SumMesh EvaluateShiftSum(double shiftSum, const MeshAngle1S& a, const PairTerms&
     s.dy1S = TipShortening1S(pair, t, a.cosAlphaTw1S, shiftSum);
     s.admissible = InvoluteS2Positive(s.sumXS2, ring) && CentreDistanceAdmissible(s.aw);
     return s;
+}
+
+void EvaluateShiftSums(const double* shiftSums, const MeshAngle1S* angles, std::size_t n, const PairTerms& pair,
+                       const RingTerms& ring, const Transverse& t, SumMesh* out, ShiftSumScratch& scratch)
+{
+    scratch.at.resize(n);
+    scratch.values.resize(n);
+    std::uint32_t* const at = scratch.at.data();
+    double* const v = scratch.values.data();
+    // The sums with an internal working angle, and their cosines.
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = SumMesh{};
+        const double cosAlphaTwS2 = CosWorkingAngleS2(angles[i], pair, ring);
+        if (!angles[i].converged || !InternalAngleAdmissible(cosAlphaTwS2)) continue;
+        at[m] = static_cast<std::uint32_t>(i);
+        v[m++] = cosAlphaTwS2;
+    }
+    for (std::size_t q = 0; q < m; ++q) v[q] = TangentArgumentS2(v[q]);
+    for (std::size_t q = 0; q < m; ++q) v[q] = AngleFromTangentArgument(v[q]);
+    for (std::size_t q = 0; q < m; ++q) {
+        const std::size_t i = at[q];
+        SumMesh& s = out[i];
+        s.alphaTwS2 = v[q];
+        s.sumXS2 = ShiftSumS2(s.alphaTwS2, ring, t);
+        s.aw = CentreDistance(pair, angles[i]);
+        s.dy1S = TipShortening1S(pair, t, angles[i].cosAlphaTw1S, shiftSums[i]);
+        s.admissible = InvoluteS2Positive(s.sumXS2, ring) && CentreDistanceAdmissible(s.aw);
+    }
 }
 
 RingShiftRange AdmissibleRingShifts(const DesignParams& p) { return {p.x2min - 1e-7, p.x2max + 1e-7}; }

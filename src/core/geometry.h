@@ -3,7 +3,10 @@
 // distance.  Angles in radians, lengths in millimetres.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "design_params.h"
 
@@ -103,6 +106,17 @@ struct SumMesh {
 };
 SumMesh EvaluateShiftSum(double shiftSum, const MeshAngle1S& a, const PairTerms& pair, const RingTerms& ring,
                          const Transverse& t);
+// EvaluateShiftSum of n sums of one ring into out, bit for bit the same: each
+// step for all the sums before the next, so that the steps between the
+// elementary functions vectorise and their calls do not wait on each other.
+// angles[i] is the working angle 1–S of shiftSums[i].  The scratch vectors
+// allocate nothing once they have held n values.
+struct ShiftSumScratch {
+    std::vector<std::uint32_t> at;
+    std::vector<double> values;
+};
+void EvaluateShiftSums(const double* shiftSums, const MeshAngle1S* angles, std::size_t n, const PairTerms& pair,
+                       const RingTerms& ring, const Transverse& t, SumMesh* out, ShiftSumScratch& scratch);
 
 // The rest, for one shift pair.
 inline double RingShift(double sumXS2, double xS) { return sumXS2 - xS; }

@@ -18,6 +18,24 @@ double RowFigures::TipThicknessMin() const
     return least;
 }
 
+RowRating KeptRating(const RatingSummary& s)
+{
+    RowRating kept;
+    kept.rated = true;
+    const bool finite = s.valid && std::isfinite(s.SH) && std::isfinite(s.SF) && std::isfinite(s.bMin);
+    if (!finite) {
+        // A set that cannot be rated fails both safeties.
+        kept.SHFails = kept.SFFails = true;
+        return kept;
+    }
+    kept.SH = s.SH;
+    kept.SF = s.SF;
+    kept.bMin = s.bMin;
+    kept.SHFails = s.SHFails;
+    kept.SFFails = s.SFFails;
+    return kept;
+}
+
 RowFigures KeptFigures(const CheckFigures& f)
 {
     RowFigures kept;
@@ -40,7 +58,7 @@ ListChecks::~ListChecks()
         stopping_ = true;
     }
     work_.notify_all();
-    for (std::thread& t : workers_) t.join();
+    for (WorkPool::Job& w : workers_) w.Join();
     FreeFigures();
 }
 
@@ -83,6 +101,30 @@ void ListChecks::FreeFigures()
 
 // ---- Limits and marks --------------------------------------------------------
 
+CheckMarks CheckMarks::Of(const CheckLimits& limits)
+{
+    CheckMarks m;
+    m.limits = limits;
+    for (int c = 0; c < kCheckCount; ++c) {
+        const CheckReading read = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c));
+        m.limitOf[static_cast<std::size_t>(c)] = read.limit;
+        m.upperOf[static_cast<std::size_t>(c)] = read.upper;
+    }
+    return m;
+}
+
+CheckFailures CheckMarks::Mark(const RowFigures& f) const
+{
+    // As MarkChecks: a figure passes when it is at least its limit and at
+    // most its upper one, and one that is not a number fails.
+    CheckFailures failed;
+    for (std::size_t c = 0; c < kCheckCount; ++c) {
+        const auto figure = static_cast<double>(f.figure[c]);
+        if (!(figure >= limitOf[c] && figure <= upperOf[c])) failed.Add(static_cast<Check>(c));
+    }
+    return failed;
+}
+
 void ListChecks::SetLimits(const CheckLimits& limits)
 {
     // Another tool or ring tip changes the figures themselves: they are
@@ -91,29 +133,21 @@ void ListChecks::SetLimits(const CheckLimits& limits)
         Clear();
         tool_ = ToolOf(limits);
     }
-    limits_ = limits;
-    for (int c = 0; c < kCheckCount; ++c) {
-        const CheckReading read = ReadCheck(CheckFigures{}, limits, static_cast<Check>(c));
-        limitOf_[static_cast<std::size_t>(c)] = read.limit;
-        upperOf_[static_cast<std::size_t>(c)] = read.upper;
-    }
+    marks_ = CheckMarks::Of(limits);
 }
 
-CheckFailures ListChecks::Mark(const RowFigures& f) const
+void ListChecks::SetLoad(const RatingInputs& inputs)
 {
-    // As MarkChecks: a figure passes when it is at least its limit and at
-    // most its upper one, and one that is not a number fails.
-    CheckFailures failed;
-    for (std::size_t c = 0; c < kCheckCount; ++c) {
-        const auto figure = static_cast<double>(f.figure[c]);
-        if (!(figure >= limitOf_[c] && figure <= upperOf_[c])) failed.Add(static_cast<Check>(c));
-    }
-    return failed;
+    // As another tool: the figures themselves change.
+    if (inputs == rating_) return;
+    Clear();
+    rating_ = inputs;
+    rated_ = std::isfinite(inputs.T1) && inputs.T1 > 0;
 }
 
 // ---- Figures -------------------------------------------------------------------
 
-const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
+const RatingBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
 {
     if (params == local.params) return local.basis;
     // A basis per set of parameters the list's pieces were searched with: a
@@ -121,7 +155,10 @@ const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
     std::lock_guard<std::mutex> lock(basesMutex_);
     auto known = std::find_if(bases_.begin(), bases_.end(), [params](const auto& b) { return b.first == params; });
     if (known == bases_.end()) {
-        bases_.emplace_back(params, PrepareChecks(*params, transverse_, tool_));
+        RatingBasis basis = PrepareRating(*params, transverse_, rating_);
+        // The rating measures the set as the checks do, with the list's tool.
+        basis.checks = PrepareChecks(*params, transverse_, tool_);
+        bases_.emplace_back(params, basis);
         known = bases_.end() - 1;
     }
     local.params = params;
@@ -131,7 +168,10 @@ const CheckBasis& ListChecks::BasisFor(const DesignParams* params, Local& local)
 
 RowFigures ListChecks::FiguresOf(const CheckedRow& row, Local& local)
 {
-    return KeptFigures(CheckSolution(BasisFor(row.params, local), row.record));
+    const RatingBasis& basis = BasisFor(row.params, local);
+    RowFigures figures = KeptFigures(CheckSolution(basis.checks, row.record));
+    if (rated_) figures.rating = KeptRating(RateSummary(basis, row.record));
+    return figures;
 }
 
 ListChecks::Chunk* ListChecks::ChunkAt(std::int64_t chunk) const
@@ -181,8 +221,18 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
     // waits for the reading only, never for the checks.
     local.rows.resize(static_cast<std::size_t>(rows - done));
     if (gated && !BeginRead()) return Filled::Cancelled;
-    for (std::int32_t i = done; i < rows; ++i) local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
-    if (gated) EndRead();
+    {
+        // Ends the read however the reading ends: a change waits for it.
+        struct Reading {
+            ListChecks* checks;
+            ~Reading()
+            {
+                if (checks) checks->EndRead();
+            }
+        } reading{gated ? this : nullptr};
+        for (std::int32_t i = done; i < rows; ++i)
+            local.rows[static_cast<std::size_t>(i - done)] = rows_.Row(first + i);
+    }
     for (std::int32_t i = done; i < rows; ++i)
         chunk.figures[i] = FiguresOf(local.rows[static_cast<std::size_t>(i - done)], local);
     chunk.computed.store(rows, std::memory_order_release);
@@ -191,7 +241,6 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
 
 RowChecks ListChecks::Row(std::int64_t row)
 {
-    RowChecks out;
     const std::int64_t c = row / kChunkRows;
     if (EnsureSegment(c / kSegmentChunks)) {
         Chunk& chunk = *ChunkAt(c);
@@ -203,22 +252,24 @@ RowChecks ListChecks::Row(std::int64_t row)
             chunk.busy.store(false, std::memory_order_release);
         }
         if (kept) {
-            out.figures = chunk.figures[at];
-            out.failures = Mark(out.figures);
-            return out;
+            return Marked(chunk.figures[at]);
         }
     }
     // A worker is computing the chunk, or there is no memory for it: this row
     // alone, not kept.
-    out.figures = FiguresOf(rows_.Row(row), here_);
-    out.failures = Mark(out.figures);
-    return out;
+    return Marked(FiguresOf(rows_.Row(row), here_));
 }
 
 CheckFigures ListChecks::Figures(std::int64_t row)
 {
     const CheckedRow r = rows_.Row(row);
-    return CheckSolution(BasisFor(r.params, here_), r.record);
+    return CheckSolution(BasisFor(r.params, here_).checks, r.record);
+}
+
+SetRating ListChecks::RatingOf(std::int64_t row)
+{
+    const CheckedRow r = rows_.Row(row);
+    return RateSolution(BasisFor(r.params, here_), r.record);
 }
 
 const RowFigures* ListChecks::FiguresKept(std::int64_t row) const
@@ -239,7 +290,7 @@ std::optional<RowChecks> ListChecks::Kept(std::int64_t row) const
 {
     const RowFigures* figures = FiguresKept(row);
     if (!figures) return std::nullopt;
-    return RowChecks{*figures, Mark(*figures)};
+    return Marked(*figures);
 }
 
 // ---- The bulk run --------------------------------------------------------------
@@ -248,6 +299,7 @@ void ListChecks::ComputeAll()
 {
     const std::int64_t rows = rows_.Count();
     outOfMemory_.store(false, std::memory_order_relaxed);
+    workFailed_.store(false, std::memory_order_relaxed);
     if (!EnsureChunks(rows)) {
         outOfMemory_.store(true, std::memory_order_relaxed);
         return;
@@ -280,10 +332,11 @@ void ListChecks::ComputeAll()
 void ListChecks::StartWorkers()
 {
     if (!workers_.empty()) return;
-    try {
-        for (int i = 0; i < threads_; ++i) workers_.emplace_back([this] { Work(); });
-    } catch (const std::system_error&) {
-        // Fewer workers still compute everything; with none, ComputeAll does.
+    // Fewer workers still compute everything; with none, ComputeAll does.
+    for (int i = 0; i < threads_; ++i) {
+        WorkPool::Job worker = WorkPool::Shared().TryStart([this](std::stop_token) { Work(); });
+        if (!worker.Started()) break;
+        workers_.push_back(std::move(worker));
     }
 }
 
@@ -309,7 +362,13 @@ void ListChecks::ComputeHere()
 void ListChecks::Work()
 {
     Local local;
-    local.rows.reserve(kChunkRows);
+    try {
+        local.rows.reserve(kChunkRows);
+    } catch (const std::bad_alloc&) {
+        // A chunk's rows are then had as its computation reads them, where
+        // a failure stops the run as any other lack of memory does: a
+        // worker that ended here would leave the run waiting for ever.
+    }
     for (;;) {
         std::int64_t c = 0, target = 0;
         {
@@ -328,7 +387,17 @@ void ListChecks::Work()
         // The window's thread may be computing this chunk for a row it paints
         // (a tenth of a millisecond), or another worker the rows it had.
         while (chunk.busy.exchange(true, std::memory_order_acquire)) std::this_thread::yield();
-        const Filled f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        Filled f = Filled::Done;
+        try {
+            f = Fill(chunk, c * kChunkRows, std::min((c + 1) * kChunkRows, target), local, true);
+        } catch (const std::bad_alloc&) {
+            outOfMemory_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        } catch (...) {
+            // The run stops as without memory; the owner hears of it.
+            workFailed_.store(true, std::memory_order_relaxed);
+            f = Filled::NoMemory;
+        }
         chunk.busy.store(false, std::memory_order_release);
 
         bool covered = false;

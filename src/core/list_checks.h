@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -30,7 +31,9 @@
 #include "checks.h"
 #include "design_params.h"
 #include "geometry.h"
+#include "rating.h"
 #include "search.h"
+#include "work_pool.h"
 
 namespace planetovka {
 
@@ -53,11 +56,26 @@ public:
     virtual CheckedRow Row(std::int64_t row) const = 0;
 };
 
+// What the list keeps of a row's load rating: the least safeties, the least
+// face width and whether they reach the minimum safeties of the inputs they
+// were rated with.  Unrated (no load in the calculator) the figures are not
+// numbers and nothing fails; rated with figures that are not finite, the
+// figures are not numbers and both safeties fail.
+struct RowRating {
+    float SH = std::numeric_limits<float>::quiet_NaN();
+    float SF = std::numeric_limits<float>::quiet_NaN();
+    float bMin = std::numeric_limits<float>::quiet_NaN();  // mm
+    bool rated = false;
+    bool SHFails = false, SFFails = false;
+};
+RowRating KeptRating(const RatingSummary& s);
+
 // The figures of a row as the list keeps them: what each check holds
 // (ReadCheck), to a float's seven digits.  A figure that close to its limit
 // may be marked either way; the list shows three digits.
 struct RowFigures {
     std::array<float, kCheckCount> figure{};
+    RowRating rating;
     double Of(Check c) const { return figure[static_cast<std::size_t>(c)]; }
     // The least tip thickness of the three gears in mn; not a number when one
     // of them is not.
@@ -68,6 +86,18 @@ RowFigures KeptFigures(const CheckFigures& f);
 struct RowChecks {
     RowFigures figures;
     CheckFailures failures;
+    // A check or a safety fails.
+    bool Any() const { return failures.Any() || figures.rating.SHFails || figures.rating.SFFails; }
+};
+
+// Limits as rows are marked with them: a copy of these is what a reader on
+// another thread (an export) marks with while the list's own change.
+struct CheckMarks {
+    CheckLimits limits;
+    std::array<double, kCheckCount> limitOf{};
+    std::array<double, kCheckCount> upperOf{};
+    static CheckMarks Of(const CheckLimits& limits);
+    CheckFailures Mark(const RowFigures& f) const;
 };
 
 class ListChecks {
@@ -109,8 +139,23 @@ public:
     // another tool or ring tip (ToolOf) forget every figure, as Clear: the
     // owner computes them again where it needs them all.
     void SetLimits(const CheckLimits& limits);
-    const CheckLimits& Limits() const { return limits_; }
-    CheckFailures Mark(const RowFigures& f) const;
+    const CheckLimits& Limits() const { return marks_.limits; }
+    const CheckMarks& Marks() const { return marks_; }
+    CheckFailures Mark(const RowFigures& f) const { return marks_.Mark(f); }
+    // The row's marks, the safeties' with the checks'.
+    RowChecks Marked(const RowFigures& f) const { return RowChecks{f, Mark(f)}; }
+
+    // The inputs the rows are rated with (their torque, T1 > 0, says that
+    // the rows are rated at all).  Other inputs forget every figure, as
+    // Clear and another tool do: the owner stops their readers first and
+    // computes them again where it needs them all.
+    void SetLoad(const RatingInputs& inputs);
+    const RatingInputs& Load() const { return rating_; }
+    // The rows are rated: the inputs have a torque.
+    bool Rated() const { return rated_; }
+    // The full rating of a row, computed afresh (the details'); not valid
+    // when the rows are not rated.  The thread that changes the rows.
+    SetRating RatingOf(std::int64_t row);
 
     // A row's figures and marks; when its chunk has none yet, they are
     // computed now (its chunk's listed rows, about a tenth of a millisecond).
@@ -147,6 +192,10 @@ public:
     // The memory for the figures ran out: the rows without figures are
     // computed afresh whenever they are read, and a bulk run stops.
     bool OutOfMemory() const { return outOfMemory_.load(std::memory_order_relaxed); }
+    // A worker's computation failed otherwise (an exception of the checks):
+    // the bulk run stopped as it does without memory, the rows are as they
+    // were.  Cleared by the next ComputeAll.
+    bool WorkFailed() const { return workFailed_.load(std::memory_order_relaxed); }
 
     // The memory the figures and their chunks take.
     std::int64_t Bytes() const;
@@ -169,7 +218,7 @@ private:
     struct Local {
         std::uint64_t generation = 0;
         const DesignParams* params = nullptr;
-        CheckBasis basis;
+        RatingBasis basis;  // its checks' basis with the list's tool
         std::vector<CheckedRow> rows;
     };
     enum class Filled { Done, NoMemory, Cancelled };
@@ -182,7 +231,7 @@ private:
     // holds it.  A worker (gated) reads the rows only when no change of them
     // waits, and gives up when the run is cancelled meanwhile.
     Filled Fill(Chunk& chunk, std::int64_t first, std::int64_t end, Local& local, bool gated);
-    const CheckBasis& BasisFor(const DesignParams* params, Local& local);
+    const RatingBasis& BasisFor(const DesignParams* params, Local& local);
     RowFigures FiguresOf(const CheckedRow& row, Local& local);
     void StartWorkers();
     void Work();
@@ -199,17 +248,18 @@ private:
     const CheckedRows& rows_;
     const int threads_;
     Transverse transverse_;
-    CheckLimits limits_;
-    std::array<double, kCheckCount> limitOf_{};
-    std::array<double, kCheckCount> upperOf_{};
+    CheckMarks marks_;
     CheckTool tool_;  // changed only with every figure forgotten and no worker busy
+    RatingInputs rating_;  // the same
+    bool rated_ = false;
 
     std::array<std::atomic<Segment*>, kMostSegments> segments_{};
     std::atomic<std::int64_t> figureBytes_{0};
     std::atomic<bool> outOfMemory_{false};
+    std::atomic<bool> workFailed_{false};
 
     std::mutex basesMutex_;
-    std::vector<std::pair<const DesignParams*, CheckBasis>> bases_;
+    std::vector<std::pair<const DesignParams*, RatingBasis>> bases_;
     Local here_;  // the thread that changes the rows
 
     // The bulk run.
@@ -223,7 +273,7 @@ private:
     bool cancel_ = false;
     std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<WorkPool::Job> workers_;  // on the program's pool
     std::function<void()> onAllComputed_;
 
     std::mutex gateMutex_;

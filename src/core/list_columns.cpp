@@ -33,31 +33,52 @@ const SolutionColumn kSolutionColumns[kSolutionColumnCount] = {
     CheckEntry(CheckColumn::ContactRatioS2, 56),
     CheckEntry(CheckColumn::TipThickness, 56),
     CheckEntry(CheckColumn::Verdict, 260),
+    CheckEntry(CheckColumn::SafetyContact, 56),
+    CheckEntry(CheckColumn::SafetyBending, 56),
+    CheckEntry(CheckColumn::LeastWidth, 64),
 };
 
 static_assert(kCheckColumns == kSolutionColumnCount - kRecordColumnCount);
 static_assert(kMostCellChars >= kMostGeneralChars && kMostCellChars >= kMostCheckCellChars);
 
+namespace {
+
+const RowFigures* FiguresOf(const ListedRow& row)
+{
+    if (row.figures) return row.figures;
+    return row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+}
+
+CheckFailures MarkOf(const ListedRow& row, const RowFigures& figures)
+{
+    if (row.marks) return row.marks->Mark(figures);
+    return row.checks ? row.checks->Mark(figures) : CheckFailures{};
+}
+
+}  // namespace
+
 std::optional<RowChecks> KeptChecks(const ListedRow& row)
 {
-    if (!row.checks) return std::nullopt;
-    return row.checks->Kept(row.index);
+    const RowFigures* figures = FiguresOf(row);
+    if (!figures) return std::nullopt;
+    return RowChecks{*figures, MarkOf(row, *figures)};
 }
 
 // Both below run for every row of a filter or a sort: they read the kept
 // figures in place, and mark them only where the marks count.
 bool PassesChecks(const ListedRow& row)
 {
-    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
-    return figures && !row.checks->Mark(*figures).Any();
+    const RowFigures* figures = FiguresOf(row);
+    // A safety below its minimum fails the row as a check does.
+    return figures && !RowChecks{*figures, MarkOf(row, *figures)}.Any();
 }
 
 std::optional<double> CheckColumnValue(const ListedRow& row, int check)
 {
-    const RowFigures* figures = row.checks ? row.checks->FiguresKept(row.index) : nullptr;
+    const RowFigures* figures = FiguresOf(row);
     if (!figures) return std::nullopt;
     const auto column = static_cast<CheckColumn>(check);
-    const RowChecks kept{*figures, column == CheckColumn::Verdict ? row.checks->Mark(*figures) : CheckFailures{}};
+    const RowChecks kept{*figures, column == CheckColumn::Verdict ? MarkOf(row, *figures) : CheckFailures{}};
     const double v = CheckCellValue(kept, column);
     if (std::isnan(v)) return std::nullopt;
     return v;

@@ -17,6 +17,8 @@
 namespace planetovka {
 
 class ListChecks;
+struct CheckMarks;
+struct RowFigures;
 struct RowChecks;
 
 struct ListedRow {
@@ -28,6 +30,12 @@ struct ListedRow {
     // rows whose list keeps no checks.
     const ListChecks* checks = nullptr;
     std::int64_t index = -1;
+    // The limits the row is marked with: its list's, or a copy that a
+    // reader on another thread took with its rows.
+    const CheckMarks* marks = nullptr;
+    // The row's figures computed for it alone, where its list keeps none
+    // yet (a copy of one row): they go before the kept ones.
+    const RowFigures* figures = nullptr;
 };
 
 // The row's checks when its figures are kept (they are not computed here);
@@ -51,9 +59,10 @@ public:
 // A column of the list.  The nine of the record write value() of the row's
 // record: a whole number (digits 0) or the general format with that many
 // significant digits and the locale's decimal separator.  A column that
-// needs the gap is empty in rows without one.  The four of the checks
-// (check ≥ 0, a CheckColumn) write the row's kept checks as check_texts.h
-// does, and are empty in rows whose figures are not kept.
+// needs the gap is empty in rows without one.  The four of the checks and the
+// three of the load rating (check ≥ 0, a CheckColumn) write the row's kept
+// figures as check_texts.h does, and are empty in rows whose figures are not
+// kept.
 struct SolutionColumn {
     const char* caption;  // UTF-8, blanks included, as the header shows it
     int width;            // pixels
@@ -64,7 +73,7 @@ struct SolutionColumn {
 };
 
 inline constexpr int kRecordColumnCount = 9;
-inline constexpr int kSolutionColumnCount = kRecordColumnCount + 4;
+inline constexpr int kSolutionColumnCount = kRecordColumnCount + 7;
 extern const SolutionColumn kSolutionColumns[kSolutionColumnCount];
 
 // The number a check column's cell sorts by; none when the row's figures

@@ -1,18 +1,23 @@
 #include "list_export.h"
 
 #include "check_texts.h"
+#include "work_pool.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -148,15 +153,22 @@ private:
 // each, and handed to the sink in order by the calling thread.
 class Pipeline {
 public:
+    // On the program's pool: as many workers as it has threads for, up to
+    // `threads`; Workers() says how many.
     Pipeline(const RowWriter& writer, int threads) : writer_(writer), slots_(2 * static_cast<std::size_t>(threads))
     {
-        for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+        for (int t = 0; t < threads; ++t) {
+            WorkPool::Job worker = WorkPool::Shared().TryStart([this](std::stop_token) { Work(); });
+            if (!worker.Started()) break;
+            workers_.push_back(std::move(worker));
+        }
     }
     ~Pipeline()
     {
         Stop();
-        for (std::thread& w : workers_) w.join();
+        for (WorkPool::Job& w : workers_) w.Join();
     }
+    int Workers() const { return static_cast<int>(workers_.size()); }
 
     // The part's text once it is made; null when the work stopped.
     PartText* Wait(std::int64_t part)
@@ -206,6 +218,10 @@ private:
                 outOfMemory_ = true;
                 Stop();
                 return;
+            } catch (...) {
+                // The export ends as failed; the caller hears it from Wait.
+                Stop();
+                return;
             }
             std::lock_guard<std::mutex> lock(mutex_);
             slot->ready = true;
@@ -215,7 +231,7 @@ private:
 
     const RowWriter& writer_;
     std::vector<PartText> slots_;
-    std::vector<std::thread> workers_;
+    std::vector<WorkPool::Job> workers_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::int64_t next_ = 0;    // the next part to make
@@ -235,7 +251,13 @@ ExportEnd WriteParts(const RowWriter& writer, const std::string& header, ExportS
         control.rowsDone.store(writer.RowsBefore(part + 1), std::memory_order_relaxed);
         return true;
     };
-    if (threads <= 1 || parts <= 1) {
+    std::unique_ptr<Pipeline> pipeline;
+    if (threads > 1 && parts > 1) {
+        pipeline = std::make_unique<Pipeline>(writer, threads);
+        // Without a thread to make the text, the calling thread makes it.
+        if (pipeline->Workers() == 0) pipeline.reset();
+    }
+    if (!pipeline) {
         PartText text;
         for (std::int64_t part = 0; part < parts; ++part) {
             if (control.cancel.load(std::memory_order_relaxed)) return ExportEnd::Cancelled;
@@ -244,13 +266,12 @@ ExportEnd WriteParts(const RowWriter& writer, const std::string& header, ExportS
         }
         return ExportEnd::Done;
     }
-    Pipeline pipeline(writer, threads);
     for (std::int64_t part = 0; part < parts; ++part) {
         if (control.cancel.load(std::memory_order_relaxed)) return ExportEnd::Cancelled;
-        const PartText* text = pipeline.Wait(part);
-        if (!text) return pipeline.OutOfMemory() ? ExportEnd::OutOfMemory : ExportEnd::Failed;
+        const PartText* text = pipeline->Wait(part);
+        if (!text) return pipeline->OutOfMemory() ? ExportEnd::OutOfMemory : ExportEnd::Failed;
         if (!handOn(part, *text)) return ExportEnd::Failed;
-        pipeline.Done(part);
+        pipeline->Done(part);
     }
     return ExportEnd::Done;
 }
@@ -270,26 +291,36 @@ ExportEnd WriteRows(const ListedRows& rows, const ViewRows& view, const ExportFo
         return WriteParts(RowWriter(rows, view, format), header, sink, control, threads);
     } catch (const std::bad_alloc&) {
         return ExportEnd::OutOfMemory;
+    } catch (...) {
+        return ExportEnd::Failed;
     }
 }
 
 std::string RowsText(const ListedRows& rows, const ViewRows& view, const ExportFormat& format)
 {
-    class StringSink final : public ExportSink {
-    public:
-        bool Write(const char* data, std::size_t size) override
-        {
-            text.append(data, size);
-            return true;
-        }
-        std::string text;
-    } sink;
+    StringSink sink;
     ExportControl control;
     WriteRows(rows, view, format, sink, control, 1);
     return std::move(sink.text);
 }
 
 // ---------------------------------------------------------------------------
+
+namespace {
+
+// A write past the file-size limit (ulimit -f) fails with EFBIG, which a
+// save reports, instead of ending the program with SIGXFSZ and leaving its
+// temporary file: the signal is ignored from the program's start, unless
+// whoever started it chose a handler of their own.
+const bool kFileSizeSignalIgnored = [] {
+    struct sigaction now {};
+    if (sigaction(SIGXFSZ, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) std::signal(SIGXFSZ, SIG_IGN);
+    return true;
+}();
+
+}  // namespace
+
+bool FileSizeSignalIgnored() { return kFileSizeSignalIgnored; }
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -323,17 +354,28 @@ bool AtomicFile::Open(const std::string& path)
     // A name that is a folder would only fail at the rename, after all the work.
     struct stat existing {};
     if (stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return Fail(EISDIR);
-    std::string temp = folder + "." + name + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return Fail(errno);
-    // mkstemp makes the file for its owner only; a saved list is an
-    // ordinary file, readable as the user's umask allows.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    fd_ = fd;
-    temp_ = std::move(temp);
-    return true;
+    // Made new (O_EXCL) under a name of its own, with the mode an ordinary
+    // file gets: the process's umask applies, and nothing process-wide
+    // changes meanwhile.
+    static std::atomic<std::uint64_t> made{0};
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::uint64_t mix = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                            (static_cast<std::uint64_t>(getpid()) << 32) ^ (made.fetch_add(1) * 0x9E3779B97F4A7C15u);
+        std::string temp = folder + "." + name + ".";
+        for (int i = 0; i < 6; ++i) {
+            mix = mix * 6364136223846793005u + 1442695040888963407u;
+            temp += kLetters[(mix >> 33) % (sizeof kLetters - 1)];
+        }
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = fd;
+            temp_ = std::move(temp);
+            return true;
+        }
+        if (errno != EEXIST && errno != EINTR) return Fail(errno);
+    }
+    return Fail(EEXIST);
 }
 
 bool AtomicFile::Write(const char* data, std::size_t size)

@@ -43,6 +43,17 @@ public:
     virtual void Expect(std::size_t) {}
 };
 
+// The bytes kept in memory, as one string.
+class StringSink final : public ExportSink {
+public:
+    bool Write(const char* data, std::size_t size) override
+    {
+        text.append(data, size);
+        return true;
+    }
+    std::string text;
+};
+
 // The progress of an export on another thread, and the request to stop it.
 struct ExportControl {
     std::atomic<std::int64_t> rowsDone{0};
@@ -64,6 +75,10 @@ std::string RowsText(const ListedRows& rows, const ViewRows& view, const ExportF
 // A file written under a temporary name in its folder (".name.XXXXXX"),
 // renamed to its name by Commit; until then an existing file of that name
 // stays as it was, and a file not committed leaves nothing behind.
+// Whether SIGXFSZ is ignored (from the program's start), so that a write
+// past the file-size limit fails with EFBIG.
+bool FileSizeSignalIgnored();
+
 class AtomicFile final : public ExportSink {
 public:
     enum class Problem { None, NoFolder, IsFolder, NoPermission, NoSpace, Other };

@@ -1,5 +1,7 @@
 #include "parallel_search.h"
 
+#include "work_pool.h"
+
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -29,10 +31,11 @@ int SearchThreads()
 
 namespace {
 
-// A worker looks at the pause and stop flags every this many hook calls: a
-// few microseconds of candidates, so that a pause holds every worker within a
-// fraction of a millisecond.
-constexpr unsigned kCallsPerLook = 256;
+// A worker looks at the pause and stop flags every this many hook calls, a
+// row of n candidates counting as n, at the next call: a few microseconds of
+// candidates, so that a pause holds every worker within a fraction of a
+// millisecond.
+constexpr std::int64_t kCallsPerLook = 256;
 
 // One piece's outcome, kept until every piece before it is done.
 struct PieceResult {
@@ -136,10 +139,18 @@ struct ParallelSearch::Impl {
         Impl& search;
         const PieceEngine& engine;
         std::int64_t counted = 0;
-        unsigned countdown = kCallsPerLook;
+        std::int64_t countdown = kCallsPerLook;
         bool ProcessEvents()
         {
-            if (--countdown != 0) [[likely]]
+            if (--countdown > 0) [[likely]]
+                return false;
+            return Look();
+        }
+        // A row of n candidates counts as n calls.
+        bool ProcessEvents(std::int64_t n)
+        {
+            countdown -= n;
+            if (countdown > 0) [[likely]]
                 return false;
             return Look();
         }
@@ -190,7 +201,7 @@ struct ParallelSearch::Impl {
     int waiting = 0;
     std::atomic<bool> ended{false};
 
-    std::vector<std::thread> threads;
+    std::vector<WorkPool::Job> threads;  // on the program's pool
 };
 
 bool ParallelSearch::Impl::Look()
@@ -299,13 +310,14 @@ ParallelSearch::ParallelSearch(DesignParams& params, SearchInput input, Solution
         s.running = n + 1;
     }
     int started = 0;
-    try {
-        for (; started < n; ++started) s.threads.emplace_back([&s] { s.Work(); });
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for still search everything; none at all
-        // cannot.
-        if (started == 0) throw;
+    // Fewer threads than asked for still search everything; none at all
+    // cannot.
+    for (; started < n; ++started) {
+        WorkPool::Job worker = WorkPool::Shared().TryStart([&s](std::stop_token) { s.Work(); });
+        if (!worker.Started()) break;
+        s.threads.push_back(std::move(worker));
     }
+    if (started == 0) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     bool last = false;
     {
         std::lock_guard<std::mutex> lock(s.pauseMutex);
@@ -354,8 +366,7 @@ void ParallelSearch::Stop()
         s.stop.store(true, std::memory_order_release);
     }
     s.resumed.notify_all();
-    for (std::thread& t : s.threads)
-        if (t.joinable()) t.join();
+    for (WorkPool::Job& t : s.threads) t.Join();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.pending.clear();
     s.dropped = true;

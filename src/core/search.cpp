@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace planetovka {
@@ -85,6 +86,68 @@ bool Mountable(int z1, int z2, int k)
     return -1e-7 <= q && q <= 1e-7;
 }
 
+namespace {
+
+// The first position of [0, n) from which `holds` holds, where it holds on a
+// run to the end (n when nowhere): from the guess down while the position
+// before still holds, then up while it does not.
+template <class Holds>
+std::int64_t FirstHolding(Holds holds, std::int64_t n, double guess)
+{
+    std::int64_t j = !(guess > 0) ? 0 : guess >= static_cast<double>(n) ? n : static_cast<std::int64_t>(guess);
+    while (j > 0 && holds(j - 1)) --j;
+    while (j < n && !holds(j)) ++j;
+    return j;
+}
+
+}  // namespace
+
+ShiftRun RingShiftRun(const double* xS, std::int64_t n, double step, double sumXS2, const RingShiftRange& r)
+{
+    ShiftRun run;
+    if (n <= 0) return run;
+    // The position at which the grid reaches a value, roughly.
+    const auto at = [&](double value) { return step > 0 ? (value - xS[0]) / step : 0.0; };
+    // x2 ≤ high from the first position on which it holds, x2 ≥ low up to
+    // the last: Admits, the two halves of its test each written as it is.
+    const std::int64_t lo = FirstHolding(
+        [&](std::int64_t j) { return RingShift(sumXS2, xS[j]) <= r.high; }, n, at(sumXS2 - r.high));
+    const std::int64_t end = FirstHolding(
+        [&](std::int64_t j) { return !(RingShift(sumXS2, xS[j]) >= r.low); }, n, at(sumXS2 - r.low));
+    if (lo < end) {
+        run.lo = static_cast<std::int32_t>(lo);
+        run.hi = static_cast<std::int32_t>(end - 1);
+    }
+    return run;
+}
+
+ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTerms& g, const SumMesh& m)
+{
+    ShiftRun run;
+    if (n <= 0) return run;
+    // The gap falls with xS for a positive module, by 2·mn a unit: it closes
+    // near the position of (gap at xS = 0) / (2·mn).
+    const double closes = PairGap(g, m, 0) / (2 * g.mn);
+    const double guess = step > 0 ? (closes - xS[0]) / step : 0.0;
+    const auto gap = [&](std::int64_t j) { return PairGap(g, m, xS[j]); };
+    std::int64_t lo = 0, end = 0;
+    if (g.mn > 0) {
+        // Finite from some position on, positive up to some.
+        lo = FirstHolding([&](std::int64_t j) { return gap(j) < std::numeric_limits<double>::infinity(); }, n, 0);
+        end = FirstHolding([&](std::int64_t j) { return !(gap(j) > 0); }, n, guess);
+    } else {
+        // Rising (or a module that is no number, where nothing is clear).
+        lo = FirstHolding([&](std::int64_t j) { return gap(j) > 0; }, n, guess);
+        end = FirstHolding([&](std::int64_t j) { return !(gap(j) < std::numeric_limits<double>::infinity()); }, n,
+                           static_cast<double>(n));
+    }
+    if (lo < end) {
+        run.lo = static_cast<std::int32_t>(lo);
+        run.hi = static_cast<std::int32_t>(end - 1);
+    }
+    return run;
+}
+
 AngleMemo::AngleMemo() : slots_(static_cast<Slot*>(std::calloc(std::size_t{1} << kBits, sizeof(Slot))))
 {
     if (!slots_) throw std::bad_alloc();
@@ -98,7 +161,6 @@ double ListedDeviation(int mode, double uTarget, int z1, int z2)
     return std::abs(D) < 0.002 ? 0 : D;
 }
 
-double ListedRingShift(double x2) { return std::abs(x2) < 2e-5 ? 0 : x2; }
 
 double SearchStart::Progress(std::int64_t z1, std::int64_t zS) const
 {
@@ -268,7 +330,7 @@ bool PieceEngine::NoPairCanPass(const RingTerms& ring, double lowestSum, double 
 {
     constexpr double kMargin = 1e-7;
     const Transverse& t = start_->t;
-    const PairTerms& pair = terms_.pair;
+    const PairTerms& pair = terms_.gap.pair;
     if (!(pair.toothSum > 0 && t.tanAlphaN > 0)) return false;
     // cos αtw,1S ≤ 1: c is never above (z2 − zS)/(z1 + zS), exactly so in
     // floating point too.
@@ -282,6 +344,43 @@ bool PieceEngine::NoPairCanPass(const RingTerms& ring, double lowestSum, double 
     }
     const MeshAngle1S lowest = angles_.Find(WorkingInvolute1S(pair.toothSum, lowestSum, t));
     return lowest.converged && CosWorkingAngleS2(lowest, pair, ring) * (1 + kMargin) <= 0.7;
+}
+
+// The passing pairs of the rows i0..i1 as bits, diagonal by diagonal: a
+// diagonal's core marks its pairs without a look, the rest of its hull is
+// looked up pair by pair.  Whether any pair passes.
+bool PieceEngine::MarkPassing(std::int64_t i0, std::int64_t i1)
+{
+    const std::int64_t nS = static_cast<std::int64_t>(xS_.size());
+    std::uint64_t* const bits = passing_.data();
+    std::fill(bits, bits + (i1 - i0 + 1) * rowWords_, 0);
+    bool any = false;
+    const auto mark = [&](std::int64_t d, std::int64_t j) {
+        const std::int64_t at = (d - j - i0) * rowWords_ + (j >> 6);
+        bits[at] |= std::uint64_t{1} << (j & 63);
+    };
+    for (std::int64_t d = i0; d < i1 + nS; ++d) {
+        const DiagonalRuns& runs = diagonalRuns_[static_cast<std::size_t>(d)];
+        // The columns of the diagonal's pairs in these rows.
+        const std::int64_t jFirst = std::max<std::int64_t>(0, d - i1), jLast = std::min(nS - 1, d - i0);
+        const std::int64_t coreLo = std::max<std::int64_t>(jFirst, runs.core.lo);
+        const std::int64_t coreHi = std::min<std::int64_t>(jLast, runs.core.hi);
+        for (std::int64_t j = coreLo; j <= coreHi; ++j) mark(d, j);
+        any = any || coreLo <= coreHi;
+        const std::int64_t hullLo = std::max<std::int64_t>(jFirst, runs.hull.lo);
+        const std::int64_t hullHi = std::min<std::int64_t>(jLast, runs.hull.hi);
+        for (std::int64_t j = hullLo; j <= hullHi; ++j) {
+            if (j >= coreLo && j <= coreHi) {
+                j = coreHi;
+                continue;
+            }
+            const ShiftRun r = sumRuns_[static_cast<std::size_t>(SumAt(d - j, j))];
+            if (j < r.lo || j > r.hi) continue;
+            mark(d, j);
+            any = true;
+        }
+    }
+    return any;
 }
 
 SolutionSearch::SolutionSearch(DesignParams& params, SearchInput input) : p_(params), in_(input) {}

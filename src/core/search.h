@@ -12,6 +12,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,7 +45,7 @@ struct SearchInput {
 // deviation D of the set's ratio from the target in per cent (0 below 0.002)
 // and the ring's shift (0 below 2e-5).
 double ListedDeviation(int mode, double uTarget, int z1, int z2);
-double ListedRingShift(double x2);
+inline double ListedRingShift(double x2) { return (x2 < 0 ? -x2 : x2) < 2e-5 ? 0 : x2; }
 
 // The ring tooth numbers z2From + 1 .. z2To that the band admits for one z1
 // (empty when z2From + 1 > z2To).  Both ends lie within the 32-bit range.
@@ -105,6 +106,36 @@ bool ShiftGridValues(double min, double max, double step, std::int64_t most, std
 // Grids longer than this are walked value by value: their pairs share no work.
 inline constexpr std::int64_t kGridValuesKept = std::int64_t{1} << 16;
 
+// The positions j of an ascending shift grid xS[0..n) at which a shift sum's
+// pairs keep the ring's shift x2 = sumXS2 − xS[j] inside r (Admits): lo..hi,
+// empty when lo > hi.  x2 falls as xS rises (a rounded difference with one
+// operand fixed is monotone), so that the positions that pass are one run;
+// its ends are found from a guess by the grid's step and then exactly, by
+// the very test a pair takes.
+struct ShiftRun {
+    std::int32_t lo = 1, hi = 0;
+};
+ShiftRun RingShiftRun(const double* xS, std::int64_t n, double step, double sumXS2, const RingShiftRange& r);
+
+// The gap between neighbouring satellites of a pair with the shift sum's
+// mesh m and the satellite's shift xS (k ≥ 3).
+struct GapTerms {
+    PairTerms pair;
+    double spacingFactor = 0, haS = 0, mn = 0;
+};
+inline double PairGap(const GapTerms& g, const SumMesh& m, double xS)
+{
+    return SatelliteSpacing(m.aw, g.spacingFactor) - SatelliteTipDiameter(g.pair, g.haS, xS, m.dy1S, g.mn);
+}
+// The positions of the grid at which that gap is clear (ClearGap), as one
+// run: the gap moves one way with xS (the way of the module's sign), each
+// rounded step of it monotone with the other operands fixed.
+ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTerms& g, const SumMesh& m);
+inline ShiftRun Overlap(ShiftRun a, ShiftRun b)
+{
+    return {a.lo > b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi};
+}
+
 // The working angles of the mesh 1–S that a search has found, by their
 // involute.  The same involute, bit for bit, always gives the same angle, and
 // it repeats: across the rings of one (z1, zS), across pairs with the same
@@ -125,7 +156,7 @@ public:
     }
 
 private:
-    static constexpr int kBits = 12;
+    static constexpr int kBits = 16;
     // Keys are stored exclusive-or this signalling nan, so that a place of
     // zeros is empty: no arithmetic yields a signalling nan.  (Were one ever
     // asked for, the zeros say "not converged", which holds for any nan.)
@@ -201,9 +232,12 @@ inline constexpr std::int64_t kIdleStepsPerHookPoint = 64;
 // Searches pieces: every mountable ring of a piece with its shift pairs.  What
 // a tooth pair, a ring or a shift sum x1 + xS decides is computed once for all
 // the candidates that share it, and a ring none of whose shift pairs can pass
-// is counted as tried without being walked.  One engine per thread: it keeps
-// what it has found across pieces (working angles, the grids of the current
-// shift ranges).
+// is counted as tried without being walked.  Of a ring with kept grids, each
+// sum's passing xS positions are a run (RingShiftRun, ClearGapRun); the pairs
+// passing in a block of rows are marked from these runs, diagonal by
+// diagonal, and the rows walk only the marked pairs.  One engine per thread:
+// it keeps what it has found across pieces (working angles, the grids of the
+// current shift ranges).
 //
 // A hook is any type with these members (the engine is a template over it, so
 // that a hook doing nothing costs nothing):
@@ -213,14 +247,29 @@ inline constexpr std::int64_t kIdleStepsPerHookPoint = 64;
 //   bool Stale() const;                    // stop evaluating (results are out of date)
 //   bool RunAllowed() const;               // false while paused
 // The engine calls ProcessEvents before every candidate, so its answer "nothing
-// to see" is what most calls must cost; a hook may always answer true.
+// to see" is what most calls must cost; a hook may always answer true.  A
+// hook that counts candidates instead of taking a call for each
+// (CountingHook) also has
+//   bool ProcessEvents(std::int64_t n);    // one point for the next n candidates
+// which the engine calls before each row of a ring's shift pairs: it stops
+// or pauses at the start of a row then, and tries the row's candidates
+// without a call for each.
 // A sink takes the solutions:
 //   bool Add(const Candidate& c, std::int64_t i1, std::int64_t iS,
 //            double x2, double gap, double aw);  // false: no room, the search ends
 // with i1, iS the positions of x1 and xS in their grids.
+template <class Hook>
+concept CountingHook = requires(Hook& hook, std::int64_t n) {
+    { hook.ProcessEvents(n) } -> std::convertible_to<bool>;
+};
+
 class PieceEngine {
 public:
-    explicit PieceEngine(const SearchStart& start) : start_(&start) {}
+    explicit PieceEngine(const SearchStart& start) : start_(&start)
+    {
+        scratch_.at.reserve(kSumBatch);
+        scratch_.values.reserve(kSumBatch);
+    }
 
     // False when the search must end: the hook said stale, or the sink had no
     // room.
@@ -235,6 +284,9 @@ public:
     // Steps without a candidate; true when the search must stop.
     template <class Hook>
     bool IdleSteps(Hook& hook, std::int64_t steps);
+    // Before a row of n candidates, for a CountingHook.
+    template <class Hook>
+    bool RowPoint(Hook& hook, std::int64_t n);
 
     std::int64_t CandidatesTried() const { return candidates_; }
     bool Stopped() const { return stopped_; }
@@ -248,9 +300,15 @@ private:
     bool SearchRing(const Piece& piece, Candidate& c, Hook& hook, Sink& sink);
     template <class Hook, class Sink>
     bool WalkRing(const Piece& piece, Candidate& c, const RingTerms& ring, Hook& hook, Sink& sink);
+    template <class Hook, class Sink>
+    bool WalkPassing(const Piece& piece, Candidate& c, Hook& hook, Sink& sink, std::int64_t first, std::int64_t last);
     template <class Sink>
     bool Offer(Candidate& c, std::int64_t i1, std::int64_t iS, const SumMesh& m, Sink& sink);
+    template <class Sink>
+    bool OfferPassing(Candidate& c, std::int64_t i1, std::int64_t iS, Sink& sink);
     bool NoPairCanPass(const RingTerms& ring, double lowestSum, double highestSum);
+    std::int64_t SumAt(std::int64_t i, std::int64_t j) const;
+    bool MarkPassing(std::int64_t i0, std::int64_t i1);
 
     const SearchStart* start_;
     std::int64_t candidates_ = 0;
@@ -261,11 +319,9 @@ private:
 
     // What the pieces of one set of parameters share.
     struct PieceTerms {
-        PairTerms pair;
+        GapTerms gap;  // with the pair's terms
         RingShiftRange shifts;
         bool gapTest = false;  // three or more satellites
-        double spacingFactor = 0;
-        double haS = 0, mn = 0;
     } terms_;
 
     // The shift grids of the ranges last prepared, and when both are kept,
@@ -280,6 +336,25 @@ private:
     std::vector<std::uint32_t> diagonalStart_;
     std::vector<double> diagonalSums_;
     std::vector<SumMesh> sums_;  // of the ring being searched, by sum
+
+    // Of the ring being searched: each sum's run of xS positions whose x2
+    // passes, and of each diagonal the runs all its sums share (core) and
+    // any of them has (hull); a pair in the core passes, one outside the
+    // hull does not, and one between is looked up by its sum.  From them, a
+    // block of rows' passing pairs as bits, row by row (rowWords_ words a
+    // row), for the rows to walk only those.
+    struct DiagonalRuns {
+        ShiftRun core, hull;
+    };
+    std::vector<ShiftRun> sumRuns_;
+    std::vector<DiagonalRuns> diagonalRuns_;
+    std::vector<std::uint64_t> passing_;
+    std::int64_t rowWords_ = 0, blockRows_ = 0;
+
+    // A ring's sums are evaluated kSumBatch at a time (EvaluateShiftSums).
+    static constexpr std::uint32_t kSumBatch = kIdleStepsPerHookPoint;
+    MeshAngle1S batchAngles_[kSumBatch];
+    ShiftSumScratch scratch_;
 };
 
 class SolutionSearch {

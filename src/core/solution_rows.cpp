@@ -1,13 +1,10 @@
 #include "solution_rows.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <new>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "large_memory.h"
 
 namespace planetovka {
 
@@ -17,23 +14,15 @@ namespace {
 
 constexpr std::size_t kBlockBytes = sizeof(SolutionRow) * static_cast<std::size_t>(SolutionRows::kBlockRows);
 
-// A block on a boundary of its size, marked for large pages: a search that
-// lists millions of rows writes hundreds of megabytes of fresh memory, and in
-// 4 KB pages the system's faults for it cost the workers more than finding
-// the rows (and contend between them).
-SolutionRow* AllocateBlock()
-{
-    void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
-    if (!block) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    madvise(block, kBlockBytes, MADV_HUGEPAGE);
-#endif
-    return static_cast<SolutionRow*>(block);
-}
+// A block on a boundary of its size, on large pages: a search that lists
+// millions of rows writes hundreds of megabytes of fresh memory, and in 4 KB
+// pages the system's faults for it cost the workers more than finding the
+// rows (and contend between them).
+SolutionRow* AllocateBlock() { return static_cast<SolutionRow*>(AllocateLarge(kBlockBytes, kBlockBytes)); }
 
 }  // namespace
 
-void SolutionRows::FreeBlock::operator()(SolutionRow* block) const { std::free(block); }
+void SolutionRows::FreeBlock::operator()(SolutionRow* block) const { FreeLarge(block, kBlockBytes, kBlockBytes); }
 
 SolutionRows::SolutionRows() { SetCapacity(std::numeric_limits<int>::max()); }
 
@@ -90,28 +79,38 @@ namespace {
 ListedRow RowOf(const RunTable& table, const RowRun& run, std::int64_t index, const SolutionRow& stored)
 {
     const SearchStart& start = table.start;
-    ListedRow listed;
-    listed.checks = table.checks;
-    listed.index = index;
-    SolutionRecord& r = listed.record;
-    r.z1 = run.z1;
-    r.zS = run.zS;
-    r.z2 = stored.z2;
-    // As the search's grid walk gave them.
-    r.x1 = CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + stored.x1At));
-    r.xS = CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + stored.xSAt));
-    r.x2 = stored.x2;
-    r.gap = stored.gap;
-    r.D = ListedDeviation(start.mode, start.uTarget, r.z1, r.z2);
-    r.aw = stored.aw;
-    listed.gapShown = run.params->k > 2;
-    return listed;
+    // Every member written once: a row zeroed first and then filled cost a
+    // sort's reading of the rows a third of its time.
+    return ListedRow{
+        .record = {.z1 = run.z1,
+                   .zS = run.zS,
+                   .z2 = stored.z2,
+                   // As the search's grid walk gave them.
+                   .x1 = CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + stored.x1At)),
+                   .xS = CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + stored.xSAt)),
+                   .x2 = stored.x2,
+                   .gap = stored.gap,
+                   .D = ListedDeviation(start.mode, start.uTarget, run.z1, stored.z2),
+                   .aw = stored.aw},
+        .gapShown = run.params->k > 2,
+        .checks = table.checks,
+        .index = index,
+        .marks = table.marks,
+        .figures = nullptr,
+    };
 }
 
 // The rows listed when it was made, read from any thread.
 class RowsSnapshot final : public ListedRows {
 public:
-    explicit RowsSnapshot(RunTable table) : table_(std::move(table)) {}
+    explicit RowsSnapshot(RunTable table) : table_(std::move(table))
+    {
+        // The limits in force now, for the whole of what reads the snapshot.
+        if (table_.marks) {
+            marks_ = *table_.marks;
+            table_.marks = &marks_;
+        }
+    }
     std::int64_t Count() const override { return table_.count; }
     ListedRow Row(std::int64_t index) const override { return table_.Row(index); }
     void ForEach(std::int64_t first, std::int64_t last, const Visit& f) const override
@@ -121,6 +120,7 @@ public:
 
 private:
     RunTable table_;
+    CheckMarks marks_;
 };
 
 }  // namespace

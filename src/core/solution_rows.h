@@ -52,6 +52,7 @@ struct RowRun {
 struct RunTable {
     SearchStart start;
     const ListChecks* checks = nullptr;  // the listed rows' checks, if kept
+    const CheckMarks* marks = nullptr;   // and the limits they are marked with
     std::vector<RowRun> runs;
     std::vector<std::int64_t> runFirstRow;
     std::int64_t count = 0;
@@ -102,7 +103,12 @@ public:
     const DesignParams* Params(std::int64_t row) const;
     // Where the rows' checks are kept: every row read (a snapshot's too)
     // carries them.
-    void SetChecks(const ListChecks* checks) { table_.checks = checks; }
+    // A snapshot marks them with the limits in force when it was made.
+    void SetChecks(const ListChecks* checks)
+    {
+        table_.checks = checks;
+        table_.marks = checks ? &checks->Marks() : nullptr;
+    }
 
     // The rows listed so far, for a reader on another thread while this one
     // lists more; valid until Clear (or the end of the rows).

@@ -14,23 +14,10 @@
 #include <thread>
 #include <utility>
 
-#include <sys/mman.h>
+
+#include "work_pool.h"
 
 namespace planetovka {
-
-void* AllocateLarge(std::size_t bytes)
-{
-    constexpr std::size_t kPage = std::size_t{2} << 20;
-    const std::size_t rounded = (bytes + kPage - 1) / kPage * kPage;
-    void* memory = std::aligned_alloc(kPage, rounded);
-    if (!memory) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-    madvise(memory, rounded, MADV_HUGEPAGE);
-#endif
-    return memory;
-}
-
-void FreeLarge(void* memory) { std::free(memory); }
 
 namespace {
 
@@ -70,79 +57,9 @@ void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n)
     if (from != rows) std::copy(from, from + n, rows);
 }
 
-// Threads kept for the sorts: a sort of the last rows of a search takes
-// four steps on up to all of the machine's threads, and starting fifteen
-// threads for each step costs more than a step of a few hundred thousand
-// rows.  One sort at a time; the threads wait for the next.
-class SortThreads {
-public:
-    static SortThreads& Get()
-    {
-        static SortThreads threads;
-        return threads;
-    }
-
-    // work(t) for t = 1 … threads − 1 on the kept threads, work(0) here.
-    void Run(int threads, const std::function<void(int)>& work)
-    {
-        const std::lock_guard<std::mutex> one(runMutex_);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            while (static_cast<int>(threads_.size()) < threads - 1) {
-                const int t = static_cast<int>(threads_.size()) + 1;
-                threads_.emplace_back([this, t] { Serve(t); });
-            }
-            work_ = &work;
-            workers_ = threads;
-            left_ = threads - 1;
-            ++round_;
-        }
-        wake_.notify_all();
-        work(0);
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return left_ == 0; });
-        work_ = nullptr;
-    }
-
-private:
-    SortThreads() = default;
-    ~SortThreads()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-
-    void Serve(int t)
-    {
-        std::uint64_t seen = 0;
-        std::unique_lock<std::mutex> lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [&] { return stop_ || round_ != seen; });
-            if (stop_) return;
-            seen = round_;
-            if (t >= workers_) continue;
-            const std::function<void(int)>* work = work_;
-            lock.unlock();
-            (*work)(t);
-            lock.lock();
-            if (--left_ == 0) done_.notify_one();
-        }
-    }
-
-    std::mutex runMutex_, mutex_;
-    std::condition_variable wake_, done_;
-    std::vector<std::thread> threads_;
-    const std::function<void(int)>* work_ = nullptr;
-    int workers_ = 0, left_ = 0;
-    std::uint64_t round_ = 0;
-    bool stop_ = false;
-};
-
-// work(t) for t = 0 … threads − 1, the first on the calling thread.
+// work(t) for t = 0 … threads − 1, the first on the calling thread, on the
+// program's pool (work_pool.h): an exception a share throws reaches the
+// caller once every share has ended.
 template <typename Work>
 void Parallel(int threads, Work work)
 {
@@ -150,7 +67,7 @@ void Parallel(int threads, Work work)
         work(0);
         return;
     }
-    SortThreads::Get().Run(threads, std::function<void(int)>(std::ref(work)));
+    WorkPool::Shared().Parallel(threads, std::function<void(int)>(std::ref(work)));
 }
 
 // The threads worth starting for n rows, at most `threads`.
@@ -342,7 +259,7 @@ struct SolutionView::Merge {
     std::int64_t added = 0;
     UninitializedVector<std::int32_t> viewRows;
     UninitializedVector<std::uint64_t> viewKeys;
-    std::thread thread;
+    WorkPool::Job job;
 };
 
 SolutionView::SolutionView() = default;
@@ -357,7 +274,7 @@ void SolutionView::DropMerge()
     }
     if (!merge_) return;
     merge_->cancel = true;
-    merge_->thread.join();
+    merge_->job.Join();
     merge_.reset();
 }
 
@@ -372,7 +289,8 @@ void SolutionView::BeginMerge(std::unique_ptr<const ListedRows> rows)
     merge_->last = rows->Count();
     merge_->rows = std::move(rows);
     Merge* merge = merge_.get();
-    merge_->thread = std::thread([this, merge] {
+    // On a thread of the pool, or here and now when none can be had.
+    merge_->job = WorkPool::Shared().Start([this, merge](std::stop_token) {
         try {
             RunMerge(*this, *merge);
         } catch (...) {
@@ -496,25 +414,51 @@ std::int64_t SolutionView::Find(const ListedRows& rows, std::int64_t searchIndex
 void SolutionView::SetOrder(const ListedRows& rows, SortOrder order)
 {
     DropMerge();
-    order_ = order;
-    Rebuild(rows);
+    Rebuild(rows, [&] { order_ = order; });
 }
 
 void SolutionView::SetFilter(const ListedRows& rows, RowFilter filter)
 {
     DropMerge();
-    filter_ = std::move(filter);
-    Rebuild(rows);
+    Rebuild(rows, [&] { filter_ = std::move(filter); });
 }
 
-void SolutionView::Rebuild(const ListedRows& rows)
+void SolutionView::Rebuild(const ListedRows& rows, const std::function<void()>& change)
 {
+    // The sequence as it was stays until the new one is whole: a sort that
+    // fails (out of memory on its threads, most likely) leaves the view as
+    // it was, and the failure goes on to the caller.
+    const SortOrder order = order_;
+    RowFilter filter = filter_;
     const std::int64_t covered = covered_;
-    UninitializedVector<std::int32_t>().swap(rows_);
-    UninitializedVector<std::uint64_t>().swap(keys_);
-    covered_ = 0;
-    Prepare(rows, 0, covered);
-    Commit();
+    UninitializedVector<std::int32_t> rowsBefore;
+    UninitializedVector<std::uint64_t> keysBefore;
+    rowsBefore.swap(rows_);
+    keysBefore.swap(keys_);
+    try {
+        change();
+        covered_ = 0;
+        Prepare(rows, 0, covered);
+        Commit();
+    } catch (...) {
+        order_ = order;
+        filter_ = std::move(filter);
+        covered_ = covered;
+        rows_.swap(rowsBefore);
+        keys_.swap(keysBefore);
+        Unprepare();
+        throw;
+    }
+}
+
+void SolutionView::Unprepare()
+{
+    preparedTo_ = -1;
+    adopting_ = false;
+    UninitializedVector<std::int32_t>().swap(newRows_);
+    UninitializedVector<std::uint64_t>().swap(newKeys_);
+    UninitializedVector<std::int32_t>().swap(mergedRows_);
+    UninitializedVector<std::uint64_t>().swap(mergedKeys_);
 }
 
 bool SolutionView::Add(const ListedRows& rows)
@@ -525,19 +469,66 @@ bool SolutionView::Add(const ListedRows& rows)
 
 std::int64_t SolutionView::Prepare(const ListedRows& rows)
 {
-    if (MergeDone() && !merge_->failed && !merge_->cancel) {
-        // The merge beside the search is taken, and the rows after its own
-        // prepared against it, unless they go to the next merge beside the
-        // search.
-        adopting_ = true;
-        if (!Background()) return merge_->added + Prepare(rows, merge_->last, rows.Count());
-        preparedTo_ = merge_->last;
-        newRows_.clear();
-        newKeys_.clear();
-        return merge_->added;
+    try {
+        std::int64_t added = 0;
+        if (MergeDone() && !merge_->failed && !merge_->cancel) {
+            // The merge beside the search is taken, and the rows after its
+            // own prepared against it, unless they go to the next merge
+            // beside the search.
+            adopting_ = true;
+            if (!Background()) {
+                added = merge_->added + Prepare(rows, merge_->last, rows.Count());
+            } else {
+                preparedTo_ = merge_->last;
+                newRows_.clear();
+                newKeys_.clear();
+                added = merge_->added;
+            }
+        } else {
+            DropMerge();
+            added = Prepare(rows, covered_, rows.Count());
+        }
+        ReserveCommit();
+        return added;
+    } catch (...) {
+        // Nothing prepared: the view is as it was, its merge beside the
+        // search dropped.
+        Unprepare();
+        DropMerge();
+        throw;
     }
-    DropMerge();
-    return Prepare(rows, covered_, rows.Count());
+}
+
+// The memory Commit merges into, taken now: Commit allocates nothing, so
+// that a change of the list either happens whole or not at all.
+void SolutionView::ReserveCommit()
+{
+    UninitializedVector<std::int32_t>().swap(mergedRows_);
+    UninitializedVector<std::uint64_t>().swap(mergedKeys_);
+    if (preparedTo_ < 0 || newRows_.empty()) return;
+    const bool taken = adopting_ && merge_->added > 0;
+    UninitializedVector<std::int32_t>& shownRows = taken ? merge_->viewRows : rows_;
+    UninitializedVector<std::uint64_t>& shownKeys = taken ? merge_->viewKeys : keys_;
+    if (shownRows.empty()) return;
+    const std::size_t total = shownRows.size() + newRows_.size();
+    // Grown as a vector grows (twice its size at least), so that rows
+    // added batch by batch are not copied afresh for each batch.
+    const auto grow = [total](auto& v) {
+        if (v.capacity() < total) v.reserve(std::max(total, 2 * v.size()));
+    };
+    if (!order_.Sorted()) {
+        grow(shownRows);
+        return;
+    }
+    const std::size_t stay = static_cast<std::size_t>(
+        std::upper_bound(shownKeys.begin(), shownKeys.end(), newKeys_[0]) - shownKeys.begin());
+    if (ThreadsFor(total - stay, threads_) == 1) {
+        grow(shownRows);
+        grow(shownKeys);
+    } else {
+        mergedRows_.resize(total);
+        mergedKeys_.resize(total);
+    }
 }
 
 std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last)
@@ -578,12 +569,13 @@ std::int64_t SolutionView::Prepare(const ListedRows& rows, std::int64_t first, s
     const bool taken = adopting_ && merge_->added > 0;
     // The keys of the rows shown, which a view that was not live has freed.
     if (!taken && !rows_.empty() && keys_.size() != rows_.size()) {
-        keys_.resize(rows_.size());
+        UninitializedVector<std::uint64_t> keys(rows_.size());
         const int threads = ThreadsFor(rows_.size(), threads_);
         Parallel(threads, [&](int t) {
             const auto [from, to] = Share(0, rows_.size(), t, threads);
-            for (std::size_t at = from; at < to; ++at) keys_[at] = KeyOf(rows.Row(rows_[at]));
+            for (std::size_t at = from; at < to; ++at) keys[at] = KeyOf(rows.Row(rows_[at]));
         });
+        keys_.swap(keys);
     }
     // The keys, each thread those of a run of consecutive rows.  A thread
     // fills a vector of its own and hands it over at the end: vectors side
@@ -618,7 +610,7 @@ bool SolutionView::Commit()
         // The merge beside the search has made the view's new sequence;
         // rows prepared after its own are merged into that.
         adopting_ = false;
-        merge_->thread.join();
+        merge_->job.Join();
         covered_ = merge_->last;
         if (merge_->added > 0) {
             rows_.swap(merge_->viewRows);
@@ -662,8 +654,14 @@ bool SolutionView::Commit()
         } else {
             // Into new vectors, each thread a range of the places, from
             // where the rows before it end in either sequence.
-            UninitializedVector<std::int32_t> merged(total);
-            UninitializedVector<std::uint64_t> mergedKeys(total);
+            UninitializedVector<std::int32_t> merged;
+            UninitializedVector<std::uint64_t> mergedKeys;
+            merged.swap(mergedRows_);
+            mergedKeys.swap(mergedKeys_);
+            if (merged.size() != total) {
+                merged.resize(total);
+                mergedKeys.resize(total);
+            }
             Parallel(threads, [&](int t) {
                 const auto [from, to] = Share(0, total, t, threads);
                 std::size_t i = TakenFromShown(keys_.data(), shown, newKeys_.data(), added, from);

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "large_memory.h"
 #include "list_columns.h"
 
 namespace planetovka {
@@ -46,13 +47,6 @@ struct ViewRows {
     std::vector<std::int32_t> rows;  // otherwise
     std::int64_t SearchIndex(std::int64_t at) const { return identity ? at : rows[static_cast<std::size_t>(at)]; }
 };
-
-// Memory of at least kLargeBytes on large pages where the system has them:
-// a sort of millions of rows touches hundreds of megabytes of fresh memory,
-// and a fault for every 4 kB page costs it more than its passes.
-inline constexpr std::size_t kLargeBytes = std::size_t{4} << 20;
-void* AllocateLarge(std::size_t bytes);  // throws std::bad_alloc
-void FreeLarge(void* memory);
 
 // A vector that grows without writing its new elements first: the sort
 // writes every one of them itself, on its threads, so that the fresh memory
@@ -80,7 +74,7 @@ struct UninitializedAllocator : std::allocator<T> {
         if (n * sizeof(T) < kLargeBytes)
             std::allocator<T>::deallocate(at, n);
         else
-            FreeLarge(at);
+            FreeLarge(at, n * sizeof(T));
     }
     template <typename U>
     void construct(U* at) noexcept
@@ -114,6 +108,10 @@ public:
     void SetOrder(const ListedRows& rows, SortOrder order);
     void SetFilter(const ListedRows& rows, RowFilter filter);
 
+    // A change that cannot be made whole (out of memory, or an exception
+    // of the filter, on whichever thread of a sort) throws, and leaves the
+    // view as it was: its order, filter, rows, and what it covers.
+    //
     // The rows of the search indices Covered() … rows.Count() − 1 join the
     // view, each in its place.  True when no earlier row has moved: the new
     // ones all came after them.
@@ -138,6 +136,9 @@ public:
     // still running (Prepare then prepares the rows itself).
     void BeginMerge(std::unique_ptr<const ListedRows> rows);
     bool Merging() const { return merge_ != nullptr; }  // begun, not yet taken or dropped
+    // Ends a merge still running and drops it, or a finished one not taken:
+    // before anything it reads is freed or rewritten.
+    void StopMerge() { DropMerge(); }
     bool MergeDone() const;
     // Whether the view is to merge beside a search (BeginMerge) rather than
     // on the caller's thread; the view only keeps the choice for its owner.
@@ -160,7 +161,11 @@ private:
     static void RunMerge(const SolutionView& view, Merge& merge);
 
     bool Identity() const { return !order_.Sorted() && !filter_; }
-    void Rebuild(const ListedRows& rows);
+    // The view afresh after change() (of its order or filter); as it was
+    // when that fails.
+    void Rebuild(const ListedRows& rows, const std::function<void()>& change);
+    void Unprepare();
+    void ReserveCommit();
     std::int64_t Prepare(const ListedRows& rows, std::int64_t first, std::int64_t last);
     std::uint64_t KeyOf(const ListedRow& row) const;
 
@@ -176,6 +181,9 @@ private:
     std::int64_t preparedTo_ = -1;  // −1: none prepared
     UninitializedVector<std::int32_t> newRows_;
     UninitializedVector<std::uint64_t> newKeys_;
+    // Where Commit merges them on several threads, taken by Prepare.
+    UninitializedVector<std::int32_t> mergedRows_;
+    UninitializedVector<std::uint64_t> mergedKeys_;
 
     bool background_ = false;
     std::unique_ptr<Merge> merge_;

@@ -1,19 +1,37 @@
 #include "check_cells.h"
 
+#include "core_texts.h"
+#include "load_fields.h"
 #include "solution_model.h"
 
 namespace planetovka {
 
-QString CheckCaption(CheckColumn column) { return QString::fromUtf8(CheckColumnCaption(column)); }
+QString CheckCaption(CheckColumn column) { return CoreText(CheckColumnCaption(column)); }
+
+QString VerdictText(const QString& coreText)
+{
+    // The core joins the short names with ", ", which no name holds.
+    const QStringList names = coreText.split(QStringLiteral(", "));
+    QStringList shown;
+    for (const QString& name : names) shown << CoreText(name.toStdString());
+    return shown.join(QStringLiteral(", "));
+}
 
 QString CheckCell(ListChecks& checks, std::int64_t row, CheckColumn column)
 {
-    return QString::fromStdString(CheckCellText(checks.Row(row), column, DecimalSeparator()));
+    const QString text = QString::fromStdString(CheckCellText(checks.Row(row), column, DecimalSeparator()));
+    return column == CheckColumn::Verdict ? VerdictText(text) : text;
 }
 
 QString CheckRowToolTip(ListChecks& checks, std::int64_t row)
 {
-    return QString::fromStdString(CheckToolTip(checks.Row(row), checks.Limits(), DecimalSeparator()));
+    return QString::fromStdString(
+        CheckToolTip(checks.Row(row), checks.Limits(), DecimalSeparator(), checks.Load(), CoreTextUtf8));
+}
+
+QString OperatingPointToolTip(int mode, double T1, double n1U)
+{
+    return QString::fromStdString(OperatingPointText(mode, T1, n1U, CoreTextUtf8));
 }
 
 }  // namespace planetovka

@@ -3,6 +3,7 @@
 // panel for their contents); font sizes are pixel sizes.
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,15 +13,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
 #include <algorithm>
 
 #include "designer_window.h"
 #include "details_dialog.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
 #include "look.h"
 #include "shown_text.h"
 #include "sketch.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 
 namespace planetovka {
@@ -95,47 +97,47 @@ const FieldSpec kFields[] = {
 // The fields' captions: main labels, subscripts, Greek letters and units.  The
 // blanks inside some captions leave room for the subscripts.
 const LabelSpec kFieldCaptions[] = {
-    {&TForm2::Label1, "Label1", "Satelitů  k", 10, 21, M},
-    {&TForm2::Label2, "Label2", "Zubů z", 10, 60, M},
+    {&TForm2::Label1, "Label1", QT_TRANSLATE_NOOP("planetovka::TForm2", "Satelitů  k"), 10, 21, M},
+    {&TForm2::Label2, "Label2", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zubů z"), 10, 60, M},
     {&TForm2::Label3, "Label3", "1min", 61, 73, S},
-    {&TForm2::Label4, "Label4", "Zubů z", 10, 94, M},
+    {&TForm2::Label4, "Label4", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zubů z"), 10, 94, M},
     {&TForm2::Label5, "Label5", "1max", 61, 107, S},
-    {&TForm2::Label6, "Label6", "Zubů z", 11, 135, M},
+    {&TForm2::Label6, "Label6", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zubů z"), 11, 135, M},
     {&TForm2::Label7, "Label7", "Smin", 62, 148, S},
-    {&TForm2::Label8, "Label8", "Zubů z", 14, 175, M},
+    {&TForm2::Label8, "Label8", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zubů z"), 14, 175, M},
     {&TForm2::Label9, "Label9", "Smax", 65, 188, S},
-    {&TForm2::Label10, "Label10", "Zubů z", 15, 212, M},
+    {&TForm2::Label10, "Label10", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zubů z"), 15, 212, M},
     {&TForm2::Label11, "Label11", "2max", 65, 225, S},
-    {&TForm2::Label12, "Label12", "Přesnost", 189, 21, M},
+    {&TForm2::Label12, "Label12", QT_TRANSLATE_NOOP("planetovka::TForm2", "Přesnost"), 189, 21, M},
     {&TForm2::Label23, "Label23", "Δ", 261, 20, M},
     {&TForm2::Label24, "Label24", "[%]", 278, 24, U},
-    {&TForm2::Label13, "Label13", "Modul m", 190, 60, M},
+    {&TForm2::Label13, "Label13", QT_TRANSLATE_NOOP("planetovka::TForm2", "Modul m"), 190, 60, M},
     {&TForm2::Label14, "Label14", "n", 255, 72, S},
     {&TForm2::Label25, "Label25", "[mm]", 271, 63, U},
-    {&TForm2::Label15, "Label15", "Úhel ", 192, 100, M},
+    {&TForm2::Label15, "Label15", QT_TRANSLATE_NOOP("planetovka::TForm2", "Úhel "), 192, 100, M},
     {&TForm2::Label16, "Label16", "α", 233, 100, M},
     {&TForm2::Label48, "Label48", "n", 244, 110, S},
     {&TForm2::Label26, "Label26", "[°]", 280, 100, U},
-    {&TForm2::Label17, "Label17", "Úhel ", 192, 137, M},
+    {&TForm2::Label17, "Label17", QT_TRANSLATE_NOOP("planetovka::TForm2", "Úhel "), 192, 137, M},
     {&TForm2::Label46, "Label46", "β", 236, 138, M},
     {&TForm2::Label47, "Label47", "[°]", 282, 138, U},
-    {&TForm2::Label19, "Label19", "Výška hl.  h", 192, 175, M},
+    {&TForm2::Label19, "Label19", QT_TRANSLATE_NOOP("planetovka::TForm2", "Výška hl.  h"), 192, 175, M},
     {&TForm2::Label50, "Label50", "*", 279, 171, M},
     {&TForm2::Label57, "Label57", "aS", 277, 186, S},
-    {&TForm2::Label21, "Label21", "Krok pro x  , x", 193, 212, M},
+    {&TForm2::Label21, "Label21", QT_TRANSLATE_NOOP("planetovka::TForm2", "Krok pro x  , x"), 193, 212, M},
     {&TForm2::Label18, "Label18", "1", 269, 226, S},
     {&TForm2::Label20, "Label20", "S", 291, 226, S},
-    {&TForm2::Label40, "Label40", "Korekce x", 389, 20, M},
+    {&TForm2::Label40, "Label40", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce x"), 389, 20, M},
     {&TForm2::Label22, "Label22", "1min", 464, 32, S},
-    {&TForm2::Label41, "Label41", "Korekce x", 390, 59, M},
+    {&TForm2::Label41, "Label41", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce x"), 390, 59, M},
     {&TForm2::Label51, "Label51", "1max", 466, 70, S},
-    {&TForm2::Label42, "Label42", "Korekce x", 392, 99, M},
+    {&TForm2::Label42, "Label42", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce x"), 392, 99, M},
     {&TForm2::Label52, "Label52", "Smin", 470, 110, S},
-    {&TForm2::Label43, "Label43", "Korekce  x", 389, 134, M},
+    {&TForm2::Label43, "Label43", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce  x"), 389, 134, M},
     {&TForm2::Label53, "Label53", "Smax", 469, 145, S},
-    {&TForm2::Label44, "Label44", "Korekce  x", 392, 174, M},
+    {&TForm2::Label44, "Label44", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce  x"), 392, 174, M},
     {&TForm2::Label54, "Label54", "2min", 472, 184, S},
-    {&TForm2::Label45, "Label45", "Korekce  x", 393, 211, M},
+    {&TForm2::Label45, "Label45", QT_TRANSLATE_NOOP("planetovka::TForm2", "Korekce  x"), 393, 211, M},
     {&TForm2::Label55, "Label55", "2max", 474, 221, S},
 };
 
@@ -171,26 +173,42 @@ const ValueRoom kChosenSolutionRooms[] = {
 constexpr int kRoomGap = 4;
 
 const LabelSpec kResultLine[] = {
-    {&TForm2::Label56, "Label56", "Výsledky výpočtu, počet nalezených řešení - ", 147, 371, M},
+    {&TForm2::Label56, "Label56",
+     QT_TRANSLATE_NOOP("planetovka::TForm2", "Výsledky výpočtu, počet nalezených řešení - "), 147, 371, M},
     {&TForm2::Label39, "Label39", "", 476, 371, M},
 };
 
 const ButtonSpec kButtons[] = {
-    {&TForm2::Button1, "Button1", "Výpočet", QRect(397, 285, 87, 30)},
-    {&TForm2::Button4, "Button4", "Vymazat", QRect(493, 265, 87, 30)},
-    {&TForm2::Button5, "Button5", "Pozastavit", QRect(494, 309, 85, 30)},
-    {&TForm2::Button2, "Button2", "Zpět", QRect(796, 429, 87, 32)},
-    {&TForm2::Button3, "Button3", "Konec", QRect(798, 494, 87, 32)},
+    {&TForm2::Button1, "Button1", QT_TRANSLATE_NOOP("planetovka::TForm2", "Výpočet"), QRect(397, 285, 87, 30)},
+    {&TForm2::Button4, "Button4", QT_TRANSLATE_NOOP("planetovka::TForm2", "Vymazat"), QRect(493, 265, 87, 30)},
+    {&TForm2::Button5, "Button5", QT_TRANSLATE_NOOP("planetovka::TForm2", "Pozastavit"), QRect(494, 309, 85, 30)},
+    {&TForm2::Button2, "Button2", QT_TRANSLATE_NOOP("planetovka::TForm2", "Zpět"), QRect(796, 429, 87, 32)},
+    {&TForm2::Button3, "Button3", QT_TRANSLATE_NOOP("planetovka::TForm2", "Konec"), QRect(798, 494, 87, 32)},
 };
+
+// The captions are placed for their Czech texts, a symbol or subscript often
+// right after one: a translation wider than its Czech text is condensed to
+// the Czech width.
+void KeepCzechWidth(QLabel* label, const char* czech)
+{
+    const QFontMetrics metrics(label->font());
+    const int wide = metrics.horizontalAdvance(label->text());
+    const int room = metrics.horizontalAdvance(QString::fromUtf8(czech));
+    if (wide <= room) return;
+    QFont condensed = label->font();
+    condensed.setStretch(std::max(50, 100 * room / wide));
+    label->setFont(condensed);
+}
 
 // Labels are transparent: where two overlap, both stay readable.
 template <std::size_t N>
 void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&labels)[N])
 {
     for (const LabelSpec& s : labels) {
-        auto* label = new QLabel(QString::fromUtf8(s.text), parent);
+        auto* label = new QLabel(QCoreApplication::translate("planetovka::TForm2", s.text), parent);
         label->setObjectName(QString::fromLatin1(s.name));
         label->setFont(PixelFont(s.pixelSize));
+        KeepCzechWidth(label, s.text);
         label->adjustSize();
         label->move(s.x, s.y);
         form->*(s.member) = label;
@@ -202,11 +220,13 @@ void MakeLabels(TForm2* form, QWidget* parent, const LabelSpec (&labels)[N])
 void TForm2::CreateControls()
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Návrh počtu zubů a korekcí"));
+    setWindowTitle(tr("Návrh počtu zubů a korekcí"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(kWindowFontSize));
-    setFixedSize(kClientSize);
+    // The default size is the least: larger, the list and the sketch grow.
+    setMinimumSize(kClientSize);
+    resize(kClientSize);
     // An explicit position also keeps the dialog from being centred on the
     // calculator when it is first shown.
     move(kFirstPosition);
@@ -221,7 +241,7 @@ void TForm2::CreateControls()
     MakeLabels(this, this, kFieldCaptions);
 
     for (const ButtonSpec& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto* button = new QPushButton(tr(b.caption), this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setFont(PixelFont(kMainFontSize));
         button->setGeometry(b.geometry);
@@ -231,7 +251,7 @@ void TForm2::CreateControls()
         this->*(b.member) = button;
     }
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Vybrané řešení"), this);
+    GroupBox1 = new QGroupBox(tr("Vybrané řešení"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFont(PixelFont(kGroupTitleFontSize, true));
     GroupBox1->setGeometry(13, 256, 373, 96);
@@ -242,7 +262,7 @@ void TForm2::CreateControls()
         SetLabelRoom(label, end - kRoomGap - label->x(), r.subscript ? this->*(r.subscript) : nullptr);
     }
 
-    DetailsButton = new QPushButton(QStringLiteral("Podrobnosti…"), GroupBox1);
+    DetailsButton = new QPushButton(tr("Podrobnosti…"), GroupBox1);
     DetailsButton->setObjectName(QStringLiteral("DetailsButton"));
     DetailsButton->setFont(PixelFont(kUnitFontSize));
     const int detailsWidth = DetailsButton->sizeHint().width();
@@ -250,10 +270,10 @@ void TForm2::CreateControls()
                                kDetailsButtonHeight);
     DetailsButton->setAutoDefault(false);
     DetailsButton->setDefault(false);
-    DetailsButton->setToolTip(QStringLiteral("Podrobnosti vybraného řešení (Ctrl+D)"));
+    DetailsButton->setToolTip(tr("Podrobnosti vybraného řešení (Ctrl+D)"));
     // Ctrl+D anywhere in the window, at once (a button's own shortcut clicks
     // it a moment later).
-    DetailsAction = new QAction(QStringLiteral("Podrobnosti…"), this);
+    DetailsAction = new QAction(tr("Podrobnosti…"), this);
     DetailsAction->setObjectName(QStringLiteral("DetailsAction"));
     DetailsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     DetailsAction->setShortcutContext(Qt::WindowShortcut);
@@ -265,7 +285,9 @@ void TForm2::CreateControls()
     // positions were made for would otherwise run under it.
     Label39->move(std::max(Label39->x(), Label56->x() + Label56->width() + 2), Label39->y());
 
-    ListView1 = new QTableView(this);
+    // Scrolled by pixels (solution_list_view.h), so that a row the user looks
+    // at can be kept at its place to the pixel as rows are merged in above it.
+    ListView1 = new SolutionListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setFont(PixelFont(kMainFontSize));
     ListView1->setGeometry(15, 396, 751, 167);
@@ -275,16 +297,8 @@ void TForm2::CreateControls()
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setSortingEnabled(false);
-    ListView1->setWordWrap(false);
     ListView1->setTabKeyNavigation(false);  // Tab leaves the list for the next control
-    QHeaderView* rows = ListView1->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(ListView1->font()).height() + 2);
-    // Scrolled by pixels, so that a row the user looks at can be kept at its
-    // place to the pixel as rows are merged in above it.
-    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ListView1->setRowHeight(QFontMetrics(ListView1->font()).height() + 2);
     QHeaderView* header = ListView1->horizontalHeader();
     // A click sorts by the column (TForm2::HeaderClicked).
     header->setSectionsClickable(true);
@@ -298,24 +312,25 @@ void TForm2::CreateControls()
     // the window.
     const auto action = [&](QAction*& member, const char* name, const char* text, const QKeySequence& keys,
                             QWidget* owner, Qt::ShortcutContext context) {
-        member = new QAction(QString::fromUtf8(text), owner);
+        member = new QAction(tr(text), owner);
         member->setObjectName(QString::fromLatin1(name));
         member->setShortcut(keys);
         member->setShortcutContext(context);
         owner->addAction(member);
     };
-    action(CopyAction, "CopyAction", "Kopírovat", QKeySequence::Copy, ListView1, Qt::WidgetShortcut);
-    action(CopyAllAction, "CopyAllAction", "Kopírovat vše", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    action(CopyAction, "CopyAction", QT_TR_NOOP("Kopírovat"), QKeySequence::Copy, ListView1, Qt::WidgetShortcut);
+    action(CopyAllAction, "CopyAllAction", QT_TR_NOOP("Kopírovat vše"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
            ListView1, Qt::WidgetShortcut);
-    action(SaveAction, "SaveAction", "Uložit jako…", QKeySequence(Qt::CTRL | Qt::Key_S), this, Qt::WindowShortcut);
+    action(SaveAction, "SaveAction", QT_TR_NOOP("Uložit jako…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+           Qt::WindowShortcut);
     // Shown while a copy or a save runs, named after it; Escape does the same.
-    action(CancelExportAction, "CancelExportAction", "Zrušit kopírování", QKeySequence(), ListView1,
+    action(CancelExportAction, "CancelExportAction", QT_TR_NOOP("Zrušit kopírování"), QKeySequence(), ListView1,
            Qt::WidgetShortcut);
     CancelExportAction->setVisible(false);
-    action(LimitsAction, "LimitsAction", "Meze kontrol…", QKeySequence(), ListView1, Qt::WidgetShortcut);
+    action(LimitsAction, "LimitsAction", QT_TR_NOOP("Meze kontrol…"), QKeySequence(), ListView1, Qt::WidgetShortcut);
     // Shown while a sort, a copy or a save waits for the rows' checks;
     // Escape does the same.
-    action(CancelChecksAction, "CancelChecksAction", "Zrušit kontroly", QKeySequence(), ListView1,
+    action(CancelChecksAction, "CancelChecksAction", QT_TR_NOOP("Zrušit kontroly"), QKeySequence(), ListView1,
            Qt::WidgetShortcut);
     CancelChecksAction->setVisible(false);
     ListMenu = new QMenu(ListView1);
@@ -326,11 +341,12 @@ void TForm2::CreateControls()
     ListMenu->addSeparator();
     ListMenu->addActions({CancelExportAction, CancelChecksAction});
     Limits = new LimitsDialog(this);
+    Load = InstallLoadDialog(this, ListMenu);
 
-    PassingOnly = new QCheckBox(QStringLiteral("Jen vyhovující"), this);
+    PassingOnly = new QCheckBox(tr("Jen vyhovující"), this);
     PassingOnly->setObjectName(QStringLiteral("PassingOnly"));
     PassingOnly->setFont(PixelFont(kUnitFontSize));
-    PassingOnly->setToolTip(QStringLiteral("Jen řešení, která vyhovují všem kontrolám"));
+    PassingOnly->setToolTip(tr("Jen řešení, která vyhovují všem kontrolám"));
     PassingOnly->adjustSize();
     PassingOnly->move(kPassingOnlyRight - PassingOnly->width(), kPassingOnlyTop);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -364,6 +380,50 @@ void TForm2::CreateControls()
     ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
     ProgressLabel->setFont(PixelFont(kUnitFontSize));
     ProgressLabel->move(kProgressLabelPosition);
+
+    // What the window's growth moves and stretches; everything else keeps
+    // its place.
+    const std::pair<QWidget*, Grows> grown[] = {
+        {ListView1, Grows::List},         {Panel1, Grows::Sketch},       {PaintBox1, Grows::SketchBox},
+        {ProgressBar1, Grows::Down},      {TargetLine, Grows::Down},     {Label56, Grows::Down},
+        {Label39, Grows::Down},           {ProgressLabel, Grows::DownRight}, {PassingOnly, Grows::DownRight},
+        {Button2, Grows::DownRight},      {Button3, Grows::DownRight},
+    };
+    for (const auto& [control, how] : grown) grown_.push_back({control, control->geometry(), how});
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    PlaceGrownControls();
+}
+
+void TForm2::PlaceGrownControls()
+{
+    const int dw = std::max(0, width() - kClientSize.width());
+    const int dh = std::max(0, height() - kClientSize.height());
+    // The sketch takes half of the lesser growth, the list the rest.
+    const int g = std::min(dw, dh) / 2;
+    for (const GrownControl& c : grown_) {
+        QWidget* w = c.control;
+        switch (c.how) {
+        // Labels size themselves to their texts: only their places move.
+        case Grows::Down: w->move(w->x(), c.base.y() + g); break;
+        case Grows::DownRight: w->move(c.base.x() + dw, c.base.y() + g); break;
+        case Grows::List:
+            w->setGeometry(c.base.x(), c.base.y() + g, c.base.width() + dw, c.base.height() + dh - g);
+            break;
+        case Grows::Sketch:
+            w->setGeometry(c.base.x() + dw - g, c.base.y(), c.base.width() + g, c.base.height() + g);
+            break;
+        case Grows::SketchBox: w->resize(c.base.width() + g, c.base.height() + g); break;
+        }
+    }
+    // The sketch is drawn on a bitmap of the box's size, to the box's scale.
+    if (sketchBitmap_.size() != PaintBox1->size()) {
+        sketchBitmap_ = QImage(PaintBox1->size(), QImage::Format_RGB32);
+        PaintBox1->update();
+    }
 }
 
 void TForm2::SetTabOrder()

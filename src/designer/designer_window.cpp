@@ -22,18 +22,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableView>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
+#include "check_cells.h"
 #include "check_texts.h"
+#include "core_texts.h"
 #include "checks.h"
 #include "details_dialog.h"
 #include "entry_controller.h"
 #include "export_task.h"
 #include "field_rule.h"
 #include "limits_dialog.h"
+#include "load_dialog.h"
+#include "load_fields.h"
 #include "list_export.h"
 #include "look.h"
 #include "numformat.h"
@@ -41,6 +45,7 @@
 #include "relations.h"
 #include "shown_text.h"
 #include "sketch.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 
@@ -79,7 +84,7 @@ constexpr std::int64_t kRowsCheckedAtOnce = 16 * ListChecks::kChunkRows;
 constexpr int kChecksTickMs = 30;
 // After a search of up to this many rows every row's figures are computed
 // on their own (a fraction of a second on the workers the search has left,
-// 72 MB), so that Label39's tooltip can say how many pass; a longer list's
+// 160 MB with the rating), so that Label39's tooltip can say how many pass; a longer list's
 // wait until something needs them.
 constexpr std::int64_t kRowsCheckedAfterSearch = 2'000'000;
 // Label39's tooltip counts the rows that pass by this many at a time (a
@@ -101,18 +106,29 @@ QString SaveFailure(const ExportTask& task)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(task.Path()));
     const QString folder = QFileInfo(file).absolutePath();
-    if (task.End() == ExportEnd::OutOfMemory) return QStringLiteral("Seznam nelze uložit: není dost paměti.");
+    if (task.End() == ExportEnd::OutOfMemory)
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: není dost paměti.");
+    if (task.FileProblem() == AtomicFile::Problem::None)
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit: při zápisu došlo k chybě. Soubor „%1“ nebyl zapsán.")
+            .arg(file);
     switch (task.FileProblem()) {
     case AtomicFile::Problem::NoFolder:
-        return QStringLiteral("Seznam nelze uložit: složka „%1“ neexistuje.").arg(folder);
-    case AtomicFile::Problem::IsFolder: return QStringLiteral("Seznam nelze uložit: „%1“ je složka.").arg(file);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: složka „%1“ neexistuje.")
+            .arg(folder);
+    case AtomicFile::Problem::IsFolder:
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: „%1“ je složka.").arg(file);
     case AtomicFile::Problem::NoPermission:
-        return QStringLiteral("Seznam nelze uložit: do složky „%1“ nelze zapisovat.").arg(folder);
+        return QCoreApplication::translate("planetovka::TForm2", "Seznam nelze uložit: do složky „%1“ nelze zapisovat.")
+            .arg(folder);
     case AtomicFile::Problem::NoSpace:
-        return QStringLiteral("Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit: na disku není dost místa. Soubor „%1“ nebyl zapsán.")
             .arg(file);
+
     default:
-        return QStringLiteral("Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
+        return QCoreApplication::translate("planetovka::TForm2",
+                                           "Seznam nelze uložit do souboru „%1“ (chyba systému %2).")
             .arg(file)
             .arg(task.FileError());
     }
@@ -142,10 +158,13 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 QString TargetText(int mode, double uTarget)
 {
     if (!IsSingleBlocked(mode)) return QString();
-    static const char* const kBlocked[] = {"Centrální kolo 1 blokováno", "Věnec 2 blokován", "Unášeč U blokován"};
+    static const char* const kBlocked[] = {QT_TRANSLATE_NOOP("planetovka::TForm2", "Centrální kolo 1 blokováno"),
+                                           QT_TRANSLATE_NOOP("planetovka::TForm2", "Věnec 2 blokován"),
+                                           QT_TRANSLATE_NOOP("planetovka::TForm2", "Unášeč U blokován")};
     const SingleBlockedMode& m = SingleBlocked(mode);
-    return QStringLiteral("Cílový převod u = %1 · %2 · vstup %3")
-        .arg(Text(FormatFixed(uTarget, 3)), QString::fromUtf8(kBlocked[IndexOf(m.blocked)]),
+    return QCoreApplication::translate("planetovka::TForm2", "Cílový převod u = %1 · %2 · vstup %3")
+        .arg(Text(FormatFixed(uTarget, 3)),
+             QCoreApplication::translate("planetovka::TForm2", kBlocked[IndexOf(m.blocked)]),
              QString::fromLatin1(NameOf(m.input)));
 }
 
@@ -191,6 +210,10 @@ void TForm2::ConnectEvents()
     connect(PassingOnly, &QCheckBox::clicked, this, &TForm2::PassingOnlyClicked);
     connect(LimitsAction, &QAction::triggered, this, &TForm2::LimitsActionTriggered);
     connect(Limits, &LimitsDialog::LimitsAccepted, this, &TForm2::ApplyLimits);
+    connect(Load, &LoadDialog::InputsAccepted, this, [this] { ApplyLoad(); });
+    connect(Details, &DetailsDialog::LoadRequested, this, [this] {
+        if (auto* action = findChild<QAction*>(QStringLiteral("LoadAction"))) action->trigger();
+    });
     connect(CancelChecksAction, &QAction::triggered, this, &TForm2::CancelChecks);
     checksTick_.setInterval(kChecksTickMs);
     connect(&checksTick_, &QTimer::timeout, this, &TForm2::ShowChecksState);
@@ -235,7 +258,20 @@ QLineEdit* TForm2::ParameterField(const std::string& name) const
 void TForm2::FormShow()
 {
     if (Global.ResultsStale) ClearResults(false);
-    ShowLabelText(TargetLine, TargetText(Global.ModeCode, Global.uTarget));
+    // The calculator's load may have changed while the designer was closed.
+    ApplyLoad();
+}
+
+void TForm2::ShowTargetLine()
+{
+    // Without a load the line is the target alone, and its tooltip says why
+    // the sets are not rated.
+    const RatingInputs load = LoadInForce();
+    QString line = TargetText(Global.ModeCode, Global.uTarget);
+    if (load.T1 > 0 && !line.isEmpty())
+        line += tr(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
+    ShowLabelText(TargetLine, line);
+    TargetLine->setToolTip(OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::FormDestroy()
@@ -271,9 +307,20 @@ void TForm2::Button1Click()
         ClearSolutionList();
         Global.ResultsStale = false;
         runAllowed_ = true;
-        Button5->setText(QStringLiteral("Pozastavit"));
+        Button5->setText(tr("Pozastavit"));
         OrderDesignRanges();
-        RunSearch();
+        try {
+            RunSearch();
+        } catch (const std::system_error&) {
+            // Not one worker could start: nothing was searched, the list is
+            // as "Vymazat" leaves it.
+            solutions_->SetLive(false);
+            ClearProgress();
+            SetLabel39(QString(), kBlack);
+            ShowMessage(this, CoreText(kErrorCaption),
+                        tr("Výpočet nelze spustit: systém nedovolí spustit další vlákno."));
+            break;
+        }
         // Leaving comes first: a search asked for together with it is dropped.
     } while (restartRequested_ && !closeRequested_);
     restartRequested_ = false;
@@ -298,9 +345,10 @@ void TForm2::RunSearch()
 
     listFull_ = false;
     listHeld_ = false;
-    // A row costs its figures too once its checks are computed.
+    // A row costs its figures too once its checks are computed, and what a
+    // sort of the list takes.
     solutions_->SetRowLimit(rowLimit_ > 0 ? rowLimit_
-                                          : RowsMemoryAllows(sizeof(SolutionRow) + ListChecks::kBytesPerRow));
+                                          : RowsMemoryAllows(ListedRowBytes()));
     solutions_->SetLive(true);
     mergeDue_ = Clock::now();
     // The last worker's end wakes the pump at once.
@@ -312,7 +360,7 @@ void TForm2::RunSearch()
     QFont bold = Label39->font();
     bold.setBold(true);
     Label39->setFont(bold);
-    SetLabel39(QStringLiteral("Probíhá výpočet"), kRed);
+    SetLabel39(tr("Probíhá výpočet"), kRed);
 
     searchMs_ = 0;
     lastProgressMs_ = searchClock_();
@@ -336,8 +384,8 @@ void TForm2::RunSearch()
         StartChecks();
     ShowPassing();
     if (listFull_ && !stopRequested_ && !clearedDuringSearch_)
-        ShowMessage(this, QString::fromUtf8(kInfoCaption),
-                    QStringLiteral("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
+        ShowMessage(this, CoreText(kInfoCaption),
+                    tr("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
                                    "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
                                    "přípustná odchylka Δ.")
                         .arg(solutions_->Listed()));
@@ -378,12 +426,15 @@ std::int64_t TForm2::CandidatesTried() const { return search_ ? search_->Candida
 void TForm2::FlushSolutions(bool final)
 {
     ListChecks& checks = solutions_->Checks();
-    // A list that goes by the checks shows rows only with their figures, and
-    // takes the search's rows only once the last ones have them (the search
-    // keeps the new ones meanwhile).  False: the rows wait for a bulk run.
+    // A list that goes by the checks shows rows only with their figures.
+    // Beside the running search the rows join in chunks as they are
+    // checked: those the last bulk run has covered are shown (and what
+    // waited for their checks is done), then the search's newest are taken
+    // and checked next.  At the end, and while paused, the last rows' checks
+    // are waited for.  False: the rows wait for a bulk run.
     const auto checksReady = [&] {
         if (!ChecksNeeded() || AllChecksKept()) return true;
-        if (!checks.OutOfMemory()) {
+        if (!checks.OutOfMemory() && !checks.WorkFailed()) {
             StartChecks();
             if (!final) return false;
             checks.Wait();
@@ -393,15 +444,31 @@ void TForm2::FlushSolutions(bool final)
         ChecksFailed();
         return true;
     };
-    if (!checksReady()) return;
-    if (search_) {
+    const auto takeSearchRows = [&] {
+        if (!search_) return;
         // The checks' workers may be reading the rows.
         ListChecks::RowsChange change(checks);
         if (search_->Publish(solutions_->RowLimit()).full) listFull_ = true;
+    };
+    if (!final && ChecksNeeded()) {
+        if (!checksReady()) return;
+        if (WaitsForChecks()) ChecksDone();
+        ShowStaged(false);
+        takeSearchRows();
+        if (ChecksNeeded() && solutions_->HasStaged()) StartChecks();
+        return;
     }
+    if (!checksReady()) return;
+    takeSearchRows();
     // A full list ends the search: its last rows are listed now.
     final = final || listFull_;
     if (!solutions_->HasStaged() || !checksReady()) return;
+    ShowStaged(final);
+}
+
+void TForm2::ShowStaged(bool final)
+{
+    if (!solutions_->HasStaged()) return;
     const bool sorted = solutions_->Order().Sorted();
     if (sorted && !final && Clock::now() < mergeDue_) return;
     const Anchor anchor = listHeld_ ? TakeAnchor() : Anchor{};
@@ -412,13 +479,22 @@ void TForm2::FlushSolutions(bool final)
     solutions_->SetBackgroundMerges(!final);
     solutions_->SetSortThreads(final ? SearchThreads() : ListThreads(true));
     solutions_->Publish();
+    if (solutions_->PublishFailed()) {
+        // The list went back to the search's order, every row shown.
+        PassingOnly->setChecked(false);
+        afterChecks_ = 0;
+        ShowOrder();
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Nová řešení nelze zařadit: není dost paměti. Seznam ukazuje všechna řešení v pořadí "
+                       "výpočtu."));
+    }
     if (sorted) mergeDue_ = Clock::now() + kMergeRest * (Clock::now() - start);
     // Until the user takes hold of the list it shows the newest rows: the
     // last in the search's order, the first ones in a sorted list (where the
     // list stays at its top).  Held, it keeps the rows the user looks at.
     if (listHeld_)
         KeepAnchor(anchor);
-    else if (!sorted)
+    else if (!solutions_->Order().Sorted())
         ListView1->scrollToBottom();
     ShowText(Label39, QString::number(solutions_->Listed()));
     ShowPassing();
@@ -462,7 +538,7 @@ void TForm2::ClearSolutionList()
     // reads it: it stops.
     if (search_) search_->Stop();
     CancelExport();
-    ShowText(Label39, QStringLiteral("Probíhá výmaz"));
+    ShowText(Label39, tr("Probíhá výmaz"));
     Label39->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
     // but a filter asked for stays on for the rows to come.
@@ -504,14 +580,19 @@ void TForm2::ChooseSolution()
     Global.z2 = r->z2;
     chosen_ = *r;
     RatioFromToothNumbers(Global.ModeCode, Global.z1, Global.z2, Global.u);
+    ShowChosen(Global.u);
+    Global.SolutionChosen = true;
+}
 
+void TForm2::ShowChosen(double u)
+{
     ShowText(Label28, QStringLiteral("z  = ") + QString::number(chosen_.z1));
     ShowText(Label30, QStringLiteral("z  = ") + QString::number(chosen_.zS));
     ShowText(Label32, QStringLiteral("z  = ") + QString::number(chosen_.z2));
     ShowText(Label34, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x1, 3)));
     ShowText(Label36, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.xS, 3)));
     ShowText(Label38, QStringLiteral("x  = ") + Text(FormatFixed(chosen_.x2, 3)));
-    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(Global.u, 3)));
+    ShowText(Label49, QStringLiteral("u  = ") + Text(FormatFixed(u, 3)));
     ShowText(Label59, QStringLiteral("a  = ") + Text(FormatFixed(chosen_.aw, 3)));
 
     mesh_.x2 = chosen_.x2;
@@ -527,12 +608,12 @@ void TForm2::ChooseSolution()
     measured.x2 = mesh_.x2;
     measured.aw = mesh_.aw;
     Details->ShowSet(PrepareChecks(params_, t), measured);
+    RateDetails();
     // The sketch draws the ring's tip in force.
     if (std::isfinite(Details->RingTipDiameter())) diameters_.da2 = Details->RingTipDiameter();
 
     Global.SketchValid = true;
     PaintBox1->repaint();
-    Global.SolutionChosen = true;
 }
 
 void TForm2::DetailsButtonClick()
@@ -564,7 +645,7 @@ void TForm2::Button4Click()
 void TForm2::Button5Click()
 {
     runAllowed_ = !runAllowed_;
-    Button5->setText(runAllowed_ ? QStringLiteral("Pozastavit") : QStringLiteral("Pokračovat"));
+    Button5->setText(runAllowed_ ? tr("Pozastavit") : tr("Pokračovat"));
     // A running search's workers are held at once (within a fraction of a
     // millisecond), and let go again.
     if (search_) {
@@ -633,7 +714,9 @@ void TForm2::ApplyOrder(SortOrder next)
 {
     // The selection moves with its row.
     solutions_->SetSortThreads(ListThreads(search_ && runAllowed_));
-    solutions_->SetOrder(next);
+    if (!solutions_->SetOrder(next))
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Seznam nelze seřadit: není dost paměti. Seznam zůstává v dosavadním pořadí."));
     ShowOrder();
     const int row = SelectedRow();
     if (row >= 0)
@@ -684,17 +767,31 @@ void TForm2::CopySolutions()
         CopyAllSolutions();
         return;
     }
-    // The row's checks, computed now unless kept.  A chunk a bulk run is
-    // computing is its own for a fraction of a millisecond; without memory
-    // for the figures the copy leaves the checks' cells empty.
+    // The row's checks, computed now unless kept (a chunk a bulk run is
+    // computing has them in a moment): the copy writes them as computed.
     const std::int64_t searchIndex = solutions_->SearchIndex(row);
-    ListChecks& checks = solutions_->Checks();
-    for (int attempt = 0; attempt < 100000 && !checks.Kept(searchIndex) && !checks.OutOfMemory(); ++attempt) {
-        checks.Row(searchIndex);
-        if (!checks.Kept(searchIndex)) std::this_thread::yield();
-    }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(
-        RowsText(solutions_->Rows(), solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
+    const RowFigures figures = solutions_->Checks().Row(searchIndex).figures;
+    class OneRow final : public ListedRows {
+    public:
+        OneRow(const ListedRows& rows, std::int64_t index, const RowFigures& figures)
+            : rows_(rows), index_(index), figures_(figures)
+        {
+        }
+        std::int64_t Count() const override { return rows_.Count(); }
+        ListedRow Row(std::int64_t index) const override
+        {
+            ListedRow r = rows_.Row(index);
+            if (index == index_) r.figures = &figures_;
+            return r;
+        }
+
+    private:
+        const ListedRows& rows_;
+        const std::int64_t index_;
+        const RowFigures& figures_;
+    } one(solutions_->Rows(), searchIndex, figures);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(RowsText(one, solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
 void TForm2::CopyAllSolutions()
@@ -705,8 +802,8 @@ void TForm2::CopyAllSolutions()
 
 void TForm2::StartCopyAll()
 {
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Copy, solutions_->Snapshot(),
-                                             ClipboardFormat(DecimalSeparator())));
+    StartExport(
+        std::make_unique<ExportTask>(ExportTask::Kind::Copy, *solutions_, ClipboardFormat(DecimalSeparator())));
 }
 
 void TForm2::SaveSolutions()
@@ -722,21 +819,21 @@ void TForm2::SaveSolutions()
 void TForm2::StartSave(const QString& name)
 {
     // The list as it is after the dialog: a search may have listed more.
-    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, solutions_->Snapshot(),
-                                             CsvFormat(DecimalSeparator()), QFile::encodeName(name).toStdString()));
+    StartExport(std::make_unique<ExportTask>(ExportTask::Kind::Save, *solutions_, CsvFormat(DecimalSeparator()),
+                                             QFile::encodeName(name).toStdString()));
 }
 
 QString TForm2::AskFileName()
 {
     if (askFileName_) return askFileName_();
-    QFileDialog dialog(this, QStringLiteral("Uložit seznam řešení"));
+    QFileDialog dialog(this, tr("Uložit seznam řešení"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Soubory CSV (*.csv)"), QStringLiteral("Všechny soubory (*)")});
+    dialog.setNameFilters({tr("Soubory CSV (*.csv)"), tr("Všechny soubory (*)")});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(saveFolder_.isEmpty() ? QDir::homePath() : saveFolder_);
-    dialog.selectFile(QStringLiteral("reseni.csv"));
+    dialog.selectFile(tr("reseni.csv"));
     if (dialog.exec() != QDialog::Accepted) return QString();
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : files.first();
@@ -788,8 +885,8 @@ void TForm2::FinishExport()
     case ExportEnd::Cancelled: break;
     case ExportEnd::OutOfMemory:
     case ExportEnd::Failed:
-        ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                    copy ? QStringLiteral("Seznam nelze zkopírovat: na schránku není dost paměti.")
+        ShowMessage(this, CoreText(kErrorCaption),
+                    copy ? tr("Seznam nelze zkopírovat: na schránku není dost paměti.")
                          : SaveFailure(*task));
         break;
     }
@@ -807,15 +904,19 @@ void TForm2::CancelExport()
 void TForm2::ShowExportState()
 {
     const bool running = export_ != nullptr;
-    // The limits stay as they are while the rows are written with their marks.
-    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction}) a->setEnabled(!running);
+    // The limits and the load stay as they are while the rows are written with
+    // their figures and marks (the details' "Zatížení…" goes by the same
+    // action).
+    QAction* load = findChild<QAction*>(QStringLiteral("LoadAction"));
+    for (QAction* a : {CopyAction, CopyAllAction, SaveAction, LimitsAction, load})
+        if (a) a->setEnabled(!running);
     CancelExportAction->setVisible(running);
     if (running) {
         const bool copy = export_->GetKind() == ExportTask::Kind::Copy;
-        CancelExportAction->setText(copy ? QStringLiteral("Zrušit kopírování")
-                                         : QStringLiteral("Zrušit ukládání"));
+        CancelExportAction->setText(copy ? tr("Zrušit kopírování")
+                                         : tr("Zrušit ukládání"));
         ProgressBar1->setValue(0);
-        ShowText(ProgressLabel, copy ? QStringLiteral("Kopírování") : QStringLiteral("Ukládání"));
+        ShowText(ProgressLabel, copy ? tr("Kopírování") : tr("Ukládání"));
     } else if (search_) {
         UpdateProgress();
     } else {
@@ -869,7 +970,8 @@ void TForm2::ChecksDone()
     if (!AllChecksKept()) {
         // Rows came meanwhile (a search's pump goes on with them), or the
         // memory ran out.
-        if (solutions_->Checks().OutOfMemory() && ChecksNeeded()) ChecksFailed();
+        if ((solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed()) && ChecksNeeded())
+            ChecksFailed();
         return;
     }
     const unsigned then = std::exchange(afterChecks_, 0u);
@@ -903,15 +1005,18 @@ void TForm2::ChecksFailed()
         ApplyFilter(false);
     }
     if (IsCheckColumn(solutions_->Order().column)) ApplyOrder(SortOrder{});
-    ShowMessage(this, QString::fromUtf8(kErrorCaption),
-                QStringLiteral("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam "
-                               "ukazuje všechna řešení."));
+    ShowMessage(this, CoreText(kErrorCaption),
+                solutions_->Checks().WorkFailed()
+                    ? tr("Kontroly řešení nelze spočítat pro celý seznam: výpočet selhal. Seznam ukazuje všechna "
+                         "řešení.")
+                    : tr("Kontroly řešení nelze spočítat pro celý seznam: není dost paměti. Seznam ukazuje všechna "
+                         "řešení."));
 }
 
 void TForm2::ShowChecksState()
 {
     // A bulk run that ran out of memory stops without a word.
-    if (WaitsForChecks() && solutions_->Checks().OutOfMemory()) {
+    if (WaitsForChecks() && (solutions_->Checks().OutOfMemory() || solutions_->Checks().WorkFailed())) {
         ChecksFailed();
         return;
     }
@@ -929,7 +1034,7 @@ void TForm2::ShowChecksState()
     if (search_ || export_) return;
     ProgressBar1->setValue(
         static_cast<int>(std::lround(solutions_->Checks().Progress() * ProgressBar1->maximum())));
-    ShowText(ProgressLabel, QStringLiteral("Kontroly"));
+    ShowText(ProgressLabel, tr("Kontroly"));
 }
 
 void TForm2::PassingOnlyClicked(bool on)
@@ -949,7 +1054,11 @@ void TForm2::ApplyFilter(bool on)
     // The selected row stays selected where the filter shows it, and in view.
     const int selected = SelectedRow();
     const std::int64_t searchIndex = selected >= 0 ? solutions_->SearchIndex(selected) : -1;
-    solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter());
+    if (!solutions_->SetFilter(on ? RowFilter(PassesChecks) : RowFilter())) {
+        PassingOnly->setChecked(solutions_->Count() < solutions_->Listed());
+        ShowMessage(this, CoreText(kErrorCaption),
+                    tr("Seznam nelze filtrovat: není dost paměti. Seznam zůstává, jak byl."));
+    }
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
         const QModelIndex at = solutions_->index(row, 0);
@@ -975,7 +1084,7 @@ void TForm2::ShowPassing()
     }
     const std::optional<std::int64_t> passing = count.passing;
     Label39->setToolTip(passing && solutions_->Listed() > 0
-                            ? QStringLiteral("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
+                            ? tr("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
                             : QString());
 }
 
@@ -994,23 +1103,79 @@ void TForm2::ApplyLimits(const CheckLimits& limits)
     // tool or ring tip changes the figures: the list forgets them, and what
     // goes by all of them waits for them again.
     const bool refigured = ToolOf(limits) != ToolOf(solutions_->Checks().Limits());
+    const std::optional<AfterChecks> exportAgain = refigured ? StopExportForNewFigures() : std::nullopt;
     solutions_->SetLimits(limits);
     Details->SetLimits(limits);
     if (refigured) {
-        checksTarget_ = -1;
         if (Global.SketchValid && std::isfinite(Details->RingTipDiameter())) {
             diameters_.da2 = Details->RingTipDiameter();
             PaintBox1->repaint();
         }
-        const SortOrder order = solutions_->Order();
-        if (IsCheckColumn(order.column)) {
-            orderAfterChecks_ = order;
-            WithAllChecks(AfterChecks::Order);
-        }
-        if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
-        else if (!WaitsForChecks() && !search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
-            StartChecks();
+        FiguresForgotten(exportAgain);
     }
+    if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
+    ShowPassing();
+}
+
+std::optional<TForm2::AfterChecks> TForm2::StopExportForNewFigures()
+{
+    // A copy or a save under way reads the figures that are to be replaced:
+    // it stops (a save leaves no file) and is made again, whole, once the
+    // new figures are in.
+    if (!export_) return std::nullopt;
+    AfterChecks again = AfterChecks::CopyAll;
+    if (export_->GetKind() == ExportTask::Kind::Save) {
+        again = AfterChecks::Save;
+        fileAfterChecks_ = QFile::decodeName(QByteArray::fromStdString(export_->Path()));
+    }
+    CancelExport();
+    return again;
+}
+
+void TForm2::FiguresForgotten(std::optional<AfterChecks> exportAgain)
+{
+    checksTarget_ = -1;
+    const SortOrder order = solutions_->Order();
+    if (IsCheckColumn(order.column)) {
+        orderAfterChecks_ = order;
+        WithAllChecks(AfterChecks::Order);
+    }
+    if (PassingOnly->isChecked()) WithAllChecks(AfterChecks::Filter);
+    else if (WaitsForChecks()) StartChecks();  // a copy or save waited for the figures forgotten
+    else if (!search_ && solutions_->Rows().Count() <= kRowsCheckedAfterSearch)
+        StartChecks();
+    if (exportAgain) WithAllChecks(*exportAgain);
+}
+
+RatingInputs TForm2::LoadInForce() const
+{
+    RatingInputs in = Load->Inputs();
+    const bool blocked = Global.ModeCode >= 1 && Global.ModeCode <= 6;
+    in.T1 = blocked ? std::abs(Global.T1) : 0;
+    in.n1U = SpeedAgainstCarrier(Global.ModeCode, std::abs(Global.n1), std::abs(Global.nU));
+    return in;
+}
+
+void TForm2::RateDetails()
+{
+    const RatingInputs load = LoadInForce();
+    const Transverse& t = search_ ? search_->TransverseQuantities() : transverse_;
+    Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
+                       OperatingPointToolTip(Global.ModeCode, load.T1, load.n1U));
+}
+
+void TForm2::ApplyLoad()
+{
+    // The rows are rated again, their checks with them; the filter and a
+    // sort by a figure wait for them as after another tool, and so does a
+    // copy or a save under way.
+    ShowTargetLine();
+    RateDetails();
+    const RatingInputs load = LoadInForce();
+    if (load == solutions_->Checks().Load()) return;
+    const std::optional<AfterChecks> exportAgain = StopExportForNewFigures();
+    solutions_->SetLoad(load);
+    FiguresForgotten(exportAgain);
     if (PassingOnly->isChecked() && !WaitsForChecks()) ApplyFilter(true);
     ShowPassing();
 }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "checks.h"
@@ -37,7 +38,6 @@ class QProgressBar;
 class QPushButton;
 class QAction;
 class QCheckBox;
-class QTableView;
 
 namespace planetovka {
 
@@ -45,8 +45,11 @@ class DetailsDialog;
 class EntryController;
 class ExportTask;
 class LimitsDialog;
+class LoadDialog;
+struct RatingInputs;
 class PaintBox;
 class ParallelSearch;
+class SolutionListView;
 class SolutionModel;
 
 class TForm2 : public QDialog {
@@ -99,11 +102,31 @@ public:
     // kept for the run, the rows marked again at once.
     void LimitsActionTriggered();
     void ApplyLimits(const CheckLimits& limits);
+    // The load rating's inputs: the load dialog's (its OK's) with the torque
+    // and speeds the calculator holds now (no torque in a differential
+    // mode).  A change rates the list again without a new search, as another
+    // tool measures it again; the target line and the details follow.
+    RatingInputs LoadInForce() const;
+    void ApplyLoad();
     // A bulk run of the checks is being waited for.
     bool WaitsForChecks() const { return afterChecks_ != 0; }
 
     // The designer's parameters, as the fields last stored them.
     DesignParams& Params() { return params_; }
+    // A design taken in (design_state.cpp): the parameters with their
+    // fields' texts, the limits of the checks, the load rating's inputs, and
+    // the chosen set alone, shown and sketched, the list empty until the next
+    // search.  Not during a search.
+    void RestoreDesign(const DesignParams& p, const CheckLimits& limits, const RatingInputs& load,
+                       const std::optional<SolutionRecord>& chosen);
+    // The load dialog's inputs kept for the run, without the operating point.
+    RatingInputs LoadInputs() const;
+    // The set "Vybrané řešení" shows, while it shows one.
+    std::optional<SolutionRecord> ChosenSet() const;
+    const CheckLimits& LimitsInForce() const;
+    // The folder of the list's last CSV file.
+    const QString& SaveFolder() const { return saveFolder_; }
+    void SetSaveFolder(const QString& folder) { saveFolder_ = folder; }
     bool RunAllowed() const { return runAllowed_; }
     bool Searching() const { return search_ != nullptr; }
     // Candidates evaluated by the running search, or by the last one.
@@ -131,7 +154,7 @@ public:
         *Label57{}, *Label58{}, *Label59{};
     QPushButton *Button1{}, *Button2{}, *Button3{}, *Button4{}, *Button5{};
     QGroupBox* GroupBox1{};
-    QTableView* ListView1{};
+    SolutionListView* ListView1{};
     QFrame* Panel1{};
     PaintBox* PaintBox1{};
     // The share of the tooth-number pairs done and the time the search has
@@ -150,6 +173,7 @@ public:
     // Beside the list's caption: "Jen vyhovující".
     QCheckBox* PassingOnly{};
     LimitsDialog* Limits{};
+    LoadDialog* Load{};  // "Zatížení…": the rating's inputs, kept for the run
     // Beside "Vybrané řešení": the details of the chosen set.
     QPushButton* DetailsButton{};
     QAction* DetailsAction{};  // Ctrl+D
@@ -157,6 +181,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -165,6 +190,18 @@ private:
     // designer_layout.cpp
     void CreateControls();
     void SetTabOrder();
+    // Made larger than its default size, the window gives the extra width and
+    // height to the list, and some of both to the sketch, which grows as a
+    // square in the top right corner; what lies under the sketch moves down
+    // with it, "Zpět" and "Konec" move right with the list's edge.
+    enum class Grows { Down, DownRight, List, Sketch, SketchBox };
+    struct GrownControl {
+        QWidget* control;
+        QRect base;  // at the default size
+        Grows how;
+    };
+    std::vector<GrownControl> grown_;
+    void PlaceGrownControls();
 
     // designer_window.cpp
     void FormCreate();
@@ -186,6 +223,8 @@ private:
     // final: every row found so far, also where a sorted list would wait
     // for its next merge.
     void FlushSolutions(bool final);
+    // The rows taken from the search, shown in the list's order.
+    void ShowStaged(bool final);
     // The progress bar and the search's time, brought up to date at the
     // pumps only, so that they cost the search nothing.
     void UpdateProgress();
@@ -233,6 +272,9 @@ private:
     void StartCopyAll();
     void StartSave(const QString& name);
     void ShowPassing();
+    // "Vybrané řešení", its details and the sketch of chosen_, with the
+    // ratio u.
+    void ShowChosen(double u);
 
     EntryController* entry_{};
     SolutionModel* solutions_{};
@@ -276,6 +318,14 @@ private:
     SortOrder orderAfterChecks_;
     QString fileAfterChecks_;
     std::int64_t checksTarget_ = 0;   // the rows the latest bulk run covers
+    // The rows' figures were forgotten (another tool, another load): what
+    // goes by all of them waits for them again.
+    // exportAgain: the copy or save stopped for them, made again once they
+    // are in (StopExportForNewFigures).
+    void FiguresForgotten(std::optional<AfterChecks> exportAgain = std::nullopt);
+    std::optional<AfterChecks> StopExportForNewFigures();
+    void ShowTargetLine();
+    void RateDetails();
     QTimer checksTick_;               // its progress
     bool passingDue_ = false;         // Label39's tooltip is being counted
 };

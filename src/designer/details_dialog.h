@@ -3,8 +3,11 @@
 // reference, base, working, tip, root and form diameters and the tooth
 // thickness at the tip; for both meshes: the working pressure angle, the contact ratio and
 // the satellite's working diameter; then every check with its figure, limit
-// and result.  "Kopírovat" puts the table on the clipboard as tab-separated
-// text.
+// and result; with a load, the set's load rating: per flank the contact
+// stress, its permissible stress, the safety and the factors behind them, per
+// gear the same of the tooth root.  The set and its checks are one page, the
+// rating another.  "Kopírovat" puts the tables of both on the clipboard as
+// tab-separated text; "Zatížení…" opens the rating's inputs.
 //
 // Not modal, so that it follows each new choice in the designer while open;
 // it hides with the designer.
@@ -16,9 +19,11 @@
 #include <vector>
 
 #include "checks.h"
+#include "rating.h"
 #include "search.h"
 
 class QLabel;
+class QTabWidget;
 class QPushButton;
 
 namespace planetovka {
@@ -42,6 +47,11 @@ public:
     // The limits the checks' results are given against, with the tool and
     // the ring's tip the set is measured with.
     void SetLimits(const CheckLimits& limits);
+    // What the chosen set is rated with: the basis of its search's
+    // parameters and the load inputs (its checks' basis is the details'
+    // own, with the tool of the limits).  Unrated when the inputs have no
+    // torque; `why` says so then.
+    void SetLoad(const RatingBasis& basis, bool rated, const QString& why);
     // The chosen set's ring tip diameter in force, mm; not a number without
     // a chosen set.
     double RingTipDiameter() const;
@@ -49,13 +59,30 @@ public:
     // The line above the tables: the set's data, or that none is chosen.
     QString Heading() const;
     std::vector<DetailsTable> Tables() const;
+    // The line above the load rating's tables: what the set is rated with
+    // and its least safeties, or why it is not rated.
+    QString RatingHeading() const;
+    // The load rating's tables: the flanks' pitting, the roots' bending;
+    // empty cells without a rated set.
+    std::vector<DetailsTable> RatingTables() const;
+    // A set is chosen and rated: the tables hold its figures.
+    bool HasRating() const { return Rated().has_value(); }
     // The heading and the tables, a line for each row, cells separated by
-    // tabs, a blank line between tables.
+    // tabs, a blank line between tables; a rated set's rating after them.
     QString TableText() const;
 
     QLabel* HeadingLabel{};
+    // "Sada a kontroly" (the set's tables and its checks), "Únosnost" (the
+    // rating's line, "Zatížení…" and the rating's tables).
+    QTabWidget* Pages{};
+    QLabel* RatingLabel{};
+    QPushButton* LoadButton{};
     QPushButton* CopyButton{};
     QPushButton* CloseButton{};
+
+signals:
+    // "Zatížení…": the window opens the load dialog.
+    void LoadRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +98,10 @@ private:
     };
     std::optional<Chosen> chosen_;
     CheckLimits limits_;
+    RatingBasis rating_;
+    bool rated_ = false;
+    QString unrated_;
+    std::optional<SetRating> Rated() const;
     // The cells' labels, table by table and row by row.
     std::vector<std::vector<std::vector<QLabel*>>> cells_;
 };

@@ -29,16 +29,22 @@ public:
 
 }  // namespace
 
-ExportTask::ExportTask(Kind kind, ListSnapshot snapshot, ExportFormat format, std::string path)
-    : kind_(kind), snapshot_(std::move(snapshot)), format_(std::move(format)), path_(std::move(path))
+ExportTask::ExportTask(Kind kind, SolutionModel& list, ExportFormat format, std::string path)
+    : kind_(kind), list_(list), snapshot_(list.Snapshot()), format_(std::move(format)), path_(std::move(path))
 {
+    list_.AddReader(this);
 }
 
-ExportTask::~ExportTask() { Cancel(); }
+ExportTask::~ExportTask()
+{
+    Cancel();
+    list_.RemoveReader(this);
+}
 
 void ExportTask::Start(int threads)
 {
-    worker_ = std::thread([this, threads] { Run(threads); });
+    // On a thread of the program's pool, or here when none can be had.
+    worker_ = WorkPool::Shared().Start([this, threads](std::stop_token) { Run(threads); });
 }
 
 void ExportTask::RunHere() { Run(1); }
@@ -46,7 +52,7 @@ void ExportTask::RunHere() { Run(1); }
 void ExportTask::Cancel()
 {
     control_.cancel = true;
-    if (worker_.joinable()) worker_.join();
+    worker_.Join();
 }
 
 void ExportTask::Run(int threads)
@@ -73,6 +79,10 @@ void ExportTask::Run(int threads)
     } catch (const std::bad_alloc&) {
         text_.clear();
         end_ = ExportEnd::OutOfMemory;
+    } catch (...) {
+        // Whatever else failed ends the task as failed, never the program.
+        text_.clear();
+        end_ = ExportEnd::Failed;
     }
     finished_.store(true, std::memory_order_release);
 }

@@ -10,20 +10,23 @@
 #include <QByteArray>
 #include <atomic>
 #include <string>
-#include <thread>
 
 #include "list_export.h"
 #include "solution_model.h"
+#include "work_pool.h"
 
 namespace planetovka {
 
-class ExportTask {
+class ExportTask final : public ListReader {
 public:
     enum class Kind { Copy, Save };
 
-    // path: the file of a save (in the system's encoding).
-    ExportTask(Kind kind, ListSnapshot snapshot, ExportFormat format, std::string path = {});
-    ~ExportTask();  // Cancel
+    // path: the file of a save (in the system's encoding).  The list as it
+    // is now, with the limits in force now, is what the task writes; it
+    // reads the list's rows and figures until it ends, and the list stops
+    // it before it frees them.
+    ExportTask(Kind kind, SolutionModel& list, ExportFormat format, std::string path = {});
+    ~ExportTask() override;  // Cancel
     ExportTask(const ExportTask&) = delete;
     ExportTask& operator=(const ExportTask&) = delete;
 
@@ -33,6 +36,8 @@ public:
     void RunHere();
     // Stops the work and waits for the worker; a save leaves no file.
     void Cancel();
+    unsigned Reads() const override { return kListRows | kListFigures; }
+    void StopReading() override { Cancel(); }
 
     Kind GetKind() const { return kind_; }
     std::int64_t Rows() const { return snapshot_.view.count; }
@@ -40,6 +45,7 @@ public:
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
 
     // Once finished (the worker is then joined by Cancel or the destructor):
+    // Failed with no FileProblem() is a failure of the work itself.
     ExportEnd End() const { return end_; }
     AtomicFile::Problem FileProblem() const { return problem_; }
     int FileError() const { return error_; }
@@ -51,11 +57,12 @@ private:
     void Run(int threads);
 
     const Kind kind_;
+    SolutionModel& list_;
     ListSnapshot snapshot_;
     const ExportFormat format_;
     const std::string path_;
     ExportControl control_;
-    std::thread worker_;
+    WorkPool::Job worker_;
     std::atomic<bool> finished_{false};
     ExportEnd end_ = ExportEnd::Cancelled;
     AtomicFile::Problem problem_ = AtomicFile::Problem::None;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core_texts.h"
 #include "entry_controller.h"
 #include "look.h"
 #include "shown_text.h"
@@ -20,6 +21,19 @@ constexpr int kFieldFontSize = 16;  // the designer's fields
 constexpr QSize kFieldSize(72, 28);
 
 }  // namespace
+
+QLineEdit* AddEntryRow(QWidget* dialog, QGridLayout* grid, int row, const QString& caption, const char* name)
+{
+    auto* label = new QLabel(caption, dialog);
+    auto* field = new QLineEdit(dialog);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(PixelFont(Face::Designer, kFieldFontSize));
+    field->setFixedSize(kFieldSize);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    return field;
+}
 
 LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
 {
@@ -41,7 +55,7 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent)
 void LimitsDialog::CreateControls()
 {
     setObjectName(QStringLiteral("LimitsDialog"));
-    setWindowTitle(QStringLiteral("Meze kontrol"));
+    setWindowTitle(tr("Meze kontrol"));
     setFont(PixelFont(Face::Designer, kFontSize));
     setWindowModality(Qt::WindowModal);
 
@@ -50,31 +64,23 @@ void LimitsDialog::CreateControls()
     for (int i = 0; i < kLimitFieldCount; ++i) {
         if (kLimitFields[i].limit == &CheckLimits::toolAddendum) {
             // The tool and the ring's tip change the figures, not their limits.
-            auto* heading = new QLabel(QStringLiteral("Nástroj (základní profil) a hlava věnce:"), this);
+            auto* heading = new QLabel(tr("Nástroj (základní profil) a hlava věnce:"), this);
             heading->setObjectName(QStringLiteral("ToolHeading"));
             fields->addWidget(heading, row++, 0, 1, 2);
         }
-        auto* caption = new QLabel(QString::fromUtf8(kLimitFields[i].caption), this);
-        auto* field = new QLineEdit(this);
-        field->setObjectName(QString::fromLatin1(kLimitFields[i].name));
-        field->setFont(PixelFont(Face::Designer, kFieldFontSize));
-        field->setFixedSize(kFieldSize);
-        caption->setBuddy(field);
-        fields->addWidget(caption, row, 0);
-        fields->addWidget(field, row++, 1);
-        Fields[i] = field;
+        Fields[i] = AddEntryRow(this, fields, row++, CoreText(kLimitFields[i].caption), kLimitFields[i].name);
     }
-    auto* note = new QLabel(QStringLiteral("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
+    auto* note = new QLabel(tr("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
                                            "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"
                                            "Meze platí do konce běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LimitsNote"));
 
-    DefaultsButton = new QPushButton(QStringLiteral("Výchozí"), this);
+    DefaultsButton = new QPushButton(tr("Výchozí"), this);
     DefaultsButton->setObjectName(QStringLiteral("DefaultsButton"));
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    CancelButton = new QPushButton(tr("Zrušit"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(DefaultsButton);

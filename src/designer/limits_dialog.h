@@ -15,12 +15,19 @@
 #include "checks.h"
 #include "limit_fields.h"
 
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class QString;
+class QWidget;
 
 namespace planetovka {
 
 class EntryController;
+
+// One entry row of the limits' and the load's dialogs: its caption and a
+// field of the designer's look, named `name`, at `row` of `grid`.
+QLineEdit* AddEntryRow(QWidget* dialog, QGridLayout* grid, int row, const QString& caption, const char* name);
 
 class LimitsDialog : public QDialog {
     Q_OBJECT

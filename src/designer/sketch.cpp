@@ -53,7 +53,9 @@ void DrawSketch(QImage& bitmap, const Diameters& d, int k)
 
     const int cx = W / 2;
     const int cy = H / 2;
-    const double s = 294 / (d.dw2 + 5);  // pixels per millimetre
+    // Pixels per millimetre: the ring's working circle and 5 mm fill the
+    // square less 11 pixels (294 in the default 305).
+    const double s = (std::min(W, H) - 11) / (d.dw2 + 5);
 
     // A circle whose size is no finite number (a set at the ends of the
     // doubles) is not drawn at all, rather than as some clamped stand-in.

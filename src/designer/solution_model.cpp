@@ -15,6 +15,7 @@
 
 #include "check_cells.h"
 #include "check_texts.h"
+#include "core_texts.h"
 #include "parallel_search.h"
 
 namespace planetovka {
@@ -32,6 +33,9 @@ void SolutionModel::Publish()
 {
     if (!HasStaged()) return;
     // The view's new rows, as its Prepare gives them, made rows of the list.
+    // Prepare allocates what Commit needs: a failure leaves the list as it
+    // was, and it goes back to the search's order and every row, which
+    // need no memory of their own.
     const auto insert = [this] {
         const int before = Count();
         // The rows the persistent indices (the selection, the current row)
@@ -40,7 +44,20 @@ void SolutionModel::Publish()
         for (const QModelIndex& index : persistentIndexList())
             if (index.row() < before) held.emplace_back(index.row(), SearchIndex(index.row()));
 
-        const std::int64_t added = view_.Prepare(rows_);
+        std::int64_t added = 0;
+        try {
+            added = view_.Prepare(rows_);
+        } catch (...) {
+            publishFailed_ = true;
+            beginResetModel();
+            view_.Clear();
+            SortOrder none;
+            view_.SetOrder(rows_, none);
+            view_.SetFilter(rows_, RowFilter());
+            view_.Add(rows_);
+            endResetModel();
+            return;
+        }
         if (added == 0) {
             view_.Commit();
             return;
@@ -94,19 +111,35 @@ void SolutionModel::Reorder(Change change)
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void SolutionModel::SetOrder(SortOrder order)
+bool SolutionModel::SetOrder(SortOrder order)
 {
-    if (order == view_.Order()) return;
-    Reorder([&] { view_.SetOrder(rows_, order); });
+    if (order == view_.Order()) return true;
+    StopReaders(kListView);
+    bool done = true;
+    Reorder([&] {
+        try {
+            view_.SetOrder(rows_, order);
+        } catch (...) {
+            done = false;
+        }
+    });
+    return done;
 }
 
-void SolutionModel::SetFilter(RowFilter filter)
+bool SolutionModel::SetFilter(RowFilter filter)
 {
+    StopReaders(kListView);
     // The number of rows changes: a reset, after which the window selects
     // its row again.
+    bool done = true;
     beginResetModel();
-    view_.SetFilter(rows_, std::move(filter));
+    try {
+        view_.SetFilter(rows_, std::move(filter));
+    } catch (...) {
+        done = false;
+    }
     endResetModel();
+    return done;
 }
 
 void SolutionModel::SetRowLimit(std::int64_t rows)
@@ -116,11 +149,26 @@ void SolutionModel::SetRowLimit(std::int64_t rows)
     rows_.SetCapacity(rowLimit_);
 }
 
+void SolutionModel::StopReaders(unsigned data)
+{
+    // A merge beside the search reads everything: the rows of its snapshot,
+    // their figures and marks (a filter, a sort by a check), the view.
+    view_.StopMerge();
+    // The checks' bulk run reads the rows and writes their figures.
+    if (data & (kListRows | kListFigures)) checks_.Cancel();
+    const std::vector<ListReader*> readers = readers_;
+    for (ListReader* reader : readers)
+        if (reader->Reads() & data) reader->StopReading();
+}
+
+void SolutionModel::AddReader(ListReader* reader) { readers_.push_back(reader); }
+
+void SolutionModel::RemoveReader(ListReader* reader) { std::erase(readers_, reader); }
+
 void SolutionModel::Clear()
 {
     beginResetModel();
-    // The checks' bulk run and a merge beside the search read the rows: they
-    // end first.
+    StopReaders(kListRows | kListFigures | kListLimits | kListView);
     checks_.Clear();
     passingTo_ = passing_ = 0;
     view_.Clear();
@@ -130,11 +178,34 @@ void SolutionModel::Clear()
 
 void SolutionModel::SetLimits(const CheckLimits& limits)
 {
+    // Another tool or ring tip makes other figures: the kept ones go, and
+    // their readers stop first.
+    const bool refigured = ToolOf(limits) != ToolOf(checks_.Limits());
+    StopReaders(kListLimits | (refigured ? kListFigures : 0U));
     checks_.SetLimits(limits);
     passingTo_ = passing_ = 0;
     const int column = Order().column;
     if (column >= 0 && kSolutionColumns[column].check == static_cast<int>(CheckColumn::Verdict))
-        Reorder([&] { view_.SetOrder(rows_, Order()); });
+        Reorder([&] {
+            try {
+                view_.SetOrder(rows_, Order());
+            } catch (...) {
+                // The rows stay in their last order.
+            }
+        });
+    if (Count() > 0)
+        emit dataChanged(index(0, 0), index(Count() - 1, kColumns - 1),
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
+}
+
+void SolutionModel::SetLoad(const RatingInputs& inputs)
+{
+    if (inputs == checks_.Load()) return;
+    // Other inputs make other figures, and other marks of the safeties: the
+    // kept figures go, as after another tool, and their readers stop first.
+    StopReaders(kListFigures | kListLimits);
+    checks_.SetLoad(inputs);
+    passingTo_ = passing_ = 0;
     if (Count() > 0)
         emit dataChanged(index(0, 0), index(Count() - 1, kColumns - 1),
                          {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
@@ -146,7 +217,7 @@ SolutionModel::PassingCount SolutionModel::Passing(std::int64_t most)
     for (; passingTo_ < end; ++passingTo_) {
         const std::optional<RowChecks> kept = checks_.Kept(passingTo_);
         if (!kept) return {};
-        if (!kept->failures.Any()) ++passing_;
+        if (!kept->Any()) ++passing_;
     }
     if (passingTo_ < Listed()) return {std::nullopt, true};
     return {passing_, false};
@@ -166,6 +237,15 @@ std::int64_t ProcKilobytes(const char* file, const char* name)
 }
 
 }  // namespace
+
+std::size_t ListedRowBytes()
+{
+    // A sort takes per row: the keys beside the sequence while a search
+    // runs (12), the keyed rows it sorts (16), the new sequence and keys
+    // (12), and the last sequence until the new one is whole (12).
+    constexpr std::size_t kSortBytes = 52;
+    return sizeof(SolutionRow) + ListChecks::kBytesPerRow + kSortBytes;
+}
 
 std::int64_t RowsMemoryAllows(std::size_t bytesPerRow)
 {
@@ -196,10 +276,12 @@ QString SolutionModel::CellText(int row, int column) const
     char text[kMostCellChars + 16];
     const std::int64_t searchIndex = SearchIndex(row);
     // A row painted has its checks computed now, unless they are kept.
-    if (const int check = kSolutionColumns[column].check; check >= 0)
-        return QString::fromUtf8(text, WriteCheckCell(text, checks_.Row(searchIndex), static_cast<CheckColumn>(check),
-                                                      separator.substr(0, 8)) -
-                                           text);
+    if (const int check = kSolutionColumns[column].check; check >= 0) {
+        const auto c = static_cast<CheckColumn>(check);
+        const QString cell =
+            QString::fromUtf8(text, WriteCheckCell(text, checks_.Row(searchIndex), c, separator.substr(0, 8)) - text);
+        return c == CheckColumn::Verdict ? VerdictText(cell) : cell;
+    }
     const ListedRow listed = rows_.Row(searchIndex);
     return QString::fromUtf8(text, WriteCell(text, listed, column, separator.substr(0, 8)) - text);
 }
@@ -234,7 +316,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     if (index.row() >= Count()) return QVariant();
     if (role == Qt::ForegroundRole) {
-        if (checks_.Row(SearchIndex(index.row())).failures.Any()) return FailedRowColour();
+        if (checks_.Row(SearchIndex(index.row())).Any()) return FailedRowColour();
         return QVariant();
     }
     if (role == Qt::ToolTipRole) {
@@ -247,7 +329,7 @@ QVariant SolutionModel::data(const QModelIndex& index, int role) const
 QVariant SolutionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
-    if (role == Qt::DisplayRole) return QString::fromUtf8(kSolutionColumns[section].caption);
+    if (role == Qt::DisplayRole) return CoreText(kSolutionColumns[section].caption);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return QVariant();
 }

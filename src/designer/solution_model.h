@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "list_checks.h"
@@ -29,6 +30,24 @@ namespace planetovka {
 struct ListSnapshot {
     std::unique_ptr<const ListedRows> rows;
     ViewRows view;
+};
+
+// What the list keeps that threads other than the window's read.
+enum ListData : unsigned {
+    kListRows = 1,     // the rows and their blocks
+    kListFigures = 2,  // the checks' figures (a load rating's, kept alike)
+    kListLimits = 4,   // the limits the rows are marked with
+    kListView = 8,     // the view's sequence, order and filter
+};
+
+// A reader of the list on another thread, that its owner stops before it
+// frees or rewrites what the reader reads (SolutionModel::StopReaders).
+class ListReader {
+public:
+    virtual ~ListReader() = default;
+    virtual unsigned Reads() const = 0;  // ListData
+    // Ends the reading and waits for it; from the window's thread.
+    virtual void StopReading() = 0;
 };
 
 class SolutionModel : public QAbstractTableModel {
@@ -59,6 +78,18 @@ public:
     // Removes every row, staged ones too.  The order stays.
     void Clear();
 
+    // The one rule for the list's readers on other threads: before anything
+    // frees or rewrites some of the list's data (ListData), every reader of
+    // it is stopped here, in one place.  The model's own readers (a merge
+    // beside the search, the checks' bulk run) are known to it; any other
+    // (an export) adds itself for its lifetime.  Every change of the model
+    // (Clear, SetLimits, SetOrder, SetFilter, Publish) begins with it, and
+    // so does whatever is added later that frees or rewrites the list's
+    // data (kept figures of a new kind among them).
+    void StopReaders(unsigned data);
+    void AddReader(ListReader* reader);
+    void RemoveReader(ListReader* reader);
+
     // The checks of the rows (list_checks.h): computed for the rows painted,
     // or for all of them in a bulk run.  Every change of the rows while a
     // bulk run may read them is made inside a ListChecks::RowsChange.
@@ -66,8 +97,14 @@ public:
     const ListChecks& Checks() const { return checks_; }
     // New limits: the rows are marked again (their colours, "kontrola" cells
     // and tooltips, the filter and a sort by "kontrola" with them), their
-    // figures kept.
+    // figures kept; another tool or ring tip (ToolOf) forgets the figures,
+    // their readers stopped first.
     void SetLimits(const CheckLimits& limits);
+    // New inputs of the load rating: the rows' figures are forgotten, their
+    // readers stopped first, and computed again as they are painted (the
+    // owner computes all of them again where it needs them all, as after
+    // another tool).
+    void SetLoad(const RatingInputs& inputs);
     // How many listed rows pass every check, once each has its figures kept;
     // none before.  Counted as the rows gain their figures, each once, at
     // most `most` rows a call: more then says that the count goes on at the
@@ -86,8 +123,13 @@ public:
     // The list's order and filter.  The selection follows its rows; a row
     // the filter leaves out is no longer selected.
     const SortOrder& Order() const { return view_.Order(); }
-    void SetOrder(SortOrder order);
-    void SetFilter(RowFilter filter);
+    // False when the list could not be sorted or filtered (out of memory,
+    // on whichever thread): the list then stays as it was.
+    bool SetOrder(SortOrder order);
+    bool SetFilter(RowFilter filter);
+    // A Publish that could not sort the new rows in (out of memory): the
+    // list went back to the search's order without a filter.
+    bool PublishFailed() { return std::exchange(publishFailed_, false); }
 
     // The record of the row at a place of the list; none outside the list.
     std::optional<SolutionRecord> Record(int row) const;
@@ -129,6 +171,8 @@ private:
     std::int64_t passingTo_ = 0, passing_ = 0;
     SolutionView view_;
     std::int64_t rowLimit_ = std::numeric_limits<int>::max();
+    std::vector<ListReader*> readers_;
+    bool publishFailed_ = false;
 };
 
 // The text colour of a row that fails a check: the palette's placeholder
@@ -138,6 +182,11 @@ QColor FailedRowColour();
 
 // The locale's decimal separator, as the list writes it.
 std::string DecimalSeparator();
+
+// What a listed row costs at most: its row, its checks' figures, and what a
+// sort of the list takes beside them (its keys, the runs it sorts and their
+// buffers, the sequence it makes while the last one stays).
+std::size_t ListedRowBytes();
 
 // How many rows of the given size the machine lets a list hold: the most a
 // user could want to look through (50 million), within half of the memory

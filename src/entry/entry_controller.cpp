@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "core_texts.h"
 #include "shown_text.h"
 #include "state.h"
 
@@ -64,7 +65,9 @@ bool EntryController::Run(Binding& b)
     // The window's record of the last parse, in either window.
     Global.ParseStatus = v.parseStatus;
     if (!v.accepted) {
-        ShowMessage(window_, QString::fromStdString(v.caption), QString::fromStdString(v.message));
+        // The core writes its texts in Czech; the windows write theirs in the
+        // language in force, which the table passes unchanged.
+        ShowMessage(window_, CoreText(v.caption), CoreText(v.message));
         if (edit) {
             if (v.newText) ShowFieldText(edit, QString::fromStdString(*v.newText));
             // The box took the activation; give it back before the focus,

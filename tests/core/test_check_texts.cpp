@@ -48,10 +48,11 @@ RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLi
     return row;
 }
 
+// The cells of the checks' four columns.
 std::vector<std::string> Cells(const RowChecks& row, const char* point)
 {
     std::vector<std::string> cells;
-    for (int c = 0; c < kCheckColumns; ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
+    for (int c = 0; c <= static_cast<int>(CheckColumn::Verdict); ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
     return cells;
 }
 
@@ -61,7 +62,7 @@ TEST(CheckTexts, ColumnCaptions)
 {
     std::vector<std::string> captions;
     for (int c = 0; c < kCheckColumns; ++c) captions.push_back(CheckColumnCaption(static_cast<CheckColumn>(c)));
-    EXPECT_EQ(captions, (std::vector<std::string>{"εα1S", "εαS2", "sa/mn", "kontrola"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
 }
 
 TEST(CheckTexts, CellsInTheListsGeneralFormat)
@@ -119,6 +120,28 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
                                    0.f}),
                            CheckLimits{}, ","),
               "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S na použitelné evolventě");
+}
+
+namespace {
+
+// A translation that knows the heading, one sentence (its places in another
+// order) and one name.
+std::string Translated(const char* czech)
+{
+    const std::string text = czech;
+    if (text == kFailsHeading) return "Fails:";
+    if (text == kBelowLimit) return "%1 is %2, short by %4 of %3 (%5)";
+    if (text == CheckName(Check::Undercut1)) return "undercut 1";
+    return text;
+}
+
+}  // namespace
+
+TEST(CheckTexts, ToolTipTranslatesItsSentencesWhole)
+{
+    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.2f, 0.3f, 0.3f, 0.3f, -0.02f, 0.1f, 0.f, 0.5f}), CheckLimits{}, ".",
+                           RatingInputs{}, Translated),
+              "Fails:\nundercut 1 is -0.02, short by 0.02 of 0 (korekce kola 1 nad mezí podřezání, x1 − x1min)");
 }
 
 TEST(LimitFields, RangesAndMessages)

@@ -524,14 +524,16 @@ TEST(CheckSolution, AgreesWithTheProgramsDiametersAndAngles)
             const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
             const double tips1S = ContactRatioExternal(d.da1 / 2, rb1, d.daS / 2, rbS, r.aw, b.basePitch);
             const double tipsS2 = ContactRatioInternal(d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, b.basePitch);
-            if (s.figures.form1 >= 0 && s.figures.formS1 >= 0)
+            if (s.figures.form1 >= 0 && s.figures.formS1 >= 0) {
                 EXPECT_NEAR(s.figures.contactRatio1S, tips1S, 1e-9) << i;
-            else if (!std::isnan(s.figures.contactRatio1S))
+            } else if (!std::isnan(s.figures.contactRatio1S)) {
                 EXPECT_LT(s.figures.contactRatio1S, tips1S) << i;
-            if (s.figures.formS2 >= 0)
+            }
+            if (s.figures.formS2 >= 0) {
                 EXPECT_NEAR(s.figures.contactRatioS2, tipsS2, 1e-9) << i;
-            else if (!std::isnan(s.figures.contactRatioS2))
+            } else if (!std::isnan(s.figures.contactRatioS2)) {
                 EXPECT_LT(s.figures.contactRatioS2, tipsS2) << i;
+            }
             const InternalInterference mesh =
                 InterferenceS2(r.zS, r.z2, d.daS / 2, rbS, d.da2 / 2, rb2, r.aw, Involute(m.alphaTwS2));
             EXPECT_NEAR(s.figures.involuteS2, mesh.involute, 1e-9) << i;

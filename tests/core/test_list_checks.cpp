@@ -102,6 +102,18 @@ struct ListedSets {
 };
 constexpr std::size_t kEverySet = SIZE_MAX;
 
+// 30/30/90 with x1 = xS = 0.5 and no addendum at all (params' haS set to 0):
+// the tip shortening puts both tips of the mesh 1–S inside their working
+// pitch circles, and no path of contact is left.  [H]
+SolutionRecord WithoutAPath(DesignParams& params)
+{
+    params.haS = 0;
+    MeshState m;
+    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, params, SomeSets().t, m);
+    EXPECT_FALSE(m.Rejected);
+    return SolutionRecord{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+}
+
 }  // namespace
 
 TEST(ListChecks, RowReadComputesItsChunkOnly)
@@ -122,8 +134,8 @@ TEST(ListChecks, RowReadComputesItsChunkOnly)
 
     // Two chunks of figures and the segment that holds them.
     const std::int64_t bytes = l.checks.Bytes() - empty;
-    EXPECT_GE(bytes, 2 * 1024 * 64);
-    EXPECT_LT(bytes, 2 * 1024 * 64 + 20000);
+    EXPECT_GE(bytes, 2 * 1024 * 80);
+    EXPECT_LT(bytes, 2 * 1024 * 80 + 20000);
 }
 
 TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
@@ -157,8 +169,9 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     const CheckBasis basis = PrepareChecks(p, t);
     for (std::int64_t r = 0; r < listed.Count(); ++r)
         ASSERT_TRUE(SameFigures(checks.Row(r).figures, KeptFigures(CheckSolution(basis, listed.Record(r))))) << r;
-    // 64 bytes a row, and the chunks' bookkeeping.
-    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 64.5);
+    // 80 bytes a row (the checks' 64, the rating's 16), and the chunks'
+    // bookkeeping.
+    EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 80.5);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
@@ -361,14 +374,15 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
     for (int c = kRecordColumnCount; c < kSolutionColumnCount; ++c)
         EXPECT_EQ(cell(c), CheckCellText(kept, static_cast<CheckColumn>(c - kRecordColumnCount), ","));
     EXPECT_EQ(ColumnValue(row, kRecordColumnCount), static_cast<double>(kept.figures.Of(Check::ContactRatio1S)));
-    EXPECT_EQ(ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    constexpr int kVerdict = kRecordColumnCount + static_cast<int>(CheckColumn::Verdict);
+    EXPECT_EQ(ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     EXPECT_EQ(PassesChecks(row), !kept.failures.Any());
 
     // Every check failed: the longest "kontrola" cell fits its room.
     CheckLimits impossible{3, 3, 1, 1, 1};
     l.checks.SetLimits(impossible);
     EXPECT_FALSE(PassesChecks(row));
-    EXPECT_GT(*ColumnValue(row, kSolutionColumnCount - 1), static_cast<double>(kept.failures.Bits()));
+    EXPECT_GT(*ColumnValue(row, kVerdict), static_cast<double>(kept.failures.Bits()));
     char all[kMostCheckCellChars];
     const char* const end = WriteFailures(all, CheckFailures::FromBits(0xFFFF));
     const std::string_view text(all, static_cast<std::size_t>(end - all));
@@ -379,17 +393,11 @@ TEST(ListChecks, TheListsColumnsOfTheChecks)
 
 TEST(ListChecks, AContactRatioWithoutAPathSortsLastBothWays)
 {
-    // A set whose tips leave no path of contact shows "–" and sorts after
-    // every figure, ascending and descending alike.  30/30/90 with x1 = xS =
-    // 0.5 and no addendum at all: the tip shortening puts both tips of the
-    // mesh 1–S inside their working pitch circles.  [H]
+    // A set whose tips leave no path of contact (WithoutAPath) shows "–" and
+    // sorts after every figure, ascending and descending alike.
     const Searched& s = SomeSets();
     DesignParams bare = s.params;
-    bare.haS = 0;
-    MeshState m;
-    EvaluateCandidate(Candidate{30, 30, 90, 0.5, 0.5}, bare, s.t, m);
-    ASSERT_FALSE(m.Rejected);
-    const SolutionRecord none{30, 30, 90, 0.5, 0.5, m.x2, 1, 0, m.aw};
+    const SolutionRecord none = WithoutAPath(bare);
     GrowingRows rows;
     rows.rows.push_back({none, &bare});
     rows.rows.push_back({s.records[0], &s.params});
@@ -439,4 +447,86 @@ TEST(ListChecks, AnotherToolForgetsTheFiguresAndComputesThemWithIt)
     for (std::int64_t r = 0; r < 3000; r += 7)
         ASSERT_TRUE(SameFigures(l.checks.Row(r).figures, KeptFigures(CheckSolution(basis, l.s.records[r])))) << r;
     EXPECT_FALSE(SameFigures(l.checks.Row(100).figures, Expected(l.params, l.s.t, l.s.records[100])));
+}
+
+// The load rating rides with the checks' figures: unrated without a torque
+// (dashes, nothing fails), rated on the workers in bulk and on demand alike
+// once the list has a load, every figure forgotten and rated again when the
+// load changes, and "kontrola", the filter and the sort by "kontrola" go by a
+// safety below its minimum.
+TEST(ListChecks, TheRatingRidesWithTheFiguresAndFollowsTheLoad)
+{
+    ListedSets l(3, 3000);
+    l.ComputeAll();
+    const RowRating unrated = l.checks.Row(100).figures.rating;
+    EXPECT_FALSE(unrated.rated);
+    EXPECT_TRUE(std::isnan(unrated.SH) && std::isnan(unrated.SF) && std::isnan(unrated.bMin));
+    EXPECT_EQ(CheckCellText(l.checks.Row(100), CheckColumn::SafetyContact, ","), "–");
+    EXPECT_FALSE(l.checks.Rated());
+
+    RatingInputs load;
+    load.T1 = 40;
+    load.n1U = 1500;
+    l.checks.SetLoad(load);
+    EXPECT_TRUE(l.checks.Rated());
+    EXPECT_FALSE(l.checks.Kept(100).has_value());
+    l.ComputeAll();
+    RatingBasis basis = PrepareRating(l.params, l.s.t, load);
+    int failing = 0;
+    for (std::int64_t r = 0; r < 3000; r += 7) {
+        const std::optional<RowChecks> kept = l.checks.Kept(r);
+        ASSERT_TRUE(kept.has_value()) << r;
+        const RatingSummary want = RateSummary(basis, l.s.records[static_cast<std::size_t>(r)]);
+        ASSERT_TRUE(want.valid) << r;
+        EXPECT_EQ(kept->figures.rating.SH, want.SH) << r;
+        EXPECT_EQ(kept->figures.rating.SF, want.SF) << r;
+        EXPECT_EQ(kept->figures.rating.bMin, want.bMin) << r;
+        failing += kept->figures.rating.SHFails || kept->figures.rating.SFFails;
+    }
+    // 40 N·m on these small sets: not every one holds it.
+    EXPECT_GT(failing, 0);
+
+    // A minimum no set reaches: every row names both, "kontrola" sorts them
+    // after the checks' failures, the filter passes none.
+    load.SHmin = load.SFmin = 5;
+    l.checks.SetLoad(load);
+    const RowChecks row = l.checks.Row(7);
+    ASSERT_TRUE(row.figures.rating.SHFails && row.figures.rating.SFFails);
+    EXPECT_TRUE(row.Any());
+    const std::string verdict = CheckCellText(row, CheckColumn::Verdict, ",");
+    EXPECT_TRUE(verdict == "SH, SF" || verdict.ends_with(", SH, SF")) << verdict;
+    EXPECT_GE(CheckCellValue(row, CheckColumn::Verdict), 3 << kCheckCount);
+    const ListedRow listed{l.s.records[7], true, &l.checks, 7};
+    EXPECT_FALSE(PassesChecks(listed));
+}
+
+TEST(ListChecks, ASetThatCannotBeRatedShowsDashesAndFails)
+{
+    // A set without a path of contact in the mesh 1–S (WithoutAPath): no
+    // contact ratio and no stress.  Rated, it shows "–" under "SH", "SF" and
+    // "b min" and fails both safeties.
+    const Searched& s = SomeSets();
+    DesignParams bare = s.params;
+    GrowingRows rows;
+    rows.rows.push_back({WithoutAPath(bare), &bare});
+    rows.rows.push_back({s.records[0], &s.params});
+    ListChecks checks(rows, 1);
+    checks.Begin(s.t);
+    RatingInputs load;
+    load.T1 = 1;
+    load.n1U = 100;
+    checks.SetLoad(load);
+
+    const RowChecks none = checks.Row(0);
+    EXPECT_TRUE(none.figures.rating.rated);
+    EXPECT_TRUE(none.figures.rating.SHFails && none.figures.rating.SFFails);
+    for (CheckColumn c : {CheckColumn::SafetyContact, CheckColumn::SafetyBending, CheckColumn::LeastWidth})
+        EXPECT_EQ(CheckCellText(none, c, ","), "–");
+    EXPECT_TRUE(CheckCellText(none, CheckColumn::Verdict, ",").ends_with("SH, SF"));
+    EXPECT_NE(CheckToolTip(none, checks.Limits(), ",", load).find("\nSH, SF: – – sadu nelze hodnotit"),
+              std::string::npos);
+    // A light load on a set with a path: finite, passing.
+    const RowChecks fine = checks.Row(1);
+    EXPECT_TRUE(std::isfinite(fine.figures.rating.SH));
+    EXPECT_FALSE(fine.figures.rating.SHFails || fine.figures.rating.SFFails);
 }

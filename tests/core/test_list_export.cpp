@@ -80,13 +80,13 @@ TEST(ListColumns, CellsAsTheListShowsThem)
         const char* point;
     };
     const Case cases[] = {
-        {{{27, 27, 81, 0, 0, 0, 17.8, 0, 27}, true}, "27|27|81|0|0|0|17,8|0|27||||", "27|27|81|0|0|0|17.8|0|27||||"},
+        {{{27, 27, 81, 0, 0, 0, 17.8, 0, 27}, true}, "27|27|81|0|0|0|17,8|0|27|||||||", "27|27|81|0|0|0|17.8|0|27|||||||"},
         {{{27, 28, 81, 0.5, -0.125, -1.126806, 17.6457, 0.0015, 27.5}, true},
-         "27|28|81|0,5|-0,125|-1,127|17,6|0,0015|27,5||||",
-         "27|28|81|0.5|-0.125|-1.127|17.6|0.0015|27.5||||"},
+         "27|28|81|0,5|-0,125|-1,127|17,6|0,0015|27,5|||||||",
+         "27|28|81|0.5|-0.125|-1.127|17.6|0.0015|27.5|||||||"},
         {{{100, 10, 1000, -2.7755575615628914e-17, 12345, 0.0000123, 1234.56, -19.96152, 1234.56}, false},
-         "100|10|1000|-2,776E-17|1,235E4|1,23E-5||-20|1235||||",
-         "100|10|1000|-2.776E-17|1.235E4|1.23E-5||-20|1235||||"},
+         "100|10|1000|-2,776E-17|1,235E4|1,23E-5||-20|1235|||||||",
+         "100|10|1000|-2.776E-17|1.235E4|1.23E-5||-20|1235|||||||"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Cells(c.row, ","), c.comma);
@@ -109,22 +109,22 @@ TEST(ListExport, HeaderAndRowsInTheViewsOrder)
     const ViewRows reversed{3, false, {2, 0, 1}};
 
     EXPECT_EQ(RowsText(rows, searchOrder, ClipboardFormat(",")),
-              "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n"
-              "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t\t\t\t\n"
-              "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t\t\t\t\n"
-              "30\t30\t90\t0\t0\t0\t\t0\t30\t\t\t\t\n");
+              "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n"
+              "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t\t\t\t\t\t\t\n"
+              "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t\t\t\t\t\t\t\n"
+              "30\t30\t90\t0\t0\t0\t\t0\t30\t\t\t\t\t\t\t\n");
     EXPECT_EQ(RowsText(rows, reversed, CsvFormat(",")),
-              "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n"
-              "30;30;90;0;0;0;;0;30;;;;\n"
-              "27;27;81;0;0;0;17,8;0;27;;;;\n"
-              "27;28;81;0;0;-1,127;17,6;0;27,5;;;;\n");
+              "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola;SH;SF;b min\n"
+              "30;30;90;0;0;0;;0;30;;;;;;;\n"
+              "27;27;81;0;0;0;17,8;0;27;;;;;;;\n"
+              "27;28;81;0;0;-1,127;17,6;0;27,5;;;;;;;\n");
     EXPECT_EQ(RowsText(rows, ViewRows{1, false, {1}}, CsvFormat(".")),
-              "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola\n"
-              "27,28,81,0,0,-1.127,17.6,0,27.5,,,,\n");
+              "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola,SH,SF,b min\n"
+              "27,28,81,0,0,-1.127,17.6,0,27.5,,,,,,,\n");
     // A heading that holds the separator is quoted in a CSV file.
     const ExportFormat spaced{std::string(1, ' '), std::string(1, '.'), true};
     EXPECT_EQ(RowsText(rows, ViewRows{0, true, {}}, spaced),
-              "z1 zs z2 x1 xs x2 mezera \"D [%]\" aw εα1S εαS2 sa/mn kontrola\n");
+              "z1 zs z2 x1 xs x2 mezera \"D [%]\" aw εα1S εαS2 sa/mn kontrola SH SF \"b min\"\n");
 }
 
 namespace {
@@ -184,9 +184,9 @@ TEST(ListExport, EndsDoneCancelledOrFailed)
     }
     const ViewRows all{rows.Count(), true, {}};
     EXPECT_EQ(RowsText(rows, ViewRows{2, false, {99999, 5}}, ClipboardFormat(",")),
-              "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n"
-              "61\t12\t139\t0,95\t0\t-0,5\t17,5\t0,25\t30\t\t\t\t\n"
-              "17\t12\t45\t0,25\t0\t-0,5\t17,5\t0,25\t30\t\t\t\t\n");
+              "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n"
+              "61\t12\t139\t0,95\t0\t-0,5\t17,5\t0,25\t30\t\t\t\t\t\t\t\n"
+              "17\t12\t45\t0,25\t0\t-0,5\t17,5\t0,25\t30\t\t\t\t\t\t\t\n");
     for (const int threads : {1, 4}) {
         ExportControl control;
         TestSink sink(control, -1, 2);
@@ -277,14 +277,16 @@ TEST(AtomicFile, ReadOnlyFolder)
 }
 
 // A write that finds no room (here the process's limit on a file's size, as
-// a full disk does) fails the export, and no file is left.
+// a full disk does) fails the export, and no file is left.  The test leaves
+// SIGXFSZ as the program has it: a write past the limit must fail with
+// EFBIG, not end the process.
 TEST(AtomicFile, AFailedWriteLeavesNoFile)
 {
     TempFolder folder;
     const VectorRows rows = ManyRows(100000);
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_TRUE(FileSizeSignalIgnored());
     rlimit small = before;
     small.rlim_cur = 300 * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
@@ -298,7 +300,6 @@ TEST(AtomicFile, AFailedWriteLeavesNoFile)
         problem = file.Failure();
     }
     setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(end, ExportEnd::Failed);
     EXPECT_EQ(problem, AtomicFile::Problem::NoSpace);
     EXPECT_TRUE(Files(folder.path).empty());

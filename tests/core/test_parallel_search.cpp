@@ -124,13 +124,22 @@ TEST(ParallelSearch, GridsLongerThanARowCountsGiveTheSameRecords)
 }
 
 // Runs until the list has rows; the search then still has most of its work
-// before it (huge: nine million rows).
-void UntilSomeRows(ParallelSearch& search, const SolutionRows& rows)
+// before it (huge: nine million rows).  A search that ends without rows, or
+// gives none within a bound far beyond any machine's pace, fails the test
+// instead of holding it.
+::testing::AssertionResult UntilSomeRows(ParallelSearch& search, const SolutionRows& rows)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (rows.Count() == 0) {
+        const bool ended = search.Ended();
         search.Publish(INT_MAX);
+        if (rows.Count() > 0) break;
+        if (ended) return ::testing::AssertionFailure() << "the search ended without a row";
+        if (std::chrono::steady_clock::now() > deadline)
+            return ::testing::AssertionFailure() << "no row within two minutes";
         std::this_thread::yield();
     }
+    return ::testing::AssertionSuccess();
 }
 
 TEST(ParallelSearch, APauseHoldsEveryWorkerUntilResumed)
@@ -139,7 +148,7 @@ TEST(ParallelSearch, APauseHoldsEveryWorkerUntilResumed)
     SolutionRows rows;
     EndSignal end;
     ParallelSearch search(p, SearchInput{3, 4}, rows, 8, end.Callback());
-    UntilSomeRows(search, rows);
+    ASSERT_TRUE(UntilSomeRows(search, rows));
     for (int round = 0; round < 3; ++round) {
         search.Pause();
         // Every worker waits: nothing is evaluated, and after the pieces done
@@ -201,7 +210,7 @@ TEST(ParallelSearch, StopEndsEveryWorkerAndListsNothingMore)
         SolutionRows rows;
         EndSignal end;
         ParallelSearch search(p, SearchInput{3, 4}, rows, 8, end.Callback());
-        UntilSomeRows(search, rows);
+        ASSERT_TRUE(UntilSomeRows(search, rows));
         if (paused) search.Pause();
         search.Stop();
         EXPECT_TRUE(search.Ended());
@@ -221,7 +230,7 @@ TEST(ParallelSearch, ANewSearchAfterAStopGivesTheWholeList)
         DesignParams p = HugeWorkload();
         EndSignal end;
         ParallelSearch search(p, SearchInput{3, 4}, rows, 8, end.Callback());
-        UntilSomeRows(search, rows);
+        ASSERT_TRUE(UntilSomeRows(search, rows));
         search.Stop();
     }
     rows.Clear();
@@ -259,7 +268,7 @@ TEST(ParallelSearch, ParametersChangedDuringTheSearchActFromTheNextPiece)
     SolutionRows rows;
     EndSignal end;
     ParallelSearch search(p, SearchInput{3, 4}, rows, 4, end.Callback());
-    UntilSomeRows(search, rows);
+    ASSERT_TRUE(UntilSomeRows(search, rows));
     search.Pause();
     DesignParams two = p;
     two.k = 2;

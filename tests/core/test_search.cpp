@@ -629,13 +629,13 @@ std::vector<SolutionRecord> ReferenceSearch(DesignParams p, SearchInput in, std:
 // them too long to keep, walked value by value), shift sums so low that the
 // mesh 1–S has no working angle and so high that the inverse involute leaves
 // its branch.  Each is searched as the plain loops search it.
-TEST(SolutionSearch, SharedWorkGivesThePlainRecordsForAnyParameters)
+struct ParameterCase {
+    const char* what;
+    std::function<void(DesignParams&, SearchInput&)> set;
+};
+const std::vector<ParameterCase>& ParameterCases()
 {
-    struct Case {
-        const char* what;
-        std::function<void(DesignParams&, SearchInput&)> set;
-    };
-    const Case cases[] = {
+    static const std::vector<ParameterCase> cases = {
         {"the wide workload", [](DesignParams& p, SearchInput&) { SetWideWorkload(p); }},
         {"helix 30°, αn 14.5°, four satellites", [](DesignParams& p, SearchInput&) {
              p.betaDeg = 30; p.beta = 30 * std::numbers::pi / 180;
@@ -663,18 +663,180 @@ TEST(SolutionSearch, SharedWorkGivesThePlainRecordsForAnyParameters)
              p.xStep = 1e-5; p.x1min = 0; p.x1max = 0.7; p.xSmin = p.xSmax = 0.2;
              p.x2min = -10; p.x2max = 5; p.z1max = 27; p.zSmax = 28; }},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+// A case's parameters and what the plain loops give for them.
+struct Referenced {
+    DesignParams p;
+    SearchInput in;
+    std::int64_t candidates = 0;
+    std::vector<SolutionRecord> expected;
+};
+Referenced Reference(const ParameterCase& c)
+{
+    Referenced r;
+    c.set(r.p, r.in);
+    r.expected = ReferenceSearch(r.p, r.in, r.candidates);
+    return r;
+}
+
+TEST(SolutionSearch, SharedWorkGivesThePlainRecordsForAnyParameters)
+{
+    for (const ParameterCase& c : ParameterCases()) {
         SCOPED_TRACE(c.what);
-        DesignParams p;
-        SearchInput in;
-        c.set(p, in);
-        std::int64_t candidates = 0;
-        const std::vector<SolutionRecord> expected = ReferenceSearch(p, in, candidates);
-        const Outcome o = Search(p, in);
-        EXPECT_EQ(o.candidates, candidates);
-        EXPECT_GT(expected.size(), 10u);
-        EXPECT_TRUE(SameRecords(o.solutions, expected));
+        const Referenced r = Reference(c);
+        const Outcome o = Search(r.p, r.in);
+        EXPECT_EQ(o.candidates, r.candidates);
+        EXPECT_GT(r.expected.size(), 10u);
+        EXPECT_TRUE(SameRecords(o.solutions, r.expected));
     }
+}
+
+// A hook that counts candidates takes a call per row of shift pairs, and the
+// rows give only their passing pairs: the same records, and the same count.
+TEST(SolutionSearch, AHookCountingCandidatesGetsThePlainRecords)
+{
+    struct Counting {
+        std::vector<SolutionRecord> solutions;
+        bool ProcessEvents() { return false; }
+        bool ProcessEvents(std::int64_t) { return false; }
+        bool Stale() const { return false; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r) { solutions.push_back(r); }
+    };
+    static_assert(CountingHook<Counting>);
+    for (const ParameterCase& c : ParameterCases()) {
+        SCOPED_TRACE(c.what);
+        Referenced r = Reference(c);
+        SolutionSearch search(r.p, r.in);
+        Counting hook;
+        search.Run(hook);
+        EXPECT_EQ(search.CandidatesTried(), r.candidates);
+        EXPECT_TRUE(SameRecords(hook.solutions, r.expected));
+    }
+}
+
+// A counting hook that goes stale after a solution: nothing more is added,
+// although the row is tried without a call for each candidate.
+TEST(SolutionSearch, ACountingHookStaleAfterASolutionStopsAtOnce)
+{
+    struct StaleAfter {
+        std::size_t after = 0;
+        std::vector<SolutionRecord> solutions;
+        bool ProcessEvents() { return solutions.size() >= after; }
+        bool ProcessEvents(std::int64_t) { return solutions.size() >= after; }
+        bool Stale() const { return solutions.size() >= after; }
+        bool RunAllowed() const { return true; }
+        void OnSolution(const SolutionRecord& r) { solutions.push_back(r); }
+    };
+    DesignParams p = WideWorkload();
+    for (const std::size_t after : {1u, 2u, 1000u}) {
+        SCOPED_TRACE(after);
+        DesignParams q = p;
+        SolutionSearch search(q, SearchInput{3, 4});
+        StaleAfter hook;
+        hook.after = after;
+        search.Run(hook);
+        EXPECT_EQ(hook.solutions.size(), after);
+        EXPECT_TRUE(search.Stopped());
+    }
+}
+
+// The run of xS positions whose x2 passes, against the test of every
+// position: grids with and without a step, ranges that take all, none, one
+// end or the middle, and sums that are not numbers or infinite.
+TEST(RingShiftRun, IsThePositionsWhoseRingShiftPasses)
+{
+    struct Grid {
+        double min, step;
+        int n;
+    };
+    const Grid grids[] = {{-0.5, 0.02, 76}, {-0.5, 0.05, 31}, {0.2, 0, 1}, {-1.5, 0.1, 46}, {0, 1e-5, 3000}};
+    const RingShiftRange ranges[] = {{-3 - 1e-7, 3 + 1e-7}, {-0.02 - 1e-7, 0.02 + 1e-7}, {-5 - 1e-7, 1e-7},
+                                     {1e-7, -1e-7}, {-1e300, 1e300}};
+    const double sums[] = {-1.2, -0.3, 0, 0.4, 0.93, 2.5, -7, std::nan(""), HUGE_VAL, -HUGE_VAL, 0.3 + 1e-9};
+    for (const Grid& g : grids) {
+        std::vector<double> xS;
+        for (int j = 0; j < g.n; ++j) xS.push_back(CleanShift(ShiftGridValue(g.min, g.step, j)));
+        for (const RingShiftRange& r : ranges)
+            for (const double sum : sums) {
+                SCOPED_TRACE(::testing::Message() << g.min << "+" << g.step << "×" << g.n << " [" << r.low << ", "
+                                                  << r.high << "] sum " << sum);
+                const ShiftRun run = RingShiftRun(xS.data(), g.n, g.step, sum, r);
+                int passing = 0;
+                for (int j = 0; j < g.n; ++j) {
+                    const bool passes = Admits(r, RingShift(sum, xS[static_cast<std::size_t>(j)]));
+                    passing += passes ? 1 : 0;
+                    ASSERT_EQ(passes, run.lo <= j && j <= run.hi) << j;
+                }
+                if (passing == 0) {
+                    EXPECT_GT(run.lo, run.hi);
+                }
+            }
+    }
+    // Every value of x2 from one grid position to the next, at the ends of
+    // the range: the run ends exactly where the test does.
+    std::vector<double> xS;
+    for (int j = 0; j < 76; ++j) xS.push_back(CleanShift(ShiftGridValue(-0.5, 0.02, j)));
+    const RingShiftRange r{-0.02 - 1e-7, 0.02 + 1e-7};
+    for (int j = 0; j < 76; ++j)
+        for (const double end : {r.low, r.high}) {
+            const double sum = xS[static_cast<std::size_t>(j)] + end;
+            for (const double s : {std::nextafter(sum, -HUGE_VAL), sum, std::nextafter(sum, HUGE_VAL)}) {
+                const ShiftRun run = RingShiftRun(xS.data(), 76, 0.02, s, r);
+                for (int i = 0; i < 76; ++i)
+                    ASSERT_EQ(Admits(r, RingShift(s, xS[static_cast<std::size_t>(i)])), run.lo <= i && i <= run.hi)
+                        << j << " " << i;
+            }
+        }
+}
+
+// The run of xS positions whose gap is clear, against the test of every
+// position: both signs of the module, gaps that close inside the grid, at
+// neither end, and that overflow.
+TEST(ClearGapRun, IsThePositionsWhoseGapIsClear)
+{
+    std::vector<double> xS;
+    for (int j = 0; j < 76; ++j) xS.push_back(CleanShift(ShiftGridValue(-0.5, 0.02, j)));
+    const double moduli[] = {1, 2.5, -1, 1e-3, 1e300};
+    const double distances[] = {27.5, 10, 200, 1e308};
+    const double shortenings[] = {0, 0.3, -0.4, 2};
+    for (const double mn : moduli)
+        for (const double aw : distances)
+            for (const double dy1S : shortenings) {
+                SCOPED_TRACE(::testing::Message() << "mn " << mn << " aw " << aw << " dy " << dy1S);
+                GapTerms g;
+                g.pair.tipBase = 28;
+                g.spacingFactor = SpacingFactor(3);
+                g.haS = 1;
+                g.mn = mn;
+                SumMesh m;
+                m.admissible = true;
+                m.aw = aw * (mn < 0 ? -mn : mn);
+                m.dy1S = dy1S;
+                const ShiftRun run = ClearGapRun(xS.data(), 76, 0.02, g, m);
+                for (int j = 0; j < 76; ++j)
+                    ASSERT_EQ(ClearGap(PairGap(g, m, xS[static_cast<std::size_t>(j)])), run.lo <= j && j <= run.hi)
+                        << j;
+            }
+    // The satellite set of the geometry's worked example (z1 = 27, zS = 28,
+    // z2 = 81, mn = 1, k = 3: aw = 27.5 mm, daS = 30 mm, gap 17.6314 mm at
+    // xS = 0) stays clear over the whole grid; with aw = 15.6 mm the gap
+    // 2·15.6·sin 60° − (28 + 2·(1 + xS)) closes at xS ≈ −1.49, left of it.
+    GapTerms g;
+    g.pair.tipBase = 28;
+    g.spacingFactor = SpacingFactor(3);
+    g.haS = 1;
+    g.mn = 1;
+    SumMesh m;
+    m.aw = 27.5;
+    const ShiftRun all = ClearGapRun(xS.data(), 76, 0.02, g, m);
+    EXPECT_EQ(all.lo, 0);
+    EXPECT_EQ(all.hi, 75);
+    m.aw = 15.6;
+    const ShiftRun none = ClearGapRun(xS.data(), 76, 0.02, g, m);
+    EXPECT_GT(none.lo, none.hi);
 }
 
 // Every record of the benchmarks' searches as the engine gave them before it

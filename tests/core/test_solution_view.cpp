@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -242,8 +243,12 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
     std::mt19937 random(13);
     const VectorRows all = TiedRows(13, 30000, 600);
     const RowFilter oddZ2 = [](const ListedRow& r) { return r.record.z2 % 2 == 1; };
+    // A bound far beyond any machine's pace: a merge that never ends fails
+    // the test instead of holding it.
     const auto waitForMerge = [](const SolutionView& view) {
-        while (!view.MergeDone()) std::this_thread::yield();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!view.MergeDone() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return view.MergeDone();
     };
     for (const SortOrder order : {SortOrder{kD, false}, SortOrder{kD, true}, SortOrder{kGap, false}}) {
         for (const RowFilter& filter : {RowFilter{}, oddZ2}) {
@@ -265,7 +270,7 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
                     // the search it waits for the next merge; otherwise it
                     // is prepared with the merge's.
                     growing.rows.push_back(all.rows[growing.rows.size()]);
-                    waitForMerge(view);
+                    ASSERT_TRUE(waitForMerge(view)) << "the merge beside the search never ended";
                     view.SetBackground(way == 0);
                     const std::int64_t added = view.Prepare(growing);
                     const bool kept = view.Commit();

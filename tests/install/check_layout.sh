@@ -19,10 +19,12 @@ usr=$root/usr
 desktop=$usr/share/applications/$id.desktop
 icon=$usr/share/icons/hicolor/scalable/apps/$id.svg
 metainfo=$usr/share/metainfo/$id.metainfo.xml
+mime=$usr/share/mime/packages/$id.mime.xml
 test -x "$usr/bin/planetovka" || fail "no executable in usr/bin/"
 test -f "$desktop" || fail "no desktop entry"
 test -f "$icon" || fail "no icon"
 test -f "$metainfo" || fail "no AppStream metainfo"
+test -f "$mime" || fail "no shared-mime-info type of the design files"
 
 desktop-file-validate "$desktop"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
@@ -30,6 +32,13 @@ icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 test -x "$usr/bin/$exec_name" || fail "Exec=$exec_name is not the installed program"
 test "$(basename "$icon" .svg)" = "$icon_name" || fail "Icon=$icon_name does not match the icon file"
 grep -q '^Name=' "$desktop" && grep -q '^Comment\[cs\]=' "$desktop"
+# The desktop hands a design file to the program, of the type the package
+# registers: the entry's MimeType and %f, the type's glob.
+grep -qx 'MimeType=application/x-planetovka;' "$desktop" || fail "the desktop entry names no design file type"
+grep -q '^Exec=[^ ]* %f$' "$desktop" || fail "the desktop entry's Exec takes no file"
+grep -q '<mime-type type="application/x-planetovka">' "$mime" || fail "$mime defines another type"
+grep -q '<glob pattern="\*\.planetovka"/>' "$mime" || fail "$mime has no *.planetovka glob"
+if command -v xmllint > /dev/null; then xmllint --noout "$mime"; fi
 
 # validate-tree also fails when the launchable's desktop entry is not in the tree.
 appstreamcli validate-tree --no-net --strict "$root"

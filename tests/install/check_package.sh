@@ -33,16 +33,18 @@ test "$(field Architecture)" = "$arch" || fail "Architecture: $(field Architectu
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is no 'name <address>': $(field Maintainer)"
 test -n "$(field Section)" || fail "no Section"
 test "$(field Description | wc -l)" -ge 2 || fail "Description has no text below its synopsis"
-# The linked libraries, as dpkg-shlibdeps finds them, and the SVG plugin,
-# which no linker table shows.
-for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+# The linked libraries, as dpkg-shlibdeps finds them, the SVG plugin, which
+# no linker table shows, and Qt's catalogues for its dialogs in Czech.
+for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 shared-mime-info \
+           qt6-translations-l10n; do
   [[ ", $(field Depends), " =~ ,\ $dep[\ ,] ]] || fail "Depends lacks $dep: $(field Depends)"
 done
 
 expected="./usr/bin/planetovka
 ./usr/share/applications/cz.planetovka.Planetovka.desktop
 ./usr/share/icons/hicolor/scalable/apps/cz.planetovka.Planetovka.svg
-./usr/share/metainfo/cz.planetovka.Planetovka.metainfo.xml"
+./usr/share/metainfo/cz.planetovka.Planetovka.metainfo.xml
+./usr/share/mime/packages/cz.planetovka.Planetovka.mime.xml"
 shipped=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 test "$shipped" = "$expected" || fail "the package ships:
 $shipped
@@ -59,4 +61,12 @@ grep -q '^Inst planetovka ' "$tmp/apt.log" || { cat "$tmp/apt.log"; fail "apt wo
 echo "apt: $(grep -c '^Inst ' "$tmp/apt.log") package(s) to install, planetovka's dependencies resolved"
 
 "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka"
-echo "package: $(basename "$deb") ships the program, its desktop entry, icon and metainfo"
+# A design file on the command line: opened without a word; cut short, refused
+# with a box.
+NO_BOX="  Chyba !" "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" "$here/design.planetovka"
+head -c 200 "$here/design.planetovka" > "$tmp/cut.planetovka"
+EXPECT_BOX="  Chyba !" "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" "$tmp/cut.planetovka"
+# The English catalogue travels inside the executable.
+NO_BOX="  Error !" WINDOW_TITLE="Transformation and division of power and torque - simple planetary gear set (differential)" \
+  "$here/start_under_xvfb.sh" "$tmp/root/usr/bin/planetovka" --lang en "$here/design.planetovka"
+echo "package: $(basename "$deb") ships the program, its desktop entry, icon, metainfo and file type"

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Starts EXECUTABLE on a private Xvfb display, waits until the calculator's
-# main window is mapped there, then ends the program.  Fails when the program
+# Starts EXECUTABLE [ARGUMENTS...] on a private Xvfb display, waits until the
+# calculator's main window is mapped there, then ends the program.  With
+# EXPECT_BOX set it also waits for a window of that title (the box a bad
+# design file named on the command line shows); with NO_BOX set it fails when
+# a window of that title is up a second after the main window.  Fails when the program
 # exits first or when the window has not appeared within START_BOUND_SECONDS:
 # the bound only catches a hang, the wait ends as soon as the window is up.
+# WINDOW_TITLE names the window in another language than Czech.
 set -euo pipefail
 exe=$1
+shift
+args=("$@")
 bound=${START_BOUND_SECONDS:-120}
-title="Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"
+title=${WINDOW_TITLE:-"Transformace a dělení výkonu a momentu - jednoduchá planetovka (diferenciál)"}
 
 tmp=$(mktemp -d)
 xvfb_pid=""
@@ -36,7 +42,7 @@ display=:$(cat "$tmp/display")
 mkdir -p "$tmp/home" && mkdir -m 700 "$tmp/runtime"
 start=$EPOCHREALTIME
 env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM=xcb HOME="$tmp/home" \
-  XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/home/.config" "$exe" > "$tmp/program.log" 2>&1 &
+  XDG_RUNTIME_DIR="$tmp/runtime" XDG_CONFIG_HOME="$tmp/home/.config" "$exe" "${args[@]}" > "$tmp/program.log" 2>&1 &
 app_pid=$!
 
 while :; do
@@ -51,6 +57,19 @@ while :; do
   ((SECONDS < bound)) || fail "the window \"$title\" was not shown within ${bound} s"
   sleep 0.1
 done
+shown() { DISPLAY="$display" xwininfo -root -tree 2> /dev/null | grep -qF "\"$1\":"; }
+if [ -n "${EXPECT_BOX:-}" ]; then
+  until shown "$EXPECT_BOX"; do
+    kill -0 "$app_pid" 2> /dev/null || fail "$exe ended before its box \"$EXPECT_BOX\" was shown"
+    ((SECONDS < bound)) || fail "no box \"$EXPECT_BOX\" within ${bound} s"
+    sleep 0.1
+  done
+  echo "box: \"$EXPECT_BOX\" shown"
+fi
+if [ -n "${NO_BOX:-}" ]; then
+  sleep 1
+  ! shown "$NO_BOX" || fail "a box \"$NO_BOX\" was shown"
+fi
 elapsed=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.2f", b - a}')
 echo "started: $exe showed \"$title\" on $display after $elapsed s"
 

@@ -360,7 +360,7 @@ private slots:
         QCheckBox* const checkBoxes[] = {form->CheckBox1, form->CheckBox2, form->CheckBox3};
         if (box > 0) uitest::Click(checkBoxes[box - 1]);
         QTEST(Global.ModeCode, "mode");
-        QLabel* line = Label("Label57");
+        QLabel* line = Label("TurningLine");
         QVERIFY(line->isVisible());
         QTEST(line->text(), "line");
         // Below the torque row's lowest field, above the satellite speed.

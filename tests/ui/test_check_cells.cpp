@@ -1,4 +1,5 @@
-// The checks' cells and row tooltips of the list, as the list will show them:
+// The cells and row tooltips of the checks and the load rating in the list, as
+// the list will show them:
 // figures with the locale's decimal separator, the verdict, and a tooltip
 // that follows the limits.  The rows are the default search's five sets; their
 // figures were computed independently of the program (see
@@ -8,11 +9,13 @@
 // below the satellite's form circle, "tvar S2"), least tip 0.73740.
 #include <QLocale>
 #include <QtTest>
+#include <cmath>
 #include <vector>
 
 #include "check_cells.h"
 #include "design_params.h"
 #include "list_checks.h"
+#include "rating.h"
 #include "listed_rows.h"
 #include "search.h"
 
@@ -29,6 +32,13 @@ public:
     DesignParams params;
     Transverse t;
     const std::vector<SolutionRecord> records;
+};
+
+// Their checks, begun.
+struct DefaultList {
+    DefaultRows rows;
+    ListChecks checks{rows, 2};
+    DefaultList() { checks.Begin(rows.t); }
 };
 
 QStringList Cells(ListChecks& checks, int row)
@@ -52,12 +62,14 @@ private slots:
         QTest::addColumn<QStringList>("row1");
         QTest::addColumn<QStringList>("row3");
         QTest::addColumn<QStringList>("row4");
+        // Not rated (no load given): the rating's three cells are dashes.
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
-                               << QStringList{"1,63", "1,7", "0,728", "OK"}
-                               << QStringList{"1,64", "1,38", "0,376", "OK"}
-                               << QStringList{"1,65", "1,82", "0,737", "tvar S2"};
-        QTest::newRow("C") << QLocale::c() << QStringList{"1.63", "1.7", "0.728", "OK"}
-                           << QStringList{"1.64", "1.38", "0.376", "OK"} << QStringList{"1.65", "1.82", "0.737", "tvar S2"};
+                               << QStringList{"1,63", "1,7", "0,728", "OK", "–", "–", "–"}
+                               << QStringList{"1,64", "1,38", "0,376", "OK", "–", "–", "–"}
+                               << QStringList{"1,65", "1,82", "0,737", "tvar S2", "–", "–", "–"};
+        QTest::newRow("C") << QLocale::c() << QStringList{"1.63", "1.7", "0.728", "OK", "–", "–", "–"}
+                           << QStringList{"1.64", "1.38", "0.376", "OK", "–", "–", "–"}
+                           << QStringList{"1.65", "1.82", "0.737", "tvar S2", "–", "–", "–"};
     }
     void cellsInTheLocale()
     {
@@ -66,10 +78,9 @@ private slots:
         QFETCH(QStringList, row3);
         QFETCH(QStringList, row4);
         QLocale::setDefault(locale);
-        DefaultRows rows;
-        QCOMPARE(rows.Count(), 5);
-        ListChecks checks(rows, 2);
-        checks.Begin(rows.t);
+        DefaultList list;
+        QCOMPARE(list.rows.Count(), 5);
+        ListChecks& checks = list.checks;
         QCOMPARE(Cells(checks, 1), row1);
         QCOMPARE(Cells(checks, 3), row3);
         QCOMPARE(Cells(checks, 4), row4);
@@ -77,15 +88,54 @@ private slots:
 
         QStringList captions;
         for (int c = 0; c < kCheckColumns; ++c) captions << CheckCaption(static_cast<CheckColumn>(c));
-        QCOMPARE(captions, (QStringList{"εα1S", "εαS2", "sa/mn", "kontrola"}));
+        QCOMPARE(captions, (QStringList{"εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
+    }
+
+    // Rated with the calculator's start load (see test_designer_rating.cpp
+    // for the figures): the safeties, the least width, and "kontrola" and the
+    // tooltip naming a safety below its minimum after the checks.
+    void ratedCellsAndTooltips()
+    {
+        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        DefaultList list;
+        ListChecks& checks = list.checks;
+        RatingInputs load;
+        load.T1 = 30000.0 * 80 / (M_PI * 13000);  // 80 kW at 13000 min⁻¹
+        load.n1U = 9750;
+        checks.SetLoad(load);
+        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "OK", "1,09", "2,87", "17"}));
+
+        // SH 1.08623 of 27/28/81 below 1.1, SF 2.12602 of 27/30/81 below 2.6;
+        // b min the larger of b·(SHmin/SH)² and b·SFmin/SF.
+        load.SHmin = 1.1;
+        load.SFmin = 2.6;
+        checks.SetLoad(load);
+        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "SH", "1,09", "2,87", "20,5"}));
+        QCOMPARE(Cells(checks, 3), (QStringList{"1,64", "1,38", "0,376", "SF", "1,1", "2,13", "24,5"}));
+        QCOMPARE(CheckCell(checks, 0, CheckColumn::Verdict), QStringLiteral("tvar S2, SH"));
+        QCOMPARE(CheckCell(checks, 2, CheckColumn::Verdict), QStringLiteral("SH, SF"));
+        QCOMPARE(CheckRowToolTip(checks, 1),
+                 QStringLiteral("Nevyhovuje:\n"
+                                "SH: 1,09, mez 1,1, chybí 0,0138 – nejmenší bezpečnost v dotyku (pitting) ze čtyř "
+                                "boků"));
+        QCOMPARE(CheckRowToolTip(checks, 3),
+                 QStringLiteral("Nevyhovuje:\n"
+                                "SF: 2,13, mez 2,6, chybí 0,474 – nejmenší bezpečnost v ohybu paty zubu ze tří kol"));
+        QVERIFY(CheckRowToolTip(checks, 0).endsWith(QStringLiteral("\nSH: 1,08, mez 1,1, chybí 0,0224 – nejmenší "
+                                                                   "bezpečnost v dotyku (pitting) ze čtyř boků")));
+
+        // No torque: nothing is rated, nothing fails for it.
+        load.T1 = 0;
+        checks.SetLoad(load);
+        QCOMPARE(Cells(checks, 1), (QStringList{"1,63", "1,7", "0,728", "OK", "–", "–", "–"}));
+        QCOMPARE(CheckRowToolTip(checks, 1), QString());
     }
 
     void limitsRemarkTheCellsAndTooltips()
     {
         QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        DefaultRows rows;
-        ListChecks checks(rows, 2);
-        checks.Begin(rows.t);
+        DefaultList list;
+        ListChecks& checks = list.checks;
         CheckLimits strict;
         strict.contactRatioS2 = 1.5;
         strict.tipThickness = 0.4;

@@ -21,6 +21,10 @@ using namespace designertest;
 
 namespace {
 
+// The torque the sets are rated with, after the target: the calculator's
+// default T1 (its default power and speed).
+const QString kLoad = QStringLiteral(" · hodnotí se T1 = 58.76 N·m");
+
 // A colour found on the sketch within one pixel of a point (a pen two pixels
 // wide straddles the circle's rectangle).
 bool ColourNear(const QImage& image, QPoint at, QColor colour)
@@ -49,7 +53,8 @@ private slots:
         QCOMPARE(form->objectName(), QStringLiteral("Form2"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Návrh počtu zubů a korekcí"));
         QCOMPARE(form->size(), QSize(909, 574));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
+        // The default size is the least; larger, see test_designer_resize.cpp.
+        QCOMPARE(form->minimumSize(), QSize(909, 574));
         QCOMPARE(form->pos(), QPoint(76, 45));
 
         const QStringList texts = {" 3",    "27",    "30",    "27",    "30",    "120",   "0.0",    "1.000", "20.0000",
@@ -461,12 +466,12 @@ private slots:
         QFETCH(int, mode);
         QFETCH(double, uTarget);
         QFETCH(QString, line);
-        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.000 · Věnec 2 blokován · vstup 1"));
+        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.000 · Věnec 2 blokován · vstup 1") + kLoad);
         form->hide();
         Global.ModeCode = mode;
         Global.uTarget = Global.u = uTarget;
         QVERIFY(uitest::ShowActive(form.get()));
-        QCOMPARE(form->TargetLine->text(), line);
+        QCOMPARE(form->TargetLine->text(), line + kLoad);
         QVERIFY(form->TargetLine->geometry().right() < form->ProgressBar1->x());
         QVERIFY(form->TargetLine->geometry().bottom() < form->Label56->y());
     }
@@ -484,7 +489,7 @@ private slots:
         uitest::Click(form->Button2);
         QVERIFY(!form->isVisible());
         QVERIFY(uitest::ShowActive(form.get()));
-        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.071 · Věnec 2 blokován · vstup 1"));
+        QCOMPARE(form->TargetLine->text(), QStringLiteral("Cílový převod u = 4.071 · Věnec 2 blokován · vstup 1") + kLoad);
     }
 
     void escapeKeepsTheWindowOpen()

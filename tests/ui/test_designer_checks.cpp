@@ -78,6 +78,9 @@ const QStringList kFailingCells[] = {
     {"1,55", "1,25", "0,196", "hrot 2"},
 };
 
+// The load rating's cells of a list without a load.
+const QStringList kUnrated = {"–", "–", "–"};
+
 const QString kTipOf2 = QStringLiteral("hrot 2: 0,0974, mez 0,2, chybí 0,103 – tloušťka zubu věnce na hlavové "
                                        "kružnici v násobcích mn");
 const QString kUndercutOf1 = QStringLiteral("podřez 1: -0,123, mez 0, chybí 0,123 – korekce kola 1 nad mezí "
@@ -88,7 +91,7 @@ QString Cell(const TForm2* form, int row, int column) { return form->Solutions()
 // The darkest grey of a row's pixels in the list as painted.
 int DarkestGrey(TForm2* form, int row)
 {
-    QTableView* list = form->ListView1;
+    SolutionListView* list = form->ListView1;
     const QImage image = list->viewport()->grab().toImage();
     const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
         list->visualRect(list->model()->index(row, 3)));
@@ -123,18 +126,7 @@ class DesignerChecksTest : public QObject, DesignerFixture {
         const QRect r = form->ListView1->visualRect(form->Solutions().index(row, 0));
         return form->ListView1->viewport()->rect().contains(r.center());
     }
-    // A right click in the list, and the click on an item of its menu.
-    void ChooseFromTheMenu(QAction* action)
-    {
-        QWidget* viewport = form->ListView1->viewport();
-        const QPoint at = viewport->rect().center();
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-        QApplication::sendEvent(viewport, &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        QVERIFY(menu->actions().contains(action));
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    }
+    void ChooseFromTheMenu(QAction* action) { ChooseFromListMenu(form.get(), action); }
     void LongList()
     {
         EnterLongParameters(form.get());
@@ -146,12 +138,15 @@ private slots:
     void initTestCase() { SearchOnSeveralThreads(); }
     void init()
     {
-        OpenDesigner(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        // Without a load: only the checks mark the rows (the rating's marks
+        // have their own tests).
+        OpenDesigner(QLocale(QLocale::Czech, QLocale::CzechRepublic), false);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
     void cleanup() { CloseDesigner(); }
 
-    // The nine columns as they were, the four after them; each row's cells.
+    // The nine columns as they were, the checks' four and the rating's three
+    // after them; each row's cells.
     void columnsAndCells()
     {
         const QAbstractItemModel* model = form->ListView1->model();
@@ -162,7 +157,7 @@ private slots:
             widths << form->ListView1->columnWidth(c);
         }
         QCOMPARE(captions, (QStringList{"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs", "      x2",
-                                        " mezera", "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola"}));
+                                        " mezera", "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
         QCOMPARE(widths.mid(0, 9), (QList<int>{80, 80, 80, 80, 80, 80, 78, 78, 92}));
         // The four need the horizontal scroll bar; the nine fill the list.
         QVERIFY(form->ListView1->horizontalScrollBar()->maximum() > 0);
@@ -171,13 +166,14 @@ private slots:
         const QStringList defaults[] = {{"1,63", "1,81", "0,728", "tvar S2"}, {"1,63", "1,7", "0,728", "OK"},
                                         {"1,64", "1,53", "0,578", "OK"}, {"1,64", "1,38", "0,376", "OK"},
                                         {"1,65", "1,82", "0,737", "tvar S2"}};
-        for (int r = 0; r < 5; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), defaults[r]);
+        // Unrated (no torque), the rating's three cells are dashes.
+        for (int r = 0; r < 5; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), defaults[r] + kUnrated);
 
         FailingSets();
-        for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), kFailingCells[r]);
+        for (int r = 0; r < 6; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), kFailingCells[r] + kUnrated);
         // With a point.
         QLocale::setDefault(QLocale::c());
-        QCOMPARE(RowTexts(form.get(), 1).mid(9), (QStringList{"1.51", "1.19", "0.0974", "hrot 2, podřez 1"}));
+        QCOMPARE(RowTexts(form.get(), 1).mid(9, 4), (QStringList{"1.51", "1.19", "0.0974", "hrot 2, podřez 1"}));
     }
 
     // A row that fails is drawn muted, and every cell's tooltip says what it
@@ -409,7 +405,7 @@ private slots:
         QCOMPARE(form->Label39->text(), QString());
     }
 
-    // A copy and a file carry the four cells as the list shows them; a
+    // A copy and a file carry the checks' cells as the list shows them; a
     // verdict holding the CSV file's separator is quoted.
     void copyAndSaveCarryTheChecks()
     {
@@ -418,14 +414,14 @@ private slots:
         QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines[0], QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola"));
+        QCOMPARE(lines[0], QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
         for (int r = 0; r < 6; ++r) {
             QCOMPARE(lines[r + 1].split(QLatin1Char('\t')), RowTexts(form.get(), r));
-            QVERIFY(lines[r + 1].endsWith(kFailingCells[r].join(QLatin1Char('\t'))));
+            QVERIFY(lines[r + 1].endsWith((kFailingCells[r] + kUnrated).join(QLatin1Char('\t'))));
         }
         ClickRow(form.get(), 2);
         QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\n")));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\t–\t–\t–\n")));
 
         QLocale::setDefault(QLocale::c());
         QTemporaryDir folder;
@@ -437,16 +433,12 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        QCOMPARE(lines[0], QStringLiteral("z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola"));
+        QCOMPARE(lines[0], QStringLiteral("z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola,SH,SF,b min"));
         QVERIFY(lines[2].startsWith(QStringLiteral("15,18,45,0,0,-4.563,")));
-        QVERIFY(lines[2].endsWith(QStringLiteral(",16.5,1.51,1.19,0.0974,\"hrot 2, podřez 1\"")));
-        QVERIFY(lines[4].endsWith(QStringLiteral(",1.54,1.62,0.682,OK")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(",16.5,1.51,1.19,0.0974,\"hrot 2, podřez 1\",–,–,–")));
+        QVERIFY(lines[4].endsWith(QStringLiteral(",1.54,1.62,0.682,OK,–,–,–")));
     }
 
-    // On during the long search: the rows found join the list as the
-    // search publishes them, only those that pass, the list following the
-    // newest; Label39 counts every row found.  At the end the list holds
-    // what the filter makes of the finished list.
     // Another tool during a running search with "Jen vyhovující" on: the
     // figures are computed again with it, and the list still shows only the
     // sets that pass (the tool's tip radius 0.2·mn moves the undercut limit
@@ -455,8 +447,10 @@ private slots:
     {
         EnterLongParameters(form.get());
         bool changedWhileSearching = false;
+        // The search stands paused from the script while the filter goes on
+        // and the tool changes: it surely runs on after them.
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (!PausedWithRows(form.get(), 1)) return false;
                            uitest::Click(form->PassingOnly);
                            return true;
                        },
@@ -466,18 +460,23 @@ private slots:
                            return true;
                        },
                        [&] {
-                           if (!form->Limits->isVisible()) return false;
+                           // A loaded machine activates the dialog a while
+                           // after it shows: until then the field takes no focus.
+                           if (!form->Limits->isVisible() || QApplication::activeWindow() != form->Limits)
+                               return false;
                            auto* field = form->Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
                            if (!field) return true;
                            uitest::TypeInto(field, "0.2");
+                           if (QApplication::focusWidget() != field) return false;
                            uitest::Click(form->Limits->OkButton);
                            changedWhileSearching = form->Searching();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] { return !form->Searching() && !form->WaitsForChecks(); }});
         uitest::Click(form->Button1);
         QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kLongWorkMs);
-        if (!changedWhileSearching) QSKIP("the search ended before the tool was changed");
+        QVERIFY(changedWhileSearching);
         QCOMPARE(form->Solutions().Checks().Limits().toolTipRadius, 0.2);
         const int passing = form->Solutions().Count();
         QVERIFY(passing > 0);
@@ -490,14 +489,22 @@ private slots:
         QCOMPARE(form->Solutions().Count(), passing);
     }
 
+    // On during the long search: the rows found join the list as the
+    // search publishes them, only those that pass, the list following the
+    // newest; Label39 counts every row found.  At the end the list holds
+    // what the filter makes of the finished list.
     void passingOnlyDuringARunningSearch()
     {
         EnterLongParameters(form.get());
         bool searchingWhenOn = false;
         int shownWhenOn = -1;
         bool allPassed = true, countedAll = true, followed = true;
+        // The search stands paused while the filter goes on, from the
+        // script: it is surely still running then, whatever the machine's
+        // pace, and runs on once the filter is on.
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (form->Solutions().Count() == 0 || !form->Searching()) return false;
+                           uitest::Click(form->Button5);  // "Pozastavit"
                            uitest::Click(form->PassingOnly);
                            return true;
                        },
@@ -505,6 +512,7 @@ private slots:
                            if (form->WaitsForChecks()) return false;
                            searchingWhenOn = form->Searching();
                            shownWhenOn = form->Solutions().Count();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {

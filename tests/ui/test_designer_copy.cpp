@@ -20,16 +20,19 @@ using namespace designertest;
 
 namespace {
 
-const QString kHeader = QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n");
+const QString kHeader = QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n");
 
 // The default search's rows, as a Czech list shows them (the checks' four
 // cells worked out by hand in test_designer_checks.cpp: every set passes).
+// The three cells of the load rating after them, as the core rates the sets
+// with the calculator's default load (T1 = 58.76 N·m) and the default inputs;
+// each b min is b·(SHmin/SH)² = 20/SH² mm to the shown digits (SH decides).
 const QString kDefaultRows[] = {
-    QStringLiteral("27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\n"),
-    QStringLiteral("27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n"),
-    QStringLiteral("27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n"),
-    QStringLiteral("27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n"),
-    QStringLiteral("30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\n"),
+    QStringLiteral("27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\t1,08\t2,85\t17,2\n"),
+    QStringLiteral("27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\t1,09\t2,87\t17\n"),
+    QStringLiteral("27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\t1,09\t2,58\t16,7\n"),
+    QStringLiteral("27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\t1,1\t2,13\t16,5\n"),
+    QStringLiteral("30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\t1,21\t3,27\t13,8\n"),
 };
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -104,7 +107,7 @@ private slots:
         QStringList offered;
         for (const QAction* a : menu->actions())
             if (a->isVisible() && !a->isSeparator()) offered << a->text();
-        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…"}));
+        QCOMPARE(offered, (QStringList{"Kopírovat", "Kopírovat vše", "Uložit jako…", "Meze kontrol…", "Zatížení…"}));
         QCOMPARE(menu->actions().first(), MenuAction());
         menu->close();
     }

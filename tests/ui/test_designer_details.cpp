@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QtTest>
 
@@ -69,13 +71,66 @@ const QString kSet272881 = QStringLiteral(
     "tvar S1\t0.518\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s kolem 1 nad tvarovou kružnicí, (gNf − gFf)/mn\n"
     "tvar S2\t0.319\t≥ 0.000\tvyhovuje\tzačátek záběru satelitu s věncem nad tvarovou kružnicí, (gNf − gFf)/mn\n");
 
+// The rating of (27, 28, 81) with the calculator's start load (mode 3:
+// T1 58.76 N·m, n1 − nU 9750 min⁻¹) and the default inputs (b 20 mm,
+// 16MnCr5 case hardened for all three: σHlim 1500, σFlim 500 N/mm², KA 1.25,
+// Kγ 1.16 for three satellites, 20 000 h), worked out by hand: Ft =
+// 2000·58.76/(27·3) = 1450.9 N; ZH = √(2·cos αwt/(cos²αt·sin αwt)) with αwt
+// 20° and 25.1063°; Zε = √((4 − εα)/3); ZB, ZD = √(ρ1C·ρ2C/(ρ1·ρ2)) at the
+// inner points of single contact (1–S: the gear 1 tip 0.3209·rb1 of roll
+// minus one base pitch; S–2: the satellite's tip roll 7.205 mm minus the base
+// pitch 2.952 mm, the ring's radius of curvature that plus aw·sin αwt =
+// 11.668 mm); σH0 = ZH·ZE·Zε·√(Ft/(d·b)·(u ± 1)/u) over the mesh's pinion;
+// σH = ZB|ZD·σH0·√(KA·Kγ); NL = 60·20000·9750 times 3, 27/28 and 27/81·3;
+// ZNT = YNT = 0.85 beyond 10¹⁰ cycles; σHP = 1500·0.85; σFP =
+// 500·2·0.85·YM/1.4 with YM 0.7 for the satellite's alternating bending.
+// (YF and YS, by the 30° tangent, are core_tests' to check.)
+const QStringList kRating272881 = {
+    "Únosnost podle ISO 6336, metoda B",
+    "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h",
+    "KA = 1.25, Kγ = 1.16, KV = 1.00",
+    "KHβ = 1.00, KHα = 1.00",
+    "SH = 1.086 (min. 1.00) vyhovuje",
+    "SF = 2.871 (min. 1.40) vyhovuje",
+    "b min = 16.95 mm",
+    "",
+    "Únosnost v dotyku (ISO 6336-2)",
+    "\tkolo 1 v 1–S\tsatelit v 1–S\tsatelit v S–2\tvěnec 2 v S–2",
+    "obvodová síla na satelit Ft [N]\t1451.0\t1451.0\t1451.0\t1451.0",
+    "součinitel záběru profilu εα\t1.634\t1.634\t1.701\t1.701",
+    "součinitel záběru kroku εβ\t0.000\t0.000\t0.000\t0.000",
+    "převodové číslo zubů u\t1.037\t1.037\t2.893\t2.893",
+    "ZH\t2.4946\t2.4946\t2.1986\t2.1986",
+    "ZE [√(N/mm²)]\t189.8\t189.8\t189.8\t189.8",
+    "Zε\t0.8881\t0.8881\t0.8753\t0.8753",
+    "Zβ\t1.0000\t1.0000\t1.0000\t1.0000",
+    "ZB, ZD\t1.0090\t1.0044\t1.2740\t1.0000",
+    "jmenovité napětí σH0 [N/mm²]\t966.1\t966.1\t475.6\t475.6",
+    "napětí v dotyku σH [N/mm²]\t1173.8\t1168.5\t729.7\t572.7",
+    "počet cyklů NL (vůči unášeči)\t3.510e+10\t1.128e+10\t1.128e+10\t1.170e+10",
+    "ZNT\t0.8500\t0.8500\t0.8500\t0.8500",
+    "přípustné napětí σHP [N/mm²]\t1275.0\t1275.0\t1275.0\t1275.0",
+    "bezpečnost SH\t1.086\t1.091\t1.747\t2.226",
+    "",
+    "Únosnost v ohybu (ISO 6336-3)",
+    "\tkolo 1\tsatelit S\tvěnec 2",
+};
+const QStringList kRootRows272881 = {
+    "Yβ\t1.0000\t1.0000\t1.0000",
+    "Yε\t0.7090\t0.7090\t0.6908",
+    "YM (střídavý ohyb satelitu)\t1.00\t0.70\t1.00",
+    "počet cyklů NL (vůči unášeči)\t3.510e+10\t1.128e+10\t1.170e+10",
+    "YNT\t0.8500\t0.8500\t0.8500",
+    "přípustné napětí σFP [N/mm²]\t607.1\t425.0\t607.1",
+};
+
 const QString kNone = QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
 
 // The cells of the window's tables, row by row, as its labels show them.
 QStringList ShownRows(const DetailsDialog* details)
 {
     QStringList rows;
-    for (int t = 1; t <= 3; ++t) {
+    for (int t = 1; t <= 5; ++t) {
         auto* box = details->findChild<QGroupBox*>(QStringLiteral("DetailsTable%1").arg(t));
         auto* grid = box ? qobject_cast<QGridLayout*>(box->layout()) : nullptr;
         if (!grid) return {};
@@ -95,7 +150,17 @@ QStringList TableRows(const DetailsDialog* details)
     QStringList rows;
     for (const DetailsTable& t : details->Tables())
         for (const QStringList& row : t.rows) rows << row.join(QLatin1Char('\t'));
+    for (const DetailsTable& t : details->RatingTables())
+        for (const QStringList& row : t.rows) rows << row.join(QLatin1Char('\t'));
     return rows;
+}
+
+// The copied text's rating: what follows the tables of the set and the
+// checks.
+QStringList RatingLines(const QString& text)
+{
+    if (!text.startsWith(kSet272881 + QLatin1Char('\n'))) return {};
+    return text.mid(kSet272881.size() + 1).split(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -146,15 +211,32 @@ private slots:
         QVERIFY(details->isVisible());
         QVERIFY(!details->isModal());
         QCOMPARE(details->windowTitle(), QStringLiteral("Podrobnosti vybraného řešení"));
-        QCOMPARE(details->TableText(), kSet272881);
+        // The set and its checks, then its rating.
+        const QStringList rating = RatingLines(details->TableText());
+        QCOMPARE(rating.mid(0, kRating272881.size()), kRating272881);
+        for (const QString& row : kRootRows272881) QVERIFY2(rating.contains(row), qPrintable(row));
 
         // The window shows what it copies, every text whole, within the
         // designer's size.
         QCOMPARE(details->HeadingLabel->text(), kSet272881.section(QLatin1Char('\n'), 0, 0));
+        QCOMPARE(details->RatingLabel->text(), kRating272881.mid(0, 7).join(QLatin1Char('\n')));
         QCOMPARE(ShownRows(details), TableRows(details));
-        for (QLabel* label : details->findChildren<QLabel*>())
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
-        QVERIFY(details->width() <= form->width());
+        // The set's page, then the rating's as a click on its tab shows it.
+        QTabBar* tabs = details->Pages->tabBar();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Sada a kontroly"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Únosnost"));
+        QCOMPARE(details->Pages->currentIndex(), 0);
+        for (int page = 0; page < 2; ++page) {
+            if (page == 1) QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+            QCOMPARE(details->Pages->currentIndex(), page);
+            for (QLabel* label : details->Pages->currentWidget()->findChildren<QLabel*>())
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        QVERIFY(details->HeadingLabel->width() >= details->HeadingLabel->sizeHint().width());
+        QVERIFY(details->RatingLabel->isVisible());
+        QVERIFY(details->LoadButton->isVisible());
+        QVERIFY2(details->width() <= form->width(), qPrintable(QStringLiteral("%1 > %2").arg(details->width()).arg(form->width())));
         QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
 
@@ -164,7 +246,8 @@ private slots:
         ChooseRow(27, 28, 81);
         uitest::Click(form->DetailsButton);
         uitest::Click(Details()->CopyButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), kSet272881);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Details()->TableText());
+        QCOMPARE(RatingLines(QGuiApplication::clipboard()->text()).mid(0, kRating272881.size()), kRating272881);
         // Copying chooses nothing and leaves the window open.
         QCOMPARE(Global.zS, 28);
         QVERIFY(Details()->isVisible());
@@ -214,17 +297,9 @@ private slots:
         uitest::Click(form->DetailsButton);
         DetailsDialog* details = Details();
         QCOMPARE(details->RingTipDiameter(), 81.0);
-        const auto typeLimits = [this](std::initializer_list<std::pair<const char*, const char*>> fields) {
+        const auto typeLimits = [this](FieldTexts fields) {
             form->LimitsAction->trigger();
-            QTRY_VERIFY(form->Limits->isVisible());
-            QVERIFY(QTest::qWaitForWindowActive(form->Limits));
-            for (const auto& [name, text] : fields) {
-                auto* field = form->Limits->findChild<QLineEdit*>(QString::fromLatin1(name));
-                QVERIFY(field);
-                uitest::TypeInto(field, text);
-            }
-            uitest::Click(form->Limits->OkButton);
-            QVERIFY(!form->Limits->isVisible());
+            TypeAndAccept(form->Limits, fields, form->Limits->OkButton);
         };
         typeLimits({{"RingAddendumField", "1"}, {"WorkingAngleMaxLimit", "30"}});
         QStringList rows = TableRows(details);
@@ -249,10 +324,13 @@ private slots:
         DetailsDialog* details = Details();
         QVERIFY(details->isVisible());
         QCOMPARE(details->HeadingLabel->text(), kNone);
+        QCOMPARE(details->RatingLabel->text(), QStringLiteral("Únosnost: není vybráno žádné řešení."));
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
         QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě")));
+        QVERIFY(rows.contains(QStringLiteral("bezpečnost SH\t\t\t\t")));
+        QVERIFY(rows.contains(QStringLiteral("bezpečnost SF\t\t\t")));
         QCOMPARE(ShownRows(details), rows);
     }
 

@@ -23,6 +23,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "details_dialog.h"
+#include "load_dialog.h"
 #include "state.h"
 #include "test_designer_support.h"
 
@@ -38,13 +40,16 @@ constexpr int kLongWorkMs = 60000;
 
 // The default search's rows, as a Czech list shows them (the checks' four
 // cells worked out by hand in test_designer_checks.cpp: every set passes), and the header.
-const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\n";
+const char* const kHeader = "z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n";
+// The three cells of the load rating after them, as the core rates the sets
+// with the calculator's default load (T1 = 58.76 N·m) and the default inputs;
+// each b min is b·(SHmin/SH)² = 20/SH² mm to the shown digits (SH decides).
 const char* const kDefaultRows[] = {
-    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\n",
-    "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\n",
-    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\n",
-    "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\n",
-    "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\n",
+    "27\t27\t81\t0\t0\t0\t17,8\t0\t27\t1,63\t1,81\t0,728\ttvar S2\t1,08\t2,85\t17,2\n",
+    "27\t28\t81\t0\t0\t-1,127\t17,6\t0\t27,5\t1,63\t1,7\t0,728\tOK\t1,09\t2,87\t17\n",
+    "27\t29\t81\t0\t0\t-2,469\t17,5\t0\t28\t1,64\t1,53\t0,578\tOK\t1,09\t2,58\t16,7\n",
+    "27\t30\t81\t0\t0\t-3,988\t17,4\t0\t28,5\t1,64\t1,38\t0,376\tOK\t1,1\t2,13\t16,5\n",
+    "30\t30\t90\t0\t0\t0\t20\t0\t30\t1,65\t1,82\t0,737\ttvar S2\t1,21\t3,27\t13,8\n",
 };
 
 QString Clipboard() { return QGuiApplication::clipboard()->text(); }
@@ -156,20 +161,20 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
                                << QByteArray(
-                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n"
-                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,81;0,728;tvar S2\n"
-                                      "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK\n"
-                                      "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK\n"
-                                      "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK\n"
-                                      "30;30;90;0;0;0;20;0;30;1,65;1,82;0,737;tvar S2\n");
+                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola;SH;SF;b min\n"
+                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,81;0,728;tvar S2;1,08;2,85;17,2\n"
+                                      "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK;1,09;2,87;17\n"
+                                      "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK;1,09;2,58;16,7\n"
+                                      "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK;1,1;2,13;16,5\n"
+                                      "30;30;90;0;0;0;20;0;30;1,65;1,82;0,737;tvar S2;1,21;3,27;13,8\n");
         QTest::newRow("C") << QLocale::c()
                            << QByteArray(
-                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola\n"
-                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.81,0.728,tvar S2\n"
-                                  "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK\n"
-                                  "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK\n"
-                                  "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK\n"
-                                  "30,30,90,0,0,0,20,0,30,1.65,1.82,0.737,tvar S2\n");
+                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola,SH,SF,b min\n"
+                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.81,0.728,tvar S2,1.08,2.85,17.2\n"
+                                  "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK,1.09,2.87,17\n"
+                                  "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK,1.09,2.58,16.7\n"
+                                  "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK,1.1,2.13,16.5\n"
+                                  "30,30,90,0,0,0,20,0,30,1.65,1.82,0.737,tvar S2,1.21,3.27,13.8\n");
     }
     void save()
     {
@@ -214,7 +219,7 @@ private slots:
         QVERIFY(asked);
         QVERIFY(watcher.Unexpected().isEmpty());
         QVERIFY(Read(InFolder(QStringLiteral("seznam.csv")))
-                    .startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola\n27;27;81;"));
+                    .startsWith("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola;SH;SF;b min\n27;27;81;"));
     }
 
     // The cells of a copy and of a file are the list's cells, for every
@@ -250,7 +255,7 @@ private slots:
             Cells(QString::fromUtf8(Read(InFolder(QStringLiteral("wide.csv")))), separator);
         QCOMPARE(copied.size(), rows + 1);
         QCOMPARE(saved.size(), rows + 1);
-        QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw|εα1S|εαS2|sa/mn|kontrola"));
+        QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw|εα1S|εαS2|sa/mn|kontrola|SH|SF|b min"));
         QCOMPARE(saved.first(), copied.first());
         int negative = 0, fractional = 0, scientific = 0;
         for (int r = 0; r < rows; r += r < 200 || r > rows - 200 ? 1 : 37) {
@@ -299,6 +304,14 @@ private slots:
                  save ? QStringLiteral("Zrušit ukládání") : QStringLiteral("Zrušit kopírování"));
         QVERIFY(!form->CopyAllAction->isEnabled());
         QVERIFY(!form->SaveAction->isEnabled());
+        // The rows are written with their figures: neither the limits nor
+        // the load change meanwhile, from the menu or from the details.
+        QAction* load = form->findChild<QAction*>(QStringLiteral("LoadAction"));
+        QVERIFY(!form->LimitsAction->isEnabled());
+        QVERIFY(!load->isEnabled());
+        form->Details->LoadButton->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!form->Load->isVisible());
         if (byMenu)
             form->CancelExportAction->trigger();
         else
@@ -308,6 +321,7 @@ private slots:
         QCOMPARE(barLabel->text(), QString());
         QVERIFY(!form->CancelExportAction->isVisible());
         QVERIFY(form->SaveAction->isEnabled());
+        QVERIFY(load->isEnabled());
         QVERIFY(form->isVisible());
         QCOMPARE(Clipboard(), QStringLiteral("before"));
         QCOMPARE(Files(folder->path()), QStringList());
@@ -395,10 +409,10 @@ private slots:
         uitest::Click(form->Button1);
 
         // A full disk as the process's limit on a file's size: a write past
-        // it fails as on a full disk (and the signal it raises is ignored).
+        // it fails as on a full disk.  SIGXFSZ stays as the program has it
+        // (which must not end on it).
         rlimit unlimited{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         if (sizeLimit > 0) {
             rlimit limit = unlimited;
             limit.rlim_cur = static_cast<rlim_t>(sizeLimit);
@@ -410,7 +424,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->WaitsForChecks() && !form->Exporting(), kLongWorkMs);
         QTRY_COMPARE(boxes.Boxes().size(), std::size_t{1});
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        std::signal(SIGXFSZ, oldHandler);
 
         const uitest::Box box = boxes.Boxes().front();
         QCOMPARE(box.caption, QStringLiteral("  Chyba !"));

@@ -67,6 +67,7 @@ private slots:
     void followsUntilHeld()
     {
         QFETCH(bool, byWheel);
+        const auto oneWorker = SearchesOnOneWorker();
         int followed = 0, strayed = 0, heldLooks = 0, rowsAtHold = 0;
         int valueAtHold = -1;
         std::optional<SolutionRecord> underAtHold;
@@ -140,14 +141,17 @@ private slots:
         std::optional<SolutionRecord> underAtPress, underAtDoubleClick;
         int rowsAtPress = 0;
         QWidget* viewport = form->ListView1->viewport();
+        // The first click while the search stands paused, from the script: the
+        // search surely goes on after it, whatever the machine's pace.
         Script script({[&] {
-                           if (!form->Searching() || form->Solutions().Count() < 100) return false;
+                           if (!PausedWithRows(form.get(), 100)) return false;
                            if (sorted) ClickHeader(form.get(), 8);
                            const QPoint at = InTheList(form.get());
                            underAtPress = RecordAt(form.get(), at);
                            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
                            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
                            rowsAtPress = form->Solutions().Count();
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        },
                        [&] {

@@ -240,6 +240,7 @@ private slots:
         double uTargetAtRequest = 0;
         int rows = 0, firstZ1 = 0;
         std::int64_t candidates = 0;
+        const auto oneWorker = SearchesOnOneWorker();
         QVERIFY(InDesigner({[&] {
             EnterLongParameters(designer);
             Script during({[&] {

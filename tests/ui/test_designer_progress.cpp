@@ -143,13 +143,17 @@ private slots:
 
     void copyDuringASearch()
     {
-        // The rows listed at that moment; the search goes on undisturbed.
-        // A long list is copied on a worker thread: its text arrives later.
+        // The rows listed at that moment; the search goes on after it.  A
+        // long list is copied on a worker thread: its text arrives later.
+        // The search stands paused from the script while the rows' checks
+        // and the copy are made: running, it may end before the checks
+        // (with the load rating) catch up with it, and the copy is then of
+        // the whole list.
         int rowsAtCopy = -1;
         QStringList lastRow;
         QStringList lines;
         Script script({[&] {
-                           if (form->Solutions().Count() == 0) return false;
+                           if (!PausedWithRows(form.get(), 1)) return false;
                            form->ListView1->setFocus(Qt::OtherFocusReason);
                            QTest::keyClick(form->ListView1, Qt::Key_C, Qt::ControlModifier);
                            rowsAtCopy = form->Solutions().Count();
@@ -160,13 +164,14 @@ private slots:
                            // The rows' checks first, then the copy.
                            if (form->WaitsForChecks() || form->Exporting()) return false;
                            lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+                           uitest::Click(form->Button5);  // "Pokračovat"
                            return true;
                        }});
         uitest::Click(form->Button1);
         QTRY_VERIFY(script.Done());
         QVERIFY(rowsAtCopy > 0);
         QCOMPARE(lines.size(), rowsAtCopy + 2);  // header, rows, and the empty text after the last "\n"
-        QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola"));
+        QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
         QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), lastRow);
         QVERIFY(form->Solutions().Count() > rowsAtCopy);
         QCOMPARE(form->Label39->text(), QString::number(form->Solutions().Count()));

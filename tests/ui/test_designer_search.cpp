@@ -103,11 +103,7 @@ private slots:
         QString caption;
         bool redWhilePaused = false;
         Script script({
-            [&] {
-                if (!form->Searching() || form->Solutions().Count() == 0) return false;
-                uitest::Click(form->Button5);
-                return true;
-            },
+            [&] { return PausedWithRows(form.get(), 1); },
             [&] {
                 paused = form->CandidatesTried();
                 rowsPaused = form->Solutions().Count();
@@ -178,6 +174,7 @@ private slots:
 
     void clearDuringSearch()
     {
+        const auto oneWorker = SearchesOnOneWorker();
         int rowsBefore = -1, rowsAfter = -1;
         QString labelAfter = QStringLiteral("?");
         Script script({[&] {
@@ -263,6 +260,7 @@ private slots:
 
     void chooseDuringSearch()
     {
+        const auto oneWorker = SearchesOnOneWorker();
         SolutionRecord first;
         QString label28, label49;
         Script script({[&] {
@@ -339,6 +337,7 @@ private slots:
         // shows in the tooth numbers: three satellites need 3 | z1 + z2, two
         // need 2 | z1 + z2.  Each piece of the search is searched wholly with
         // the count it started with, so the change falls between two sets.
+        const auto oneWorker = SearchesOnOneWorker();
         Script script({[&] {
             if (!form->Searching() || form->Solutions().Count() == 0) return false;
             uitest::TypeInto(form->Edit1, "2");

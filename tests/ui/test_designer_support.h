@@ -3,24 +3,32 @@
 // and a user's clicks on a row.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "design_params.h"
 #include "designer_window.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"
@@ -34,6 +42,16 @@ using planetovka::TForm2;
 // several cores, whatever this machine has.
 inline void SearchOnSeveralThreads() { qputenv("PLANETOVKA_THREADS", "3"); }
 
+// The searches started until the guard goes run on one worker (the list's
+// own threads stay as the designer was opened with): the long search then
+// lasts some times as long as the few listings a test watches while it
+// runs.
+[[nodiscard]] inline auto SearchesOnOneWorker()
+{
+    qputenv("PLANETOVKA_THREADS", "1");
+    return qScopeGuard([] { SearchOnSeveralThreads(); });
+}
+
 // The designer as its window tests open it: the shared state at its start,
 // the list's numbers in the given locale, the window shown and active.  A
 // test class derives from it and calls OpenDesigner in init() and
@@ -42,9 +60,12 @@ class DesignerFixture {
 protected:
     std::unique_ptr<TForm2> form;
 
-    void OpenDesigner(const QLocale& locale = QLocale::c())
+    // withLoad false: the calculator holds no torque, and the sets are not
+    // rated (only the checks mark them).
+    void OpenDesigner(const QLocale& locale = QLocale::c(), bool withLoad = true)
     {
         planetovka::ResetGlobal();
+        if (!withLoad) planetovka::Global.T1 = 0;
         QLocale::setDefault(locale);
         form = std::make_unique<TForm2>();
         QVERIFY(uitest::ShowActive(form.get()));
@@ -132,6 +153,37 @@ inline void ClickRow(TForm2* form, int row)
     QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(form, row));
 }
 
+// A right click in the list, and the click on an item of the menu it opens.
+inline void ChooseFromListMenu(TForm2* form, QAction* action)
+{
+    QWidget* viewport = form->ListView1->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(action));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+}
+
+// Fields of a dialog typed into by their names, each confirmed with Enter,
+// once the dialog shows and is active; then a click on its OK, which closes
+// it.
+using FieldTexts = std::initializer_list<std::pair<const char*, const char*>>;
+inline void TypeAndAccept(QWidget* dialog, FieldTexts fields, QAbstractButton* ok)
+{
+    QTRY_VERIFY(dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    for (const auto& [name, text] : fields) {
+        auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY2(field, name);
+        uitest::TypeInto(field, QString::fromUtf8(text));
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    uitest::Click(ok);
+    QVERIFY(!dialog->isVisible());
+}
+
 // A user's click on a column's header.
 inline void ClickHeader(TForm2* form, int column)
 {
@@ -149,6 +201,19 @@ inline std::vector<std::array<int, 3>> ToothNumbers(const TForm2* form)
         teeth.push_back({rec.z1, rec.zS, rec.z2});
     }
     return teeth;
+}
+
+// A script's step: true once the running search stands paused with at
+// least `rows` rows listed.  Until then it pauses and continues the search
+// by turns, each pause listing what was found before it.  A paused search
+// does not end: the steps after surely run during it, whatever the
+// machine's pace.
+inline bool PausedWithRows(TForm2* form, int rows)
+{
+    if (!form->Searching()) return false;
+    if (!form->RunAllowed() && form->Solutions().Count() >= rows) return true;
+    uitest::Click(form->Button5);  // "Pozastavit" or "Pokračovat"
+    return false;
 }
 
 // Steps run one after the other from a timer, each at the timer's ticks

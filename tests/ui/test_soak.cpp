@@ -14,6 +14,7 @@
 //
 // SOAK_ACTIONS (default 2000) and SOAK_SEED set the length and the seed.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -37,6 +37,7 @@
 #include "designer_window.h"
 #include "relations.h"
 #include "shown_text.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 #include "state.h"
 #include "window_fixture.h"
@@ -317,7 +318,9 @@ private:
             }
         } else if (action < 75) {
             std::vector<QAbstractButton*> items;
-            for (auto* r : calc_.findChildren<QRadioButton*>()) items.push_back(r);
+            // The calculator's own: the designer's dialogs are its children too.
+            for (auto* r : calc_.findChildren<QRadioButton*>())
+                if (r->window() == &calc_) items.push_back(r);
             if (QAbstractButton* b = Visible(items)) {
                 Trace("click " + b->parentWidget()->objectName() + " " + b->text());
                 uitest::Click(b);
@@ -418,7 +421,7 @@ private:
         for (auto* l : window->findChildren<QLabel*>())
             if (l->text().contains("nan", Qt::CaseInsensitive) || l->text().contains("inf", Qt::CaseInsensitive))
                 Fail(window->objectName() + "." + l->objectName() + " shows " + l->text());
-        if (auto* view = window->findChild<QTableView*>("ListView1")) {
+        if (auto* view = window->findChild<QAbstractItemView*>("ListView1")) {
             const int rows = view->model()->rowCount();
             for (int r = std::max(0, rows - 3); r < rows; ++r)
                 for (int c = 0; c < view->model()->columnCount(); ++c) {

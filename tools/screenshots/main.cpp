@@ -1,7 +1,7 @@
 // The README's pictures: the calculator at its start, and the designer after
 // the default search with the solution (30, 30, 90) chosen.
 //
-//     planetovka_screenshots [folder]      (default: docs)
+//     planetovka_screenshots [folder] [language]     (default: docs, Czech)
 //
 // The windows are made as at start-up and drawn off screen, so the pictures
 // come out the same on every machine; the list shows the Czech decimal comma
@@ -11,11 +11,12 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableView>
 #include <cstdio>
 
 #include "calculator_window.h"
 #include "designer_window.h"
+#include "language.h"
+#include "solution_list_view.h"
 #include "solution_model.h"
 
 namespace {
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    if (!planetovka::InstallLanguage(app, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("cs"))) {
+        std::fprintf(stderr, "no such language: %s\n", argv[2]);
+        return 1;
+    }
 
     planetovka::TForm1 calculator;
     planetovka::TForm2 designer(&calculator);
@@ -72,8 +77,10 @@ int main(int argc, char** argv)
         return 1;
     }
     designer.ListView1->setFocus(Qt::OtherFocusReason);
-    designer.ListView1->selectRow(row);
-    designer.ListView1->scrollTo(designer.ListView1->model()->index(row, 0));
+    const QModelIndex at = designer.ListView1->model()->index(row, 0);
+    designer.ListView1->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                                  QItemSelectionModel::Rows);
+    designer.ListView1->scrollTo(at);
     designer.ChooseSolution();
     return Save(&designer, folder + QStringLiteral("/designer.png")) ? 0 : 1;
 }
