@@ -169,6 +169,8 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PLANETOVKA_CATALOGUE), copy));
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QStringList args = QStringLiteral(PLANETOVKA_TRANSLATED_DIRS).split(QLatin1Char('|'));
+        // The sources include the headers by their folder ("designer/…").
+        args << QStringLiteral("-I") << QStringLiteral(PLANETOVKA_SOURCE_ROOT);
         args << QStringLiteral("-locations") << QStringLiteral("none") << QStringLiteral("-ts") << copy;
         QProcess lupdate;
         lupdate.start(QStringLiteral(PLANETOVKA_LUPDATE), args);
