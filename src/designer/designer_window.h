@@ -16,7 +16,6 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
