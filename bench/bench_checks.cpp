@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "checks.h"
-#include "geometry.h"
-#include "search.h"
-#include "search_runs.h"
-#include "workloads.h"
+#include "core/checks.h"
+#include "core/geometry.h"
+#include "core/search.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

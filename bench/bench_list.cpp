@@ -10,12 +10,12 @@
 #include <limits>
 #include <memory>
 
-#include "list_export.h"
-#include "parallel_search.h"
-#include "search_runs.h"
-#include "solution_rows.h"
-#include "solution_view.h"
-#include "workloads.h"
+#include "core/list_export.h"
+#include "core/parallel_search.h"
+#include "core/solution_rows.h"
+#include "core/solution_view.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

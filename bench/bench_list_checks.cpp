@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "check_texts.h"
-#include "list_checks.h"
-#include "listed_rows.h"
-#include "parallel_search.h"
-#include "solution_view.h"
-#include "workloads.h"
+#include "core/check_texts.h"
+#include "core/list_checks.h"
+#include "core/parallel_search.h"
+#include "core/solution_view.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

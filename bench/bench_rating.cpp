@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "listed_rows.h"
-#include "parallel_search.h"
-#include "rating.h"
-#include "workloads.h"
+#include "core/parallel_search.h"
+#include "core/rating.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

@@ -14,11 +14,11 @@
 #include <limits>
 #include <numbers>
 
-#include "parallel_search.h"
-#include "search.h"
-#include "search_runs.h"
-#include "solution_rows.h"
-#include "workloads.h"
+#include "core/parallel_search.h"
+#include "core/search.h"
+#include "core/solution_rows.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

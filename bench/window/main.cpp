@@ -41,13 +41,13 @@
 #include <limits>
 #include <string>
 
-#include "designer_window.h"
-#include "parallel_search.h"
-#include "search_runs.h"
-#include "solution_model.h"
-#include "solution_view.h"
-#include "state.h"
-#include "workloads.h"
+#include "core/parallel_search.h"
+#include "core/solution_view.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/solution_model.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

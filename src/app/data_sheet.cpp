@@ -1,4 +1,4 @@
-#include "data_sheet.h"
+#include "app/data_sheet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,18 +15,18 @@
 #include <cmath>
 #include <numbers>
 
-#include "calculator_window.h"
-#include "core_texts.h"
-#include "design_files.h"
-#include "designer_window.h"
-#include "details_dialog.h"
-#include "entry_controller.h"
-#include "field_rule.h"
-#include "geometry.h"
-#include "look.h"
-#include "modes.h"
-#include "numformat.h"
-#include "state.h"
+#include "app/design_files.h"
+#include "calculator/calculator_window.h"
+#include "core/field_rule.h"
+#include "core/geometry.h"
+#include "core/modes.h"
+#include "core/numformat.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/details_dialog.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
+#include "entry/look.h"
 
 namespace planetovka {
 

@@ -1,4 +1,4 @@
-#include "design_files.h"
+#include "app/design_files.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,15 +9,15 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "calculator_window.h"
-#include "core_texts.h"
-#include "design_json.h"
-#include "designer_window.h"
-#include "entry_controller.h"
-#include "field_rule.h"
-#include "limits_dialog.h"
-#include "settings.h"
-#include "state.h"
+#include "app/design_json.h"
+#include "app/settings.h"
+#include "calculator/calculator_window.h"
+#include "core/field_rule.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/limits_dialog.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
 
 namespace planetovka {
 

@@ -15,7 +15,7 @@
 #include <QString>
 #include <functional>
 
-#include "design_file.h"
+#include "core/design_file.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "design_json.h"
+#include "app/design_json.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,8 +12,8 @@
 #include <iterator>
 #include <limits>
 
-#include "core_texts.h"
-#include "list_export.h"
+#include "core/list_export.h"
+#include "entry/core_texts.h"
 
 namespace planetovka {
 

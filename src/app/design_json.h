@@ -24,7 +24,7 @@
 #include <QString>
 #include <optional>
 
-#include "design_file.h"
+#include "core/design_file.h"
 
 namespace planetovka {
 

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "calculator_window.h"
-#include "data_sheet.h"
-#include "design_files.h"
-#include "designer_window.h"
-#include "language.h"
-#include "settings.h"
+#include "app/data_sheet.h"
+#include "app/design_files.h"
+#include "app/language.h"
+#include "app/settings.h"
+#include "calculator/calculator_window.h"
+#include "designer/designer_window.h"
 
 int main(int argc, char** argv)
 {

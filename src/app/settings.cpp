@@ -1,9 +1,9 @@
-#include "settings.h"
+#include "app/settings.h"
 
 #include <QFileInfo>
 #include <QSettings>
 
-#include "limit_fields.h"
+#include "core/limit_fields.h"
 
 namespace planetovka {
 

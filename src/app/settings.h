@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "checks.h"
+#include "core/checks.h"
 
 class QSettings;
 

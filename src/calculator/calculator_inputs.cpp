@@ -6,13 +6,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "calculator_window.h"
-#include "entry_controller.h"
-#include "numformat.h"
-#include "numparse.h"
-#include "relations.h"
-#include "shown_text.h"
-#include "state.h"
+#include "calculator/calculator_window.h"
+#include "core/numformat.h"
+#include "core/numparse.h"
+#include "core/relations.h"
+#include "core/state.h"
+#include "entry/entry_controller.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "calculator_window.h"
-#include "look.h"
-#include "member_colours.h"
-#include "pictures.h"
-#include "radio_group.h"
-#include "shown_text.h"
+#include "calculator/calculator_window.h"
+#include "calculator/pictures.h"
+#include "calculator/radio_group.h"
+#include "core/member_colours.h"
+#include "entry/look.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -1,5 +1,5 @@
 // The calculator window's behaviour: start state, mode handlers, display.
-#include "calculator_window.h"
+#include "calculator/calculator_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,12 +13,12 @@
 #include <cmath>
 #include <vector>
 
-#include "core_texts.h"
-#include "entry_controller.h"
-#include "numformat.h"
-#include "radio_group.h"
-#include "shown_text.h"
-#include "state.h"
+#include "calculator/radio_group.h"
+#include "core/numformat.h"
+#include "core/state.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

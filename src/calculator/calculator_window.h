@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "field_rule.h"
-#include "relations.h"
-#include "state.h"
+#include "core/field_rule.h"
+#include "core/relations.h"
+#include "core/state.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,7 +1,7 @@
-#include "pictures.h"
-#include "look.h"
-#include "member_colours.h"
-#include "modes.h"
+#include "calculator/pictures.h"
+#include "core/member_colours.h"
+#include "core/modes.h"
+#include "entry/look.h"
 
 #include <QFont>
 #include <QFontMetricsF>

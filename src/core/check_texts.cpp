@@ -1,9 +1,9 @@
-#include "check_texts.h"
+#include "core/check_texts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numformat.h"
+#include "core/numformat.h"
 
 namespace planetovka {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "checks.h"
-#include "list_checks.h"
-#include "sentence.h"
+#include "core/checks.h"
+#include "core/list_checks.h"
+#include "core/sentence.h"
 
 namespace planetovka {
 

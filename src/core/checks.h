@@ -28,9 +28,9 @@
 #include <cstdint>
 #include <string>
 
-#include "design_params.h"
-#include "geometry.h"
-#include "search.h"
+#include "core/design_params.h"
+#include "core/geometry.h"
+#include "core/search.h"
 
 namespace planetovka {
 

@@ -1,18 +1,18 @@
-#include "design_file.h"
+#include "core/design_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "field_rule.h"
-#include "geometry.h"
-#include "limit_fields.h"
-#include "load_fields.h"
-#include "materials.h"
-#include "modes.h"
-#include "numformat.h"
-#include "numparse.h"
-#include "relations.h"
+#include "core/field_rule.h"
+#include "core/geometry.h"
+#include "core/limit_fields.h"
+#include "core/load_fields.h"
+#include "core/materials.h"
+#include "core/modes.h"
+#include "core/numformat.h"
+#include "core/numparse.h"
+#include "core/relations.h"
 
 namespace planetovka {
 

@@ -16,12 +16,12 @@
 #include <optional>
 #include <string>
 
-#include "checks.h"
-#include "design_params.h"
-#include "rating.h"
-#include "search.h"
-#include "sentence.h"
-#include "state.h"
+#include "core/checks.h"
+#include "core/design_params.h"
+#include "core/rating.h"
+#include "core/search.h"
+#include "core/sentence.h"
+#include "core/state.h"
 
 namespace planetovka {
 

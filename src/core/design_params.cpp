@@ -1,10 +1,10 @@
-#include "design_params.h"
+#include "core/design_params.h"
 
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "numformat.h"
+#include "core/numformat.h"
 
 namespace planetovka {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "field_rule.h"
+#include "core/field_rule.h"
 
 namespace planetovka {
 

@@ -1,6 +1,6 @@
-#include "field_rule.h"
+#include "core/field_rule.h"
 
-#include "numparse.h"
+#include "core/numparse.h"
 
 namespace planetovka {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "design_params.h"
+#include "core/design_params.h"
 
 namespace planetovka {
 

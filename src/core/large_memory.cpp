@@ -1,4 +1,4 @@
-#include "large_memory.h"
+#include "core/large_memory.h"
 
 #include <algorithm>
 #include <atomic>

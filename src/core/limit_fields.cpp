@@ -1,7 +1,7 @@
-#include "limit_fields.h"
+#include "core/limit_fields.h"
 
-#include "numformat.h"
-#include "numparse.h"
+#include "core/numformat.h"
+#include "core/numparse.h"
 
 namespace planetovka {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "checks.h"
-#include "field_rule.h"
+#include "core/checks.h"
+#include "core/field_rule.h"
 
 namespace planetovka {
 

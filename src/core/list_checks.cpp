@@ -1,11 +1,11 @@
-#include "list_checks.h"
+#include "core/list_checks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 #include <system_error>
 
-#include "large_memory.h"
+#include "core/large_memory.h"
 
 namespace planetovka {
 

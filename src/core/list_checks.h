@@ -29,12 +29,12 @@
 #include <utility>
 #include <vector>
 
-#include "checks.h"
-#include "design_params.h"
-#include "geometry.h"
-#include "rating.h"
-#include "search.h"
-#include "work_pool.h"
+#include "core/checks.h"
+#include "core/design_params.h"
+#include "core/geometry.h"
+#include "core/rating.h"
+#include "core/search.h"
+#include "core/work_pool.h"
 
 namespace planetovka {
 

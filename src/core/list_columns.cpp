@@ -1,10 +1,10 @@
-#include "list_columns.h"
+#include "core/list_columns.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "check_texts.h"
-#include "list_checks.h"
+#include "core/check_texts.h"
+#include "core/list_checks.h"
 
 namespace planetovka {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string_view>
 
-#include "numformat.h"
-#include "search.h"
+#include "core/numformat.h"
+#include "core/search.h"
 
 namespace planetovka {
 

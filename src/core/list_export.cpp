@@ -1,7 +1,7 @@
-#include "list_export.h"
+#include "core/list_export.h"
 
-#include "check_texts.h"
-#include "work_pool.h"
+#include "core/check_texts.h"
+#include "core/work_pool.h"
 
 #include <algorithm>
 #include <atomic>

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "list_columns.h"
-#include "solution_view.h"
+#include "core/list_columns.h"
+#include "core/solution_view.h"
 
 namespace planetovka {
 

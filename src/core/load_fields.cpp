@@ -1,9 +1,9 @@
-#include "load_fields.h"
+#include "core/load_fields.h"
 
 #include <cmath>
 
-#include "limit_fields.h"
-#include "numformat.h"
+#include "core/limit_fields.h"
+#include "core/numformat.h"
 
 namespace planetovka {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "field_rule.h"
-#include "rating.h"
-#include "sentence.h"
+#include "core/field_rule.h"
+#include "core/rating.h"
+#include "core/sentence.h"
 
 namespace planetovka {
 

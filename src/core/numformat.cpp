@@ -1,4 +1,4 @@
-#include "numformat.h"
+#include "core/numformat.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "numparse.h"
+#include "core/numparse.h"
 
 #include <cerrno>
 #include <cfloat>

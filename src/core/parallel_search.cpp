@@ -1,6 +1,6 @@
-#include "parallel_search.h"
+#include "core/parallel_search.h"
 
-#include "work_pool.h"
+#include "core/work_pool.h"
 
 #include <algorithm>
 #include <atomic>

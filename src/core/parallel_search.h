@@ -16,9 +16,9 @@
 #include <functional>
 #include <memory>
 
-#include "design_params.h"
-#include "search.h"
-#include "solution_rows.h"
+#include "core/design_params.h"
+#include "core/search.h"
+#include "core/solution_rows.h"
 
 namespace planetovka {
 

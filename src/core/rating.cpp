@@ -1,4 +1,4 @@
-#include "rating.h"
+#include "core/rating.h"
 
 #include <algorithm>
 #include <cmath>

@@ -70,10 +70,10 @@
 
 #include <cmath>
 
-#include "checks.h"
-#include "design_params.h"
-#include "materials.h"
-#include "search.h"
+#include "core/checks.h"
+#include "core/design_params.h"
+#include "core/materials.h"
+#include "core/search.h"
 
 namespace planetovka {
 

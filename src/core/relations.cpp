@@ -1,11 +1,11 @@
-#include "relations.h"
+#include "core/relations.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
-#include "state.h"
+#include "core/state.h"
 
 namespace planetovka {
 

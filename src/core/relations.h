@@ -6,8 +6,8 @@
 // the result and must not change.
 #pragma once
 
-#include "modes.h"
-#include "state.h"
+#include "core/modes.h"
+#include "core/state.h"
 
 namespace planetovka {
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "design_params.h"
-#include "geometry.h"
+#include "core/design_params.h"
+#include "core/geometry.h"
 
 namespace planetovka {
 
@@ -400,4 +400,4 @@ private:
 
 }  // namespace planetovka
 
-#include "search_impl.h"
+#include "core/search_impl.h"

@@ -1,4 +1,4 @@
-#include "solution_rows.h"
+#include "core/solution_rows.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <new>
 
-#include "large_memory.h"
+#include "core/large_memory.h"
 
 namespace planetovka {
 

@@ -21,11 +21,11 @@
 #include <mutex>
 #include <vector>
 
-#include "design_params.h"
-#include "list_checks.h"
-#include "list_columns.h"
-#include "search.h"
-#include "solution_sort.h"
+#include "core/design_params.h"
+#include "core/list_checks.h"
+#include "core/list_columns.h"
+#include "core/search.h"
+#include "core/solution_sort.h"
 
 namespace planetovka {
 

@@ -1,4 +1,4 @@
-#include "solution_sort.h"
+#include "core/solution_sort.h"
 
 #include <array>
 #include <bit>

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "large_memory.h"
-#include "work_pool.h"
+#include "core/large_memory.h"
+#include "core/work_pool.h"
 
 namespace planetovka {
 

@@ -1,4 +1,4 @@
-#include "solution_view.h"
+#include "core/solution_view.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "work_pool.h"
+#include "core/work_pool.h"
 
 namespace planetovka {
 

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "large_memory.h"
-#include "solution_sort.h"
-#include "list_columns.h"
+#include "core/large_memory.h"
+#include "core/list_columns.h"
+#include "core/solution_sort.h"
 
 namespace planetovka {
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "modes.h"
+#include "core/modes.h"
 
 namespace planetovka {
 

@@ -1,4 +1,4 @@
-#include "work_pool.h"
+#include "core/work_pool.h"
 
 #include <system_error>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "check_cells.h"
+#include "designer/check_cells.h"
 
-#include "core_texts.h"
-#include "load_fields.h"
-#include "solution_model.h"
+#include "core/load_fields.h"
+#include "designer/solution_model.h"
+#include "entry/core_texts.h"
 
 namespace planetovka {
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "check_texts.h"
-#include "list_checks.h"
+#include "core/check_texts.h"
+#include "core/list_checks.h"
 
 namespace planetovka {
 

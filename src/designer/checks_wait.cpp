@@ -1,12 +1,12 @@
-#include "checks_wait.h"
+#include "designer/checks_wait.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "designer_pace.h"
-#include "list_checks.h"
-#include "progress_shown.h"
-#include "solution_model.h"
+#include "core/list_checks.h"
+#include "designer/designer_pace.h"
+#include "designer/progress_shown.h"
+#include "designer/solution_model.h"
 
 namespace planetovka {
 

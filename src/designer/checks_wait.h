@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "solution_view.h"
+#include "core/solution_view.h"
 
 namespace planetovka {
 

@@ -2,12 +2,12 @@
 // it takes a design in.
 #include <QLineEdit>
 
-#include "design_file.h"
-#include "designer_window.h"
-#include "load_dialog.h"
-#include "shown_text.h"
-#include "solution_model.h"
-#include "state.h"
+#include "core/design_file.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/load_dialog.h"
+#include "designer/solution_model.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

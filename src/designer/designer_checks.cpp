@@ -1,23 +1,23 @@
 // The designer's side of the rows' checks: what it does once every row's
 // figures are in or cannot be had, "Jen vyhovující", and the limits of the
 // checks and the load rating taken in.
-#include "designer_window.h"
+#include "designer/designer_window.h"
 
 #include <QCheckBox>
 #include <cmath>
 
-#include "check_cells.h"
-#include "core_texts.h"
-#include "designer_pace.h"
-#include "details_dialog.h"
-#include "entry_controller.h"
-#include "export_run.h"
-#include "export_task.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "sketch.h"
-#include "solution_model.h"
-#include "state.h"
+#include "core/state.h"
+#include "designer/check_cells.h"
+#include "designer/designer_pace.h"
+#include "designer/details_dialog.h"
+#include "designer/export_run.h"
+#include "designer/export_task.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "designer/sketch.h"
+#include "designer/solution_model.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
 
 namespace planetovka {
 

@@ -15,15 +15,15 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "designer_window.h"
-#include "details_dialog.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "look.h"
-#include "shown_text.h"
-#include "sketch.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
+#include "designer/designer_window.h"
+#include "designer/details_dialog.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "designer/sketch.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "entry/look.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -1,7 +1,7 @@
 // The designer's list: the rows a search hands it, the user's hold of it,
 // its order, its filter, the count of the rows that pass, and its copy and
 // save (one row here, the whole list by ExportRun).
-#include "designer_window.h"
+#include "designer/designer_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,15 +12,15 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core_texts.h"
-#include "designer_pace.h"
-#include "entry_controller.h"
-#include "export_run.h"
-#include "export_task.h"
-#include "list_export.h"
-#include "numformat.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
+#include "core/list_export.h"
+#include "core/numformat.h"
+#include "designer/designer_pace.h"
+#include "designer/export_run.h"
+#include "designer/export_task.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
 
 namespace planetovka {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "parallel_search.h"
-#include "shown_text.h"
-#include "solution_model.h"
+#include "core/parallel_search.h"
+#include "designer/solution_model.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -1,6 +1,6 @@
 // The designer window's behaviour: parameters, search, list, choice, sketch
 // and the way back.
-#include "designer_window.h"
+#include "designer/designer_window.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,21 +12,21 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "check_cells.h"
-#include "core_texts.h"
-#include "designer_pace.h"
-#include "details_dialog.h"
-#include "entry_controller.h"
-#include "export_run.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "look.h"
-#include "numformat.h"
-#include "progress_shown.h"
-#include "sketch.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
-#include "state.h"
+#include "core/numformat.h"
+#include "core/state.h"
+#include "designer/check_cells.h"
+#include "designer/designer_pace.h"
+#include "designer/details_dialog.h"
+#include "designer/export_run.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "designer/progress_shown.h"
+#include "designer/sketch.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
+#include "entry/look.h"
 
 namespace planetovka {
 

@@ -23,13 +23,13 @@
 #include <optional>
 #include <vector>
 
-#include "checks.h"
-#include "checks_wait.h"
-#include "design_params.h"
-#include "geometry.h"
-#include "search.h"
-#include "search_pump.h"
-#include "solution_view.h"
+#include "core/checks.h"
+#include "core/design_params.h"
+#include "core/geometry.h"
+#include "core/search.h"
+#include "core/solution_view.h"
+#include "designer/checks_wait.h"
+#include "designer/search_pump.h"
 
 class QFrame;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "details_dialog.h"
+#include "designer/details_dialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,10 +15,10 @@
 #include <limits>
 #include <numbers>
 
-#include "check_texts.h"
-#include "core_texts.h"
-#include "look.h"
-#include "numformat.h"
+#include "core/check_texts.h"
+#include "core/numformat.h"
+#include "entry/core_texts.h"
+#include "entry/look.h"
 
 namespace planetovka {
 

@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
-#include "checks.h"
-#include "rating.h"
-#include "search.h"
+#include "core/checks.h"
+#include "core/rating.h"
+#include "core/search.h"
 
 class QLabel;
 class QTabWidget;

@@ -1,4 +1,4 @@
-#include "export_run.h"
+#include "designer/export_run.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -11,12 +11,12 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core_texts.h"
-#include "entry_controller.h"
-#include "list_export.h"
-#include "numformat.h"
-#include "progress_shown.h"
-#include "solution_model.h"
+#include "core/list_export.h"
+#include "core/numformat.h"
+#include "designer/progress_shown.h"
+#include "designer/solution_model.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
 
 namespace planetovka {
 

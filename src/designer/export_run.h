@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "export_task.h"
+#include "designer/export_task.h"
 
 class QWidget;
 

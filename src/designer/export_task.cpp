@@ -1,4 +1,4 @@
-#include "export_task.h"
+#include "designer/export_task.h"
 
 #include <limits>
 #include <new>

@@ -11,9 +11,9 @@
 #include <atomic>
 #include <string>
 
-#include "list_export.h"
-#include "solution_model.h"
-#include "work_pool.h"
+#include "core/list_export.h"
+#include "core/work_pool.h"
+#include "designer/solution_model.h"
 
 namespace planetovka {
 

@@ -1,4 +1,4 @@
-#include "limits_dialog.h"
+#include "designer/limits_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core_texts.h"
-#include "entry_controller.h"
-#include "look.h"
-#include "shown_text.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
+#include "entry/look.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

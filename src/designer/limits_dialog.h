@@ -12,8 +12,8 @@
 #include <QDialog>
 #include <array>
 
-#include "checks.h"
-#include "limit_fields.h"
+#include "core/checks.h"
+#include "core/limit_fields.h"
 
 class QGridLayout;
 class QLineEdit;

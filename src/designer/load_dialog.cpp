@@ -1,4 +1,4 @@
-#include "load_dialog.h"
+#include "designer/load_dialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,15 +12,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "check_cells.h"
-#include "core_texts.h"
-#include "entry_controller.h"
-#include "field_rule.h"
-#include "limits_dialog.h"
-#include "look.h"
-#include "numformat.h"
-#include "shown_text.h"
-#include "state.h"
+#include "core/field_rule.h"
+#include "core/numformat.h"
+#include "core/state.h"
+#include "designer/check_cells.h"
+#include "designer/limits_dialog.h"
+#include "entry/core_texts.h"
+#include "entry/entry_controller.h"
+#include "entry/look.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -14,8 +14,8 @@
 #include <QDialog>
 #include <array>
 
-#include "load_fields.h"
-#include "rating.h"
+#include "core/load_fields.h"
+#include "core/rating.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "progress_shown.h"
+#include "designer/progress_shown.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
 
-#include "shown_text.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

@@ -1,17 +1,17 @@
-#include "search_pump.h"
+#include "designer/search_pump.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <cmath>
 #include <system_error>
 
-#include "checks_wait.h"
-#include "designer_pace.h"
-#include "list_checks.h"
-#include "parallel_search.h"
-#include "progress_shown.h"
-#include "solution_model.h"
-#include "state.h"
+#include "core/list_checks.h"
+#include "core/parallel_search.h"
+#include "core/state.h"
+#include "designer/checks_wait.h"
+#include "designer/designer_pace.h"
+#include "designer/progress_shown.h"
+#include "designer/solution_model.h"
 
 namespace planetovka {
 

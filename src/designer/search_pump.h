@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "design_params.h"
-#include "geometry.h"
+#include "core/design_params.h"
+#include "core/geometry.h"
 
 namespace planetovka {
 

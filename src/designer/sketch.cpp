@@ -1,6 +1,6 @@
-#include "sketch.h"
-#include "look.h"
-#include "member_colours.h"
+#include "core/member_colours.h"
+#include "designer/sketch.h"
+#include "entry/look.h"
 
 #include <QPainter>
 #include <algorithm>

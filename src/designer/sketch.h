@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "geometry.h"
+#include "core/geometry.h"
 
 namespace planetovka {
 

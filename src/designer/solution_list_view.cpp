@@ -1,4 +1,4 @@
-#include "solution_list_view.h"
+#include "designer/solution_list_view.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "solution_model.h"
+#include "designer/solution_model.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -13,11 +13,11 @@
 
 #include <sys/resource.h>
 
-#include "check_cells.h"
-#include "check_texts.h"
-#include "core_texts.h"
-#include "large_memory.h"
-#include "parallel_search.h"
+#include "core/check_texts.h"
+#include "core/large_memory.h"
+#include "core/parallel_search.h"
+#include "designer/check_cells.h"
+#include "entry/core_texts.h"
 
 namespace planetovka {
 

@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include "list_checks.h"
-#include "list_columns.h"
-#include "search.h"
-#include "solution_rows.h"
-#include "solution_view.h"
-#include "work_pool.h"
+#include "core/list_checks.h"
+#include "core/list_columns.h"
+#include "core/search.h"
+#include "core/solution_rows.h"
+#include "core/solution_view.h"
+#include "core/work_pool.h"
 
 namespace planetovka {
 

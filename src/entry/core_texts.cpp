@@ -1,4 +1,4 @@
-#include "core_texts.h"
+#include "entry/core_texts.h"
 
 #include <QCoreApplication>
 #include <string>

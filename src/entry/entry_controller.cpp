@@ -1,4 +1,4 @@
-#include "entry_controller.h"
+#include "entry/entry_controller.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "core_texts.h"
-#include "shown_text.h"
-#include "state.h"
+#include "core/state.h"
+#include "entry/core_texts.h"
+#include "entry/shown_text.h"
 
 namespace planetovka {
 

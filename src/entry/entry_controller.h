@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "field_rule.h"
+#include "core/field_rule.h"
 
 class QLineEdit;
 class QWidget;

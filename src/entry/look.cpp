@@ -1,4 +1,4 @@
-#include "look.h"
+#include "entry/look.h"
 
 #include <QPalette>
 #include <QStyle>

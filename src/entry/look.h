@@ -7,7 +7,7 @@
 #include <QFont>
 #include <initializer_list>
 
-#include "member_colours.h"
+#include "core/member_colours.h"
 
 class QWidget;
 

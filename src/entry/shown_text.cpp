@@ -1,4 +1,4 @@
-#include "shown_text.h"
+#include "entry/shown_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

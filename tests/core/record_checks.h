@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "search.h"
+#include "core/search.h"
 
 namespace planetovka {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "check_texts.h"
-#include "field_rule.h"
-#include "limit_fields.h"
-#include "list_checks.h"
+#include "core/check_texts.h"
+#include "core/field_rule.h"
+#include "core/limit_fields.h"
+#include "core/list_checks.h"
 
 using namespace planetovka;
 

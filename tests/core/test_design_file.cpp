@@ -9,8 +9,8 @@
 #include <numbers>
 #include <string>
 
-#include "design_file.h"
-#include "state.h"
+#include "core/design_file.h"
+#include "core/state.h"
 
 using namespace planetovka;
 

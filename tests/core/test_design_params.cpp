@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "design_params.h"
-#include "field_rule.h"
+#include "core/design_params.h"
+#include "core/field_rule.h"
 
 using namespace planetovka;
 

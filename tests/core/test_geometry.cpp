@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "geometry.h"
+#include "core/geometry.h"
 
 using namespace planetovka;
 

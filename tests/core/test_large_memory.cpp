@@ -7,7 +7,7 @@
 #include <new>
 #include <thread>
 
-#include "large_memory.h"
+#include "core/large_memory.h"
 
 using namespace planetovka;
 

@@ -14,15 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "check_texts.h"
-#include "checks.h"
-#include "list_columns.h"
-#include "list_checks.h"
-#include "listed_rows.h"
-#include "search.h"
-#include "solution_view.h"
-#include "vector_rows.h"
-#include "workloads.h"
+#include "core/check_texts.h"
+#include "core/checks.h"
+#include "core/list_checks.h"
+#include "core/list_columns.h"
+#include "core/search.h"
+#include "core/solution_view.h"
+#include "tests/core/vector_rows.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "list_export.h"
-#include "vector_rows.h"
+#include "core/list_export.h"
+#include "tests/core/vector_rows.h"
 
 using namespace planetovka;
 namespace fs = std::filesystem;

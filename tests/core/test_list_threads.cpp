@@ -24,15 +24,15 @@
 #include <thread>
 #include <vector>
 
-#include "check_texts.h"
-#include "list_checks.h"
-#include "list_export.h"
-#include "listed_rows.h"
-#include "solution_rows.h"
-#include "solution_view.h"
-#include "vector_rows.h"
-#include "work_pool.h"
-#include "workloads.h"
+#include "core/check_texts.h"
+#include "core/list_checks.h"
+#include "core/list_export.h"
+#include "core/solution_rows.h"
+#include "core/solution_view.h"
+#include "core/work_pool.h"
+#include "tests/core/vector_rows.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "load_fields.h"
+#include "core/load_fields.h"
 
 using namespace planetovka;
 

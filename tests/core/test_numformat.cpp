@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "numformat.h"
-#include "numparse.h"
+#include "core/numformat.h"
+#include "core/numparse.h"
 
 using namespace planetovka;
 

@@ -3,7 +3,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "numparse.h"
+#include "core/numparse.h"
 
 using namespace planetovka;
 

@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "parallel_search.h"
-#include "record_checks.h"
-#include "search.h"
-#include "search_runs.h"
-#include "solution_rows.h"
-#include "workloads.h"
+#include "core/parallel_search.h"
+#include "core/search.h"
+#include "core/solution_rows.h"
+#include "tests/core/record_checks.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

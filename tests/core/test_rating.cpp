@@ -70,10 +70,10 @@
 #include <thread>
 #include <vector>
 
-#include "checks.h"
-#include "geometry.h"
-#include "rating.h"
-#include "search.h"
+#include "core/checks.h"
+#include "core/geometry.h"
+#include "core/rating.h"
+#include "core/search.h"
 
 using namespace planetovka;
 

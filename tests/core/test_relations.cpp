@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "relations.h"
-#include "state.h"
+#include "core/relations.h"
+#include "core/state.h"
 
 using namespace planetovka;
 

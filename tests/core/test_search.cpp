@@ -9,11 +9,11 @@
 #include <set>
 #include <vector>
 
-#include "record_checks.h"
-#include "search.h"
-#include "search_runs.h"
-#include "state.h"
-#include "workloads.h"
+#include "core/search.h"
+#include "core/state.h"
+#include "tests/core/record_checks.h"
+#include "tests/support/search_runs.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

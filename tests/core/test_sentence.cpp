@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "sentence.h"
+#include "core/sentence.h"
 
 using namespace planetovka;
 

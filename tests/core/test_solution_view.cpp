@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "listed_rows.h"
-#include "solution_view.h"
-#include "vector_rows.h"
-#include "workloads.h"
+#include "core/solution_view.h"
+#include "tests/core/vector_rows.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "list_columns.h"
+#include "core/list_columns.h"
 
 namespace planetovka {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "design_json.h"
+#include "app/design_json.h"
 
 namespace {
 

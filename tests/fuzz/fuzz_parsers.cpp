@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "numparse.h"
+#include "core/numparse.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "list_checks.h"
-#include "parallel_search.h"
-#include "search_runs.h"
-#include "solution_rows.h"
+#include "core/list_checks.h"
+#include "core/parallel_search.h"
+#include "core/solution_rows.h"
+#include "tests/support/search_runs.h"
 
 namespace planetovka {
 

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "parallel_search.h"
-#include "search.h"
-#include "workloads.h"
+#include "core/parallel_search.h"
+#include "core/search.h"
+#include "tests/support/workloads.h"
 
 namespace planetovka {
 

@@ -19,8 +19,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "design_params.h"
-#include "search.h"
+#include "core/design_params.h"
+#include "core/search.h"
 
 namespace planetovka {
 

@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "calculator_fixture.h"
-#include "calculator_window.h"
-#include "language.h"
-#include "radio_group.h"
-#include "state.h"
+#include "app/language.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/state.h"
+#include "tests/ui/support/calculator_fixture.h"
 
 using namespace planetovka;
 

@@ -13,11 +13,11 @@
 #include <cmath>
 #include <memory>
 
-#include "calculator_window.h"
-#include "radio_group.h"
-#include "relations.h"
-#include "state.h"
-#include "calculator_fixture.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/relations.h"
+#include "core/state.h"
+#include "tests/ui/support/calculator_fixture.h"
 
 using namespace planetovka;
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <memory>
 
-#include "calculator_window.h"
-#include "radio_group.h"
-#include "state.h"
-#include "calculator_fixture.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/state.h"
+#include "tests/ui/support/calculator_fixture.h"
 
 using namespace planetovka;
 

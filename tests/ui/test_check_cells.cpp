@@ -12,12 +12,12 @@
 #include <cmath>
 #include <vector>
 
-#include "check_cells.h"
-#include "design_params.h"
-#include "list_checks.h"
-#include "rating.h"
-#include "listed_rows.h"
-#include "search.h"
+#include "core/design_params.h"
+#include "core/list_checks.h"
+#include "core/rating.h"
+#include "core/search.h"
+#include "designer/check_cells.h"
+#include "tests/support/listed_rows.h"
 
 using namespace planetovka;
 

@@ -24,22 +24,22 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator_window.h"
-#include "data_sheet.h"
-#include "design_files.h"
-#include "design_json.h"
-#include "designer_window.h"
-#include "details_dialog.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "rating.h"
-#include "radio_group.h"
-#include "language.h"
-#include "settings.h"
-#include "state.h"
-#include "test_designer_support.h"
-#include "test_session_support.h"
-#include "window_fixture.h"
+#include "app/data_sheet.h"
+#include "app/design_files.h"
+#include "app/design_json.h"
+#include "app/language.h"
+#include "app/settings.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/rating.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/details_dialog.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/test_designer_support.h"
+#include "tests/ui/test_session_support.h"
 
 using namespace planetovka;
 

@@ -54,8 +54,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "limits_dialog.h"
-#include "test_designer_support.h"
+#include "designer/limits_dialog.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

@@ -18,10 +18,10 @@
 #include <QCheckBox>
 #include <QtTest>
 
-#include "details_dialog.h"
-#include "limits_dialog.h"
-#include "state.h"
-#include "test_designer_support.h"
+#include "core/state.h"
+#include "designer/details_dialog.h"
+#include "designer/limits_dialog.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

@@ -27,16 +27,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator_window.h"
-#include "data_sheet.h"
-#include "design_files.h"
-#include "details_dialog.h"
-#include "language.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "settings.h"
-#include "test_designer_support.h"
-#include "test_session_support.h"
+#include "app/data_sheet.h"
+#include "app/design_files.h"
+#include "app/language.h"
+#include "app/settings.h"
+#include "calculator/calculator_window.h"
+#include "designer/details_dialog.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/test_designer_support.h"
+#include "tests/ui/test_session_support.h"
 
 using namespace planetovka;
 using namespace designertest;

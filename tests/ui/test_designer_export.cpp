@@ -23,10 +23,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "details_dialog.h"
-#include "load_dialog.h"
-#include "state.h"
-#include "test_designer_support.h"
+#include "core/state.h"
+#include "designer/details_dialog.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

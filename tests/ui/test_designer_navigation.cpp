@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator_fixture.h"
-#include "calculator_window.h"
-#include "radio_group.h"
-#include "state.h"
-#include "test_designer_support.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/state.h"
+#include "tests/ui/support/calculator_fixture.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "state.h"
-#include "test_designer_support.h"
+#include "core/state.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

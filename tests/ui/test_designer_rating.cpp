@@ -37,11 +37,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "details_dialog.h"
-#include "load_dialog.h"
-#include "load_fields.h"
-#include "state.h"
-#include "test_designer_support.h"
+#include "core/load_fields.h"
+#include "core/state.h"
+#include "designer/details_dialog.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

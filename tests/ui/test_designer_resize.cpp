@@ -11,9 +11,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "sketch.h"
-#include "state.h"
-#include "test_designer_support.h"
+#include "core/state.h"
+#include "designer/sketch.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "state.h"
-#include "test_designer_support.h"
-#include "workloads.h"
+#include "core/state.h"
+#include "tests/support/workloads.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

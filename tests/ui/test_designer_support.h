@@ -26,14 +26,14 @@
 #include <memory>
 #include <vector>
 
-#include "design_params.h"
-#include "designer_controls.h"
-#include "designer_window.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
-#include "state.h"
-#include "window_fixture.h"
-#include "workloads.h"
+#include "core/design_params.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "tests/support/workloads.h"
+#include "tests/ui/support/designer_controls.h"
+#include "tests/ui/support/window_fixture.h"
 
 namespace designertest {
 

@@ -20,12 +20,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "check_texts.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "rating.h"
-#include "test_designer_support.h"
-#include "work_pool.h"
+#include "core/check_texts.h"
+#include "core/rating.h"
+#include "core/work_pool.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using namespace designertest;

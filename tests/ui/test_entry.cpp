@@ -8,15 +8,15 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "calculator_window.h"
-#include "designer_controls.h"
-#include "designer_window.h"
-#include "entry_controller.h"
-#include "radio_group.h"
-#include "solution_model.h"
-#include "state.h"
-#include "calculator_fixture.h"
-#include "window_fixture.h"
+#include "calculator/calculator_window.h"
+#include "calculator/radio_group.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/solution_model.h"
+#include "entry/entry_controller.h"
+#include "tests/ui/support/calculator_fixture.h"
+#include "tests/ui/support/designer_controls.h"
+#include "tests/ui/support/window_fixture.h"
 
 using namespace planetovka;
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-#include "designer_controls.h"
-#include "limits_dialog.h"
-#include "state.h"
-#include "window_fixture.h"
+#include "core/state.h"
+#include "designer/limits_dialog.h"
+#include "tests/ui/support/designer_controls.h"
+#include "tests/ui/support/window_fixture.h"
 
 using namespace planetovka;
 using designertest::Controls;

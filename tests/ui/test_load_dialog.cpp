@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-#include "load_dialog.h"
-#include "state.h"
-#include "test_designer_support.h"
-#include "window_fixture.h"
+#include "core/state.h"
+#include "designer/load_dialog.h"
+#include "tests/ui/support/window_fixture.h"
+#include "tests/ui/test_designer_support.h"
 
 using namespace planetovka;
 using designertest::Controls;

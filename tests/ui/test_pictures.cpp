@@ -2,7 +2,7 @@
 //
 // With PLANETOVKA_PICTURE_DIR set, the test also writes all nine pictures there as PNG (plain
 // and at device pixel ratio 2), so that they can be looked at.
-#include "pictures.h"
+#include "calculator/pictures.h"
 
 #include <QColor>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "progress_shown.h"
+#include "designer/progress_shown.h"
 
 using planetovka::ProgressShown;
 using Job = ProgressShown::Job;

@@ -7,13 +7,13 @@
 #include <QString>
 #include <memory>
 
-#include "calculator_fixture.h"
-#include "calculator_window.h"
-#include "data_sheet.h"
-#include "design_files.h"
-#include "designer_window.h"
-#include "settings.h"
-#include "state.h"
+#include "app/data_sheet.h"
+#include "app/design_files.h"
+#include "app/settings.h"
+#include "calculator/calculator_window.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "tests/ui/support/calculator_fixture.h"
 
 namespace uitest {
 

@@ -33,16 +33,16 @@
 #include <random>
 #include <vector>
 
-#include "calculator_fixture.h"
-#include "calculator_window.h"
-#include "designer_controls.h"
-#include "designer_window.h"
-#include "relations.h"
-#include "shown_text.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
-#include "state.h"
-#include "window_fixture.h"
+#include "calculator/calculator_window.h"
+#include "core/relations.h"
+#include "core/state.h"
+#include "designer/designer_window.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "entry/shown_text.h"
+#include "tests/ui/support/calculator_fixture.h"
+#include "tests/ui/support/designer_controls.h"
+#include "tests/ui/support/window_fixture.h"
 
 using namespace planetovka;
 

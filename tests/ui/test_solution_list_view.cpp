@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "solution_list_view.h"
-#include "solution_model.h"
-#include "window_fixture.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
+#include "tests/ui/support/window_fixture.h"
 
 using planetovka::SolutionListView;
 

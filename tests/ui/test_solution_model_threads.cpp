@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
-#include "check_texts.h"
-#include "list_export.h"
-#include "listed_rows.h"
-#include "parallel_search.h"
-#include "solution_model.h"
-#include "workloads.h"
+#include "core/check_texts.h"
+#include "core/list_export.h"
+#include "core/parallel_search.h"
+#include "designer/solution_model.h"
+#include "tests/support/listed_rows.h"
+#include "tests/support/workloads.h"
 
 using namespace planetovka;
 

@@ -15,18 +15,18 @@
 #include <map>
 #include <vector>
 
-#include "check_texts.h"
-#include "checks.h"
-#include "core_texts.h"
-#include "design_file.h"
-#include "design_params.h"
-#include "field_rule.h"
-#include "language.h"
-#include "limit_fields.h"
-#include "list_columns.h"
-#include "load_fields.h"
-#include "materials.h"
-#include "modes.h"
+#include "app/language.h"
+#include "core/check_texts.h"
+#include "core/checks.h"
+#include "core/design_file.h"
+#include "core/design_params.h"
+#include "core/field_rule.h"
+#include "core/limit_fields.h"
+#include "core/list_columns.h"
+#include "core/load_fields.h"
+#include "core/materials.h"
+#include "core/modes.h"
+#include "entry/core_texts.h"
 
 using namespace planetovka;
 

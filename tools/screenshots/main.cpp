@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "calculator_window.h"
-#include "designer_window.h"
-#include "language.h"
-#include "solution_list_view.h"
-#include "solution_model.h"
+#include "app/language.h"
+#include "calculator/calculator_window.h"
+#include "designer/designer_window.h"
+#include "designer/solution_list_view.h"
+#include "designer/solution_model.h"
 
 namespace {
 

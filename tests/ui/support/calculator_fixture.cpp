@@ -1,4 +1,4 @@
-#include "calculator_fixture.h"
+#include "tests/ui/support/calculator_fixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "radio_group.h"
-#include "state.h"
+#include "calculator/radio_group.h"
+#include "core/state.h"
 
 namespace uitest {
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "calculator_window.h"
-#include "window_fixture.h"
+#include "calculator/calculator_window.h"
+#include "tests/ui/support/window_fixture.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "designer_controls.h"
+#include "tests/ui/support/designer_controls.h"
 
 #include <QString>
 #include <utility>

@@ -18,13 +18,13 @@
 #include <array>
 #include <memory>
 
-#include "details_dialog.h"
-#include "limit_fields.h"
-#include "limits_dialog.h"
-#include "load_dialog.h"
-#include "load_fields.h"
-#include "sketch.h"
-#include "solution_list_view.h"
+#include "core/limit_fields.h"
+#include "core/load_fields.h"
+#include "designer/details_dialog.h"
+#include "designer/limits_dialog.h"
+#include "designer/load_dialog.h"
+#include "designer/sketch.h"
+#include "designer/solution_list_view.h"
 
 namespace designertest {
 
