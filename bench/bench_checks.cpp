@@ -52,8 +52,8 @@ void BM_CheckSolution(benchmark::State& state)
         done += static_cast<std::int64_t>(s.rows.size());
     }
     state.counters["solutions"] = static_cast<double>(s.rows.size());
-    state.counters["ns/solution"] = benchmark::Counter(static_cast<double>(done),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/solution"] =
+        benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CheckSolution)->Name("Checks/wide/figures and marks")->Unit(benchmark::kMillisecond);
 
@@ -70,8 +70,8 @@ void BM_MarkChecks(benchmark::State& state)
         for (const CheckFigures& f : figures) benchmark::DoNotOptimize(MarkChecks(f, limits));
         done += static_cast<std::int64_t>(figures.size());
     }
-    state.counters["ns/solution"] = benchmark::Counter(static_cast<double>(done),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/solution"] =
+        benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MarkChecks)->Name("Checks/wide/marks only")->Unit(benchmark::kMillisecond);
 

@@ -186,6 +186,9 @@ void BM_ReadRows(benchmark::State& state)
     state.counters["ns/row"] = benchmark::Counter(n * static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadRows)->Name("ListChecks/huge/read rows only, one thread")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadRows)
+    ->Name("ListChecks/huge/read rows only, one thread")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -144,7 +144,10 @@ BENCHMARK_CAPTURE(BM_OneThread, wide, kWide)->Name("Search/wide/no-op hook")->Un
 BENCHMARK_CAPTURE(BM_OneThread, wide_fine, kWideFine)
     ->Name("Search/wide, steps of 0.025/no-op hook")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OneThread, huge, kHuge)->Name("Search/huge/no-op hook")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_OneThread, huge, kHuge)
+    ->Name("Search/huge/no-op hook")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Threads, wide, kWide)->Name("Search/wide/threads")->Apply(Threads);
 BENCHMARK_CAPTURE(BM_Threads, wide_fine, kWideFine)->Name("Search/wide, steps of 0.025/threads")->Apply(Threads);
 BENCHMARK_CAPTURE(BM_Threads, huge, kHuge)->Name("Search/huge/threads")->Apply(Threads)->Iterations(5);

@@ -26,12 +26,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QMessageBox>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -104,7 +104,7 @@ void WaitForTheChecks(TForm2& form)
 {
     const auto busy = [&] {
         return form.WaitsForChecks() || (form.Solutions().Count() > 0 && form.Solutions().Count() <= 2'000'000 &&
-                                          form.findChild<QLabel*>(QStringLiteral("Label39"))->toolTip().isEmpty());
+                                         form.findChild<QLabel*>(QStringLiteral("Label39"))->toolTip().isEmpty());
     };
     while (busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -235,7 +235,9 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
         Order(form, sortedRows ? SortOrder{8, false} : SortOrder{});
         for (const bool save : {false, true}) {
             const long long before = ProcessMemory("VmRSS");
-            (save ? form.findChild<QAction*>(QStringLiteral("SaveAction")) : form.findChild<QAction*>(QStringLiteral("CopyAllAction")))->trigger();
+            (save ? form.findChild<QAction*>(QStringLiteral("SaveAction"))
+                  : form.findChild<QAction*>(QStringLiteral("CopyAllAction")))
+                ->trigger();
             // The rows' checks are computed first (once), then written.
             const Watch w = WatchWindow(before, [&] { return !form.Exporting() && !form.WaitsForChecks(); });
             const long long after = ProcessMemory("VmRSS");
@@ -244,9 +246,9 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
                                       : static_cast<double>(QApplication::clipboard()->text().size());
             std::printf("huge, %lld rows%s %s: %.2f s, %.0f MB of text; the process took up to %.0f MB more "
                         "meanwhile, %.0f MB more after; longest time without events %.1f ms\n",
-                        rows, sortedRows ? " sorted by aw" : "", save ? "saved" : "copied", w.seconds, bytes / (1 << 20),
-                        static_cast<double>(w.mostExtra) / (1 << 20), static_cast<double>(after - before) / (1 << 20),
-                        w.longestGapMs);
+                        rows, sortedRows ? " sorted by aw" : "", save ? "saved" : "copied", w.seconds,
+                        bytes / (1 << 20), static_cast<double>(w.mostExtra) / (1 << 20),
+                        static_cast<double>(after - before) / (1 << 20), w.longestGapMs);
             QApplication::clipboard()->clear();
             QApplication::processEvents();
         }
@@ -296,7 +298,8 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
                      {"huge", SetHuge, std::numeric_limits<int>::max()},
                      {"fine", SetFine, std::numeric_limits<int>::max()},
                      {"full", SetFull, kFullRows}};
-    const auto* w = std::find_if(std::begin(workloads), std::end(workloads), [&](const auto& x) { return name == x.name; });
+    const auto* w =
+        std::find_if(std::begin(workloads), std::end(workloads), [&](const auto& x) { return name == x.name; });
     if (w == std::end(workloads) || (what != "engine" && what != "window")) {
         std::fprintf(stderr, "designer_pump_bench fresh engine|window wide|wide2|huge|fine|full [rounds]\n");
         return 2;
@@ -366,8 +369,9 @@ int main(int argc, char** argv)
         return FreshFigures(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 3);
     const bool peak = argc > 1 && std::string(argv[1]) == "peak";
     const bool list = argc > 1 && std::string(argv[1]) == "list";
-    const int rounds = list ? (argc > 2 ? std::max(1, std::atoi(argv[2])) : 3)
-                            : argc > 1 && !peak ? std::max(1, std::atoi(argv[1])) : 5;
+    const int rounds = list                ? (argc > 2 ? std::max(1, std::atoi(argv[2])) : 3)
+                       : argc > 1 && !peak ? std::max(1, std::atoi(argv[1]))
+                                           : 5;
     std::printf("%d threads\n\n", SearchThreads());
 
     SessionState session;

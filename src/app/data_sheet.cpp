@@ -32,11 +32,11 @@ namespace planetovka {
 
 namespace {
 
-constexpr double kMargin = 18;      // mm
-constexpr double kLine = 5.2;       // mm between lines of the body
+constexpr double kMargin = 18;  // mm
+constexpr double kLine = 5.2;   // mm between lines of the body
 constexpr double kBodyPoints = 9.5;
 constexpr double kTitlePoints = 14;
-constexpr double kSketchMost = 70;  // mm, the sketch's side at most
+constexpr double kSketchMost = 70;    // mm, the sketch's side at most
 constexpr double kTop = kMargin + 4;  // mm, the first line of a page
 
 QString Fixed(double v, int decimals) { return QString::fromStdString(FormatFixed(v, decimals)); }
@@ -62,8 +62,8 @@ double DrawingScale(double setMm, double paperMm, QString& text)
     static const struct {
         double scale;
         const char* text;
-    } kScales[] = {{10, "10 : 1"}, {5, "5 : 1"}, {2, "2 : 1"}, {1, "1 : 1"}, {0.5, "1 : 2"}, {0.2, "1 : 5"},
-                   {0.1, "1 : 10"}, {0.05, "1 : 20"}, {0.02, "1 : 50"}, {0.01, "1 : 100"}};
+    } kScales[] = {{10, "10 : 1"}, {5, "5 : 1"},    {2, "2 : 1"},     {1, "1 : 1"},     {0.5, "1 : 2"},
+                   {0.2, "1 : 5"}, {0.1, "1 : 10"}, {0.05, "1 : 20"}, {0.02, "1 : 50"}, {0.01, "1 : 100"}};
     for (const auto& s : kScales)
         if (setMm * s.scale <= paperMm) {
             text = QString::fromLatin1(s.text);
@@ -236,32 +236,29 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
 
     page.Text(x, y, tr("Cíl"), page.Bold());
     y += kLine;
-    page.Text(x, y,
-              tr("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
+    page.Text(x, y, tr("Převod u = %1 (zadaný %2), %3").arg(Fixed(g.u, 3), Fixed(g.uTarget, 3), ModeText(g.ModeCode)),
               page.Body());
     y += 1.5 * kLine;
 
     // The calculator's values, member by member.
     DetailsTable members{tr("Výkon, otáčky a moment členů"),
-                         {{tr("člen"), QStringLiteral("P [kW]"), tr("n [ot/min]"),
-                           QStringLiteral("T [Nm]")}}};
+                         {{tr("člen"), QStringLiteral("P [kW]"), tr("n [ot/min]"), QStringLiteral("T [Nm]")}}};
     for (Member m : kMembers)
-        members.rows.push_back({QLatin1String(NameOf(m)), Fixed(PowerOf(g, m), 3), Fixed(SpeedOf(g, m), 3),
-                                Fixed(TorqueOf(g, m), 3)});
+        members.rows.push_back(
+            {QLatin1String(NameOf(m)), Fixed(PowerOf(g, m), 3), Fixed(SpeedOf(g, m), 3), Fixed(TorqueOf(g, m), 3)});
     y = DrawTable(page, x, y, members, {20, 35, 35, 35});
 
     // The designer's parameters as its fields show them.
     const DesignParams& p = designer_.Params();
     DesignParams shown = p;
-    static const char* const kNames[] = {"k", "z1min", "z1max", "zSmin", "zSmax", "z2max", "Δ [%]", "mn [mm]",
-                                         "αn [°]", "β [°]", "haS*", QT_TR_NOOP("krok x"), "x1min", "x1max", "xSmin",
-                                         "xSmax", "x2min", "x2max"};
+    static const char* const kNames[] = {"k",     "z1min",   "z1max",  "zSmin", "zSmax", "z2max",
+                                         "Δ [%]", "mn [mm]", "αn [°]", "β [°]", "haS*",  QT_TR_NOOP("krok x"),
+                                         "x1min", "x1max",   "xSmin",  "xSmax", "x2min", "x2max"};
     DetailsTable params{tr("Parametry návrhu"), {{}}};
     QStringList line;
     int i = 0;
     for (const DesignField& f : DesignFields(shown, g.uTarget)) {
-        line << QStringLiteral("%1 = %2").arg(tr(kNames[i++]),
-                                              QString::fromStdString(ParameterText(f)));
+        line << QStringLiteral("%1 = %2").arg(tr(kNames[i++]), QString::fromStdString(ParameterText(f)));
         if (line.size() == 6) {
             params.rows.push_back(line);
             line.clear();
@@ -281,8 +278,9 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     y += 1.5 * kLine;
     const std::vector<DetailsTable> tables = details.Tables();
     for (std::size_t t = 0; t < tables.size(); ++t)
-        y = DrawTable(page, x, y, tables[t], t + 1 < tables.size() ? std::vector<double>{62, 30, 30, 30}
-                                                                    : std::vector<double>{30, 18, 26, 22});
+        y = DrawTable(
+            page, x, y, tables[t],
+            t + 1 < tables.size() ? std::vector<double>{62, 30, 30, 30} : std::vector<double>{30, 18, 26, 22});
     const QStringList ratingLines = details.RatingHeading().split(QLatin1Char('\n'));
     const std::vector<DetailsTable> ratingTables = details.HasRating() ? details.RatingTables()
                                                                        : std::vector<DetailsTable>{};
@@ -304,9 +302,10 @@ void DataSheet::Paint(QPagedPaintDevice& device) const
     QString scale;
     DrawSketchTo(page, x, y + kLine, kSketchMost, d, p.k, scale);
     page.Text(x + kSketchMost + 6, y + 2 * kLine, tr("Náčrt v měřítku %1").arg(scale), page.Body());
-    page.Text(x + kSketchMost + 6, y + 3 * kLine,
-              QStringLiteral("da1 = %1 mm, da2 = %2 mm, daS = %3 mm").arg(Fixed(d.da1, 3), Fixed(d.da2, 3), Fixed(d.daS, 3)),
-              page.Body());
+    page.Text(
+        x + kSketchMost + 6, y + 3 * kLine,
+        QStringLiteral("da1 = %1 mm, da2 = %2 mm, daS = %3 mm").arg(Fixed(d.da1, 3), Fixed(d.da2, 3), Fixed(d.daS, 3)),
+        page.Body());
 }
 
 QString DataSheet::WritePdf(const QString& path) const
@@ -350,11 +349,11 @@ void DataSheet::ExportPdf(QWidget* from)
         dialog.setDefaultSuffix(QStringLiteral("pdf"));
         dialog.setDirectory(QDir::homePath());
         dialog.selectFile(QStringLiteral("planetovka.pdf"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) path = dialog.selectedFiles().first();
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
     }
     if (path.isEmpty()) return;
-    if (const QString problem = WritePdf(path); !problem.isEmpty())
-        ShowMessage(from, CoreText(kErrorCaption), problem);
+    if (const QString problem = WritePdf(path); !problem.isEmpty()) ShowMessage(from, CoreText(kErrorCaption), problem);
 }
 
 }  // namespace planetovka

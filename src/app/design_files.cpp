@@ -62,10 +62,9 @@ void DesignFiles::AddEntries(QWidget* window)
     window->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(window, &QWidget::customContextMenuRequested, menu,
             [menu, window](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
-    QAction* save = Entry(window, menu, "SaveDesignAction", tr("Uložit návrh…"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction* open = Entry(window, menu, "OpenDesignAction", tr("Otevřít návrh…"),
-                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* save =
+        Entry(window, menu, "SaveDesignAction", tr("Uložit návrh…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* open = Entry(window, menu, "OpenDesignAction", tr("Otevřít návrh…"), QKeySequence(Qt::CTRL | Qt::Key_O));
     auto* recentMenu = menu->addMenu(tr("Nedávné návrhy"));
     recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
     recentMenu->menuAction()->setObjectName(QStringLiteral("RecentDesignsAction"));
@@ -125,8 +124,8 @@ QString DesignFiles::Ask(QWidget* from, bool save)
     dialog.setObjectName(save ? QStringLiteral("SaveDesignDialog") : QStringLiteral("OpenDesignDialog"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({tr("Návrhy planetovky (*.%1)").arg(QLatin1String(kDesignSuffix)),
-                           tr("Všechny soubory (*)")});
+    dialog.setNameFilters(
+        {tr("Návrhy planetovky (*.%1)").arg(QLatin1String(kDesignSuffix)), tr("Všechny soubory (*)")});
     dialog.setDefaultSuffix(QLatin1String(kDesignSuffix));
     const QString folder = settings_.DesignFolder();
     dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder);
@@ -136,10 +135,7 @@ QString DesignFiles::Ask(QWidget* from, bool save)
     return files.isEmpty() ? QString() : files.first();
 }
 
-void DesignFiles::Refuse(QWidget* from, const QString& text)
-{
-    ShowMessage(from, CoreText(kErrorCaption), text);
-}
+void DesignFiles::Refuse(QWidget* from, const QString& text) { ShowMessage(from, CoreText(kErrorCaption), text); }
 
 void DesignFiles::Save(QWidget* from)
 {
@@ -172,7 +168,7 @@ bool DesignFiles::SaveFile(const QString& path, QWidget* from)
         if (CheckDesign(without).empty()) {
             ShowMessage(from, CoreText(kInfoCaption),
                         tr("Vybrané řešení neodpovídá změněným parametrům návrhu; návrh se uloží bez "
-                                       "něj."));
+                           "něj."));
             design.chosen.reset();
             broken.clear();
         }
@@ -195,7 +191,7 @@ bool DesignFiles::OpenFile(const QString& path, QWidget* from)
     // A search or a bulk run works on the designer's parameters and list.
     if (designer_.Searching() || designer_.Exporting() || designer_.WaitsForChecks()) {
         Refuse(from, tr("Návrh nelze otevřít, dokud běží výpočet nebo ukládání seznamu. "
-                                    "Výpočet zastaví „Vymazat“."));
+                        "Výpočet zastaví „Vymazat“."));
         return false;
     }
     const DesignRead read = ReadDesignFile(path);

@@ -22,23 +22,27 @@ namespace {
 // The keys of each section, one table for the writer and the reader.
 struct IntKey {
     const char* key;
-    int CalculatorDesign::* value;
+    int CalculatorDesign::*value;
 };
 constexpr IntKey kCalculatorInts[] = {
-    {"mode", &CalculatorDesign::ModeCode},         {"prevMode", &CalculatorDesign::PrevModeCode},
-    {"savedMode", &CalculatorDesign::SavedModeCode}, {"diffMode", &CalculatorDesign::DiffModeCode},
-    {"lastInput", &CalculatorDesign::LastInput},     {"z1", &CalculatorDesign::z1},
-    {"zS", &CalculatorDesign::zS},                   {"z2", &CalculatorDesign::z2},
+    {"mode", &CalculatorDesign::ModeCode},
+    {"prevMode", &CalculatorDesign::PrevModeCode},
+    {"savedMode", &CalculatorDesign::SavedModeCode},
+    {"diffMode", &CalculatorDesign::DiffModeCode},
+    {"lastInput", &CalculatorDesign::LastInput},
+    {"z1", &CalculatorDesign::z1},
+    {"zS", &CalculatorDesign::zS},
+    {"z2", &CalculatorDesign::z2},
 };
 struct RatioKey {
     const char* key;
-    double CalculatorDesign::* value;
+    double CalculatorDesign::*value;
 };
 constexpr RatioKey kCalculatorRatios[] = {
     {"u", &CalculatorDesign::u}, {"uTarget", &CalculatorDesign::uTarget}, {"u1U", &CalculatorDesign::u1U}};
 struct MemberKey {
     const char* key;
-    double MemberQuantities::* value;
+    double MemberQuantities::*value;
 };
 constexpr MemberKey kMemberValues[] = {
     {"P1", &MemberQuantities::P1}, {"P2", &MemberQuantities::P2}, {"PU", &MemberQuantities::PU},
@@ -48,7 +52,7 @@ constexpr MemberKey kMemberValues[] = {
 
 struct ParamIntKey {
     const char* key;
-    int DesignParams::* value;
+    int DesignParams::*value;
 };
 constexpr ParamIntKey kParamInts[] = {
     {"k", &DesignParams::k},         {"z1min", &DesignParams::z1min}, {"z1max", &DesignParams::z1max},
@@ -56,18 +60,18 @@ constexpr ParamIntKey kParamInts[] = {
 };
 struct ParamRealKey {
     const char* key;
-    double DesignParams::* value;
+    double DesignParams::*value;
 };
 constexpr ParamRealKey kParamReals[] = {
-    {"Delta", &DesignParams::Delta}, {"mn", &DesignParams::mn},       {"alphaN", &DesignParams::alphaNDeg},
-    {"beta", &DesignParams::betaDeg}, {"haS", &DesignParams::haS},    {"xStep", &DesignParams::xStep},
-    {"x1min", &DesignParams::x1min}, {"x1max", &DesignParams::x1max}, {"xSmin", &DesignParams::xSmin},
-    {"xSmax", &DesignParams::xSmax}, {"x2min", &DesignParams::x2min}, {"x2max", &DesignParams::x2max},
+    {"Delta", &DesignParams::Delta},  {"mn", &DesignParams::mn},       {"alphaN", &DesignParams::alphaNDeg},
+    {"beta", &DesignParams::betaDeg}, {"haS", &DesignParams::haS},     {"xStep", &DesignParams::xStep},
+    {"x1min", &DesignParams::x1min},  {"x1max", &DesignParams::x1max}, {"xSmin", &DesignParams::xSmin},
+    {"xSmax", &DesignParams::xSmax},  {"x2min", &DesignParams::x2min}, {"x2max", &DesignParams::x2max},
 };
 
 struct LimitKey {
     const char* key;
-    double CheckLimits::* value;
+    double CheckLimits::*value;
 };
 constexpr LimitKey kLimitKeys[] = {
     {"contactRatio1S", &CheckLimits::contactRatio1S}, {"contactRatioS2", &CheckLimits::contactRatioS2},
@@ -77,25 +81,34 @@ constexpr LimitKey kLimitKeys[] = {
 // The limits and the tool added after the first files: read where a file
 // has them, else left at their defaults.
 constexpr LimitKey kLaterLimitKeys[] = {
-    {"workingAngleMin", &CheckLimits::workingAngleMin}, {"workingAngleMax", &CheckLimits::workingAngleMax},
-    {"clearance", &CheckLimits::clearance},             {"form", &CheckLimits::form},
-    {"toolAddendum", &CheckLimits::toolAddendum},       {"toolTipRadius", &CheckLimits::toolTipRadius},
+    {"workingAngleMin", &CheckLimits::workingAngleMin},
+    {"workingAngleMax", &CheckLimits::workingAngleMax},
+    {"clearance", &CheckLimits::clearance},
+    {"form", &CheckLimits::form},
+    {"toolAddendum", &CheckLimits::toolAddendum},
+    {"toolTipRadius", &CheckLimits::toolTipRadius},
     {"ringAddendum", &CheckLimits::ringAddendum},
 };
 
 struct LoadRealKey {
     const char* key;
-    double RatingInputs::* value;
+    double RatingInputs::*value;
 };
 constexpr LoadRealKey kLoadReals[] = {
-    {"b", &RatingInputs::b},           {"bPerD1", &RatingInputs::bPerD1}, {"KA", &RatingInputs::KA},
-    {"Kgamma", &RatingInputs::Kgamma}, {"KV", &RatingInputs::KV},         {"KHbeta", &RatingInputs::KHbeta},
-    {"KHalpha", &RatingInputs::KHalpha}, {"lifeHours", &RatingInputs::lifeHours},
-    {"SHmin", &RatingInputs::SHmin},   {"SFmin", &RatingInputs::SFmin},
+    {"b", &RatingInputs::b},
+    {"bPerD1", &RatingInputs::bPerD1},
+    {"KA", &RatingInputs::KA},
+    {"Kgamma", &RatingInputs::Kgamma},
+    {"KV", &RatingInputs::KV},
+    {"KHbeta", &RatingInputs::KHbeta},
+    {"KHalpha", &RatingInputs::KHalpha},
+    {"lifeHours", &RatingInputs::lifeHours},
+    {"SHmin", &RatingInputs::SHmin},
+    {"SFmin", &RatingInputs::SFmin},
 };
 struct LoadIntKey {
     const char* key;
-    int RatingInputs::* value;
+    int RatingInputs::*value;
 };
 // A material by its place in the program's table of materials.
 constexpr LoadIntKey kLoadInts[] = {
@@ -112,13 +125,13 @@ constexpr WidthModeKey kWidthModes[] = {{"mm", FaceWidthMode::Millimetres}, {"b/
 
 struct ChosenIntKey {
     const char* key;
-    int SolutionRecord::* value;
+    int SolutionRecord::*value;
 };
 constexpr ChosenIntKey kChosenInts[] = {
     {"z1", &SolutionRecord::z1}, {"zS", &SolutionRecord::zS}, {"z2", &SolutionRecord::z2}};
 struct ChosenRealKey {
     const char* key;
-    double SolutionRecord::* value;
+    double SolutionRecord::*value;
 };
 constexpr ChosenRealKey kChosenReals[] = {
     {"x1", &SolutionRecord::x1},   {"xS", &SolutionRecord::xS}, {"x2", &SolutionRecord::x2},
@@ -134,8 +147,7 @@ QString Key(const char* section, const char* key)
 // of the wrong kind.
 class SectionReader {
 public:
-    SectionReader(const QJsonObject& root, const char* section, QString& problem)
-        : section_(section), problem_(problem)
+    SectionReader(const QJsonObject& root, const char* section, QString& problem) : section_(section), problem_(problem)
     {
         const QJsonValue v = root.value(QLatin1String(section));
         if (!v.isObject()) {
@@ -374,8 +386,7 @@ QString WriteDesignFile(const QString& path, const Design& d)
     const QByteArray text = DesignToJson(d);
     const QString folder = QFileInfo(path).absolutePath();
     AtomicFile file;
-    if (file.Open(QFile::encodeName(path).toStdString()) && file.Write(text.constData(), text.size()) &&
-        file.Commit())
+    if (file.Open(QFile::encodeName(path).toStdString()) && file.Write(text.constData(), text.size()) && file.Commit())
         return {};
     switch (file.Failure()) {
     case AtomicFile::Problem::NoFolder:

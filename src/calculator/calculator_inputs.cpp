@@ -59,7 +59,7 @@ const char* ZeroMessage(Quantity q)
 
 constexpr const char* kRatioRangeMessage =
     QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaný převodový poměr je mimo možný rozsah");
-constexpr double kTorqueResetMargin = 0.005;   // N·m below the bound
+constexpr double kTorqueResetMargin = 0.005;  // N·m below the bound
 constexpr double kRatioChanged = 1e-7;
 
 double& Variable(SessionState& g, const MemberField& f) { return QuantityOf(g, f.quantity, f.member); }

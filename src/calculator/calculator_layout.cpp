@@ -28,10 +28,10 @@ namespace {
 constexpr QSize kClientSize(791, 519);
 
 constexpr int kWindowFontSize = 16;
-constexpr int kSymbolFontSize = 23;     // P, n, T of the grid
+constexpr int kSymbolFontSize = 23;  // P, n, T of the grid
 constexpr int kSubscriptFontSize = 13;
-constexpr int kDashFontSize = 32;       // the stem of a branching symbol
-constexpr int kBranchFontSize = 29;     // its slash and backslash
+constexpr int kDashFontSize = 32;    // the stem of a branching symbol
+constexpr int kBranchFontSize = 29;  // its slash and backslash
 constexpr int kArrowFontSize = 19;
 constexpr QSize kFieldSize(72, 28);
 
@@ -45,7 +45,7 @@ constexpr const char* kTurningNote = QT_TRANSLATE_NOOP(
 constexpr int kGridLeft = 392;
 constexpr int kGridTop = 124;
 constexpr int kRowPitch = 98;
-constexpr int kBranchSpread = 22;      // from the middle line to an upper or lower line
+constexpr int kBranchSpread = 22;  // from the middle line to an upper or lower line
 // The least blank between a label the display rewrites and what follows it.
 constexpr int kRoomGap = 4;
 
@@ -53,7 +53,7 @@ QFont PixelFont(int pixelSize, bool bold = false) { return planetovka::PixelFont
 
 // Labels size themselves to their text, so that a longer text never gets cut.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int pixelSize,
-                         const QColor& colour = QColor(), bool bold = false)
+                  const QColor& colour = QColor(), bool bold = false)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -132,8 +132,8 @@ void TForm1::CreateControls()
     HeldChoice->setGeometry(8, 346, 180, 150);
 
     const QRect torqueInput(198, 346, 140, 150);
-    TorqueInputChoice = new RadioGroup(tr("Vstup momentu"),
-                                       {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
+    TorqueInputChoice =
+        new RadioGroup(tr("Vstup momentu"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("U")}, this);
     TorqueInputChoice->setObjectName(QStringLiteral("RadioGroup2"));
     TorqueInputChoice->setGeometry(torqueInput);
 
@@ -182,7 +182,8 @@ void TForm1::CreateControls()
         const char* subName;
         const char* subText;
     };
-    const ToothLine toothLines[] = {  // from left to right: central gear, ring gear, satellite
+    const ToothLine toothLines[] = {
+        // from left to right: central gear, ring gear, satellite
         {&TForm1::ToothLine1, "Label51", "z  = 30", &TForm1::ToothSubscript1, "Label52", "1"},
         {&TForm1::ToothLine2, "Label55", "z  = 90", &TForm1::ToothSubscript2, "Label56", "2"},
         {&TForm1::ToothLineS, "Label53", "z  = 30", &TForm1::ToothSubscriptS, "Label54", "S"},
@@ -190,8 +191,7 @@ void TForm1::CreateControls()
     int toothX = bandLeft;
     for (const ToothLine& t : toothLines) {
         QLabel* line = this->*t.line = MakeLabel(this, t.name, QString::fromLatin1(t.text), kWindowFontSize);
-        QLabel* sub = this->*t.sub = MakeLabel(this, t.subName, QString::fromLatin1(t.subText),
-                                               kSubscriptFontSize);
+        QLabel* sub = this->*t.sub = MakeLabel(this, t.subName, QString::fromLatin1(t.subText), kSubscriptFontSize);
         PlaceAt(line, toothX, ratioLine);
         PlaceSubscript(sub, line, 6);
         toothX += 76;
@@ -212,15 +212,37 @@ void TForm1::CreateControls()
         const char* slashName;
         const char* backslashName;
     };
-    const GridRow rows[] = {  // power, speed, torque
-        {"Label12", "[kW]", "P", {"Edit1", "Edit2", "Edit3"}, {"Label8", "Label6", "Label7"},
-         {"Label1", "Label2", "Label3"}, {"Label9", "Label10", "Label11"}, {"Label15", "Label14"}, "Label17",
+    const GridRow rows[] = {
+        // power, speed, torque
+        {"Label12",
+         "[kW]",
+         "P",
+         {"Edit1", "Edit2", "Edit3"},
+         {"Label8", "Label6", "Label7"},
+         {"Label1", "Label2", "Label3"},
+         {"Label9", "Label10", "Label11"},
+         {"Label15", "Label14"},
+         "Label17",
          "Label16"},
-        {"Label39", QT_TRANSLATE_NOOP("planetovka::TForm1", "[ot/min]"), "n", {"Edit4", "Edit5", "Edit6"},
-         {"Label21", "Label19", "Label20"}, {"Label30", "Label31", "Label32"}, {"Label36", "Label37", "Label38"},
-         {"Label29", "Label26"}, "Label28", "Label27"},
-        {"Label25", "[Nm]", "T", {"Edit7", "Edit8", "Edit9"}, {"Label35", "Label33", "Label34"},
-         {"Label5", "Label13", "Label18"}, {"Label22", "Label23", "Label24"}, {"Label43", "Label40"}, "Label42",
+        {"Label39",
+         QT_TRANSLATE_NOOP("planetovka::TForm1", "[ot/min]"),
+         "n",
+         {"Edit4", "Edit5", "Edit6"},
+         {"Label21", "Label19", "Label20"},
+         {"Label30", "Label31", "Label32"},
+         {"Label36", "Label37", "Label38"},
+         {"Label29", "Label26"},
+         "Label28",
+         "Label27"},
+        {"Label25",
+         "[Nm]",
+         "T",
+         {"Edit7", "Edit8", "Edit9"},
+         {"Label35", "Label33", "Label34"},
+         {"Label5", "Label13", "Label18"},
+         {"Label22", "Label23", "Label24"},
+         {"Label43", "Label40"},
+         "Label42",
          "Label41"},
     };
     const QColor colours[3] = {kCentralGearQColor, kRingGearQColor, kCarrierQColor};
@@ -244,8 +266,8 @@ void TForm1::CreateControls()
         PlaceAt(arrow1, RightOf(field1) + 3, middle);
         QLabel* letter1 = MakeLabel(this, r.letterName[0], QString::fromLatin1(r.symbol), kSymbolFontSize, colours[0]);
         PlaceAt(letter1, RightOf(arrow1) + 2, middle);
-        QLabel* sub1 = MakeLabel(this, r.subName[0], QString::fromLatin1(memberNames[0]), kSubscriptFontSize,
-                                 colours[0]);
+        QLabel* sub1 =
+            MakeLabel(this, r.subName[0], QString::fromLatin1(memberNames[0]), kSubscriptFontSize, colours[0]);
         PlaceAt(sub1, RightOf(letter1) - 1, middle + 8);
 
         // The branching symbol: two dashes overlapping into one stem, a slash
@@ -266,11 +288,11 @@ void TForm1::CreateControls()
         const int symbolX = std::max(RightOf(slash), RightOf(backslash)) + 2;
         for (int m = 1; m < 3; ++m) {
             const int line = lines[m];
-            QLabel* letter = MakeLabel(this, r.letterName[m], QString::fromLatin1(r.symbol), kSymbolFontSize,
-                                       colours[m]);
+            QLabel* letter =
+                MakeLabel(this, r.letterName[m], QString::fromLatin1(r.symbol), kSymbolFontSize, colours[m]);
             PlaceAt(letter, symbolX, line);
-            QLabel* sub = MakeLabel(this, r.subName[m], QString::fromLatin1(memberNames[m]), kSubscriptFontSize,
-                                    colours[m]);
+            QLabel* sub =
+                MakeLabel(this, r.subName[m], QString::fromLatin1(memberNames[m]), kSubscriptFontSize, colours[m]);
             PlaceAt(sub, RightOf(letter) - 1, line + 8);
             QLabel* arrow = Arrows[m][row] = MakeLabel(this, r.arrowName[m], right, kArrowFontSize);
             PlaceAt(arrow, symbolX + 30, line);
@@ -311,10 +333,8 @@ void TForm1::CreateControls()
     };
     const Room rooms[] = {
         {ModeCaption, nullptr, TorqueUnit->x()},  // the torque row's unit label shares its line
-        {ToothLine1, ToothSubscript1, ToothLine2->x()},
-        {ToothLine2, ToothSubscript2, ToothLineS->x()},
-        {ToothLineS, ToothSubscriptS, SetLogo->x()},
-        {SatelliteLine, SatelliteSubscript, kClientSize.width() - 10},
+        {ToothLine1, ToothSubscript1, ToothLine2->x()},   {ToothLine2, ToothSubscript2, ToothLineS->x()},
+        {ToothLineS, ToothSubscriptS, SetLogo->x()},      {SatelliteLine, SatelliteSubscript, kClientSize.width() - 10},
         {TurningLine, nullptr, kClientSize.width() - 10},
     };
     for (const Room& r : rooms) SetLabelRoom(r.label, r.end - kRoomGap - r.label->x(), r.subscript);

@@ -56,10 +56,10 @@ QString Tr(const char* czech) { return QCoreApplication::translate(kContext, cze
 std::string SatelliteSpeedNote(const SessionState& g)
 {
     const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
-    const QString relative =
-        againstCarrier
-            ? QCoreApplication::translate("planetovka::TForm1", "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)")
-            : QStringLiteral("|n1 − nU|·z1/zS");
+    const QString relative = againstCarrier
+                                 ? QCoreApplication::translate(
+                                       "planetovka::TForm1", "(n1 + nU)·z1/zS (centrální kolo se otáčí proti unášeči)")
+                                 : QStringLiteral("|n1 − nU|·z1/zS");
     const QString formula =
         QCoreApplication::translate("planetovka::TForm1", "Otáčky satelitu vůči unášeči %1").arg(relative);
     QString note;
@@ -115,7 +115,8 @@ TForm1::TForm1(SessionState& session, QWidget* parent) : QWidget(parent), sessio
     Settle(session_);
     ShowValues();
 
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(kOuterSize.width() / 2, kOuterSize.height() / 2));
 }
 
 TForm1::~TForm1() = default;
@@ -180,8 +181,10 @@ void TForm1::MoveTorqueInput(int item)
 
 void TForm1::ShowBlockedChoice(std::optional<Member> held)
 {
-    QLabel* const toothLines[] = {ToothLine1, ToothSubscript1, ToothLineS, ToothSubscriptS, ToothLine2, ToothSubscript2};
-    QWidget* const ratioGroup[] = {RatioField, ToothNumbersButton, RatioSymbol, RatioMembers, RatioHeldMember, RatioRangeCaption, RatioRange};
+    QLabel* const toothLines[] = {ToothLine1,      ToothSubscript1, ToothLineS,
+                                  ToothSubscriptS, ToothLine2,      ToothSubscript2};
+    QWidget* const ratioGroup[] = {RatioField,      ToothNumbersButton, RatioSymbol, RatioMembers,
+                                   RatioHeldMember, RatioRangeCaption,  RatioRange};
     if (!held) {
         for (QLabel* l : toothLines) l->show();
         TorqueInputChoice->hide();
@@ -408,7 +411,8 @@ void TForm1::ShowMode()
     ShowFieldText(RatioField, Text(FormatFixed(g.u, 3)));
     const QString torqueNote = g.Differential ? Tr(kDifferentialTorqueNote) : QString();
     for (QWidget* w : std::initializer_list<QWidget*>{Field(Member::One, kTorqueRow), Field(Member::Two, kTorqueRow),
-                                                       Field(Member::U, kTorqueRow), TorqueUnit}) SetNote(w, torqueNote);
+                                                      Field(Member::U, kTorqueRow), TorqueUnit})
+        SetNote(w, torqueNote);
 
     if (!g.Differential) {
         for (Member m : kMembers)
@@ -422,7 +426,8 @@ void TForm1::ShowMode()
         const SingleBlockedMode& m = SingleBlocked(mode);
         for (Member x : kMembers) SetArrows(x, x == m.blocked ? m.input == Member::One : PointsRight(x, x == m.input));
         RatioRange->setText(CoreText(m.rangeText));
-        RatioMembers->setText(QStringLiteral("%1 %2").arg(QLatin1String(NameOf(m.input)), QLatin1String(NameOf(m.output))));
+        RatioMembers->setText(
+            QStringLiteral("%1 %2").arg(QLatin1String(NameOf(m.input)), QLatin1String(NameOf(m.output))));
         RatioHeldMember->setText(QLatin1String(NameOf(m.blocked)));
         for (QLabel* l : {RatioRange, RatioMembers, RatioHeldMember}) l->adjustSize();
     }

@@ -37,12 +37,12 @@ inline constexpr const char* kNonsenseMessage =
     QT_TRANSLATE_NOOP("planetovka::TForm1", "Zadaná hodnota vede k nesmyslnému výsledku, opakuj zadání");
 
 // What the differential keeps, in the tooltip of its torques.
-inline constexpr const char* kDifferentialTorqueNote = QT_TRANSLATE_NOOP(
-    "planetovka::TForm1",
-    "V diferenciálu platí vztahy soukolí: momenty v pevném poměru T1 : T2 : TU = 1 : i : 1 + i, "
-    "i = z2/z1 zadaných počtů zubů; otáčky podle součtového členu (1: n1 = (1 + i)·nU + i·n2, "
-    "2: i·n2 = (1 + i)·nU + n1, U: (1 + i)·nU = n1 + i·n2), takže výkon součtového členu je součtem "
-    "výkonů obou dalších.");
+inline constexpr const char* kDifferentialTorqueNote =
+    QT_TRANSLATE_NOOP("planetovka::TForm1",
+                      "V diferenciálu platí vztahy soukolí: momenty v pevném poměru T1 : T2 : TU = 1 : i : 1 + i, "
+                      "i = z2/z1 zadaných počtů zubů; otáčky podle součtového členu (1: n1 = (1 + i)·nU + i·n2, "
+                      "2: i·n2 = (1 + i)·nU + n1, U: (1 + i)·nU = n1 + i·n2), takže výkon součtového členu je součtem "
+                      "výkonů obou dalších.");
 
 // A text of the calculator window (its context in the catalogue) in the
 // language in force.
@@ -97,27 +97,27 @@ private:
     // Label34 of the torques).
     QLineEdit* MemberFields[3][3]{};
     QLabel* Arrows[3][3]{};
-    QLineEdit* RatioField{};      // Edit10
-    QLabel* ModeCaption{};        // Label4, "Verze 3"
-    QLabel* TorqueUnit{};         // Label25, "[Nm]"
-    QLabel* RatioSymbol{};        // Label44, "Převod  u"
-    QLabel* RatioMembers{};       // Label45, the subscript: input and output member
-    QLabel* RatioHeldMember{};    // Label46, the superscript: the held member
-    QLabel* RatioRangeCaption{};  // Label47, "Přípustný rozsah —"
-    QLabel* RatioRange{};         // Label48, the admissible range of the ratio
-    QLabel* SatelliteLine{};      // Label49, "n  = " and the satellite speed
-    QLabel* SatelliteSubscript{}; // Label50, "S"
-    QLabel* TurningLine{};        // which member turns against the others (its own control)
-    QLabel *ToothLine1{}, *ToothLineS{}, *ToothLine2{};                 // Label51, Label53, Label55
+    QLineEdit* RatioField{};                             // Edit10
+    QLabel* ModeCaption{};                               // Label4, "Verze 3"
+    QLabel* TorqueUnit{};                                // Label25, "[Nm]"
+    QLabel* RatioSymbol{};                               // Label44, "Převod  u"
+    QLabel* RatioMembers{};                              // Label45, the subscript: input and output member
+    QLabel* RatioHeldMember{};                           // Label46, the superscript: the held member
+    QLabel* RatioRangeCaption{};                         // Label47, "Přípustný rozsah —"
+    QLabel* RatioRange{};                                // Label48, the admissible range of the ratio
+    QLabel* SatelliteLine{};                             // Label49, "n  = " and the satellite speed
+    QLabel* SatelliteSubscript{};                        // Label50, "S"
+    QLabel* TurningLine{};                               // which member turns against the others (its own control)
+    QLabel *ToothLine1{}, *ToothLineS{}, *ToothLine2{};  // Label51, Label53, Label55
     QLabel *ToothSubscript1{}, *ToothSubscriptS{}, *ToothSubscript2{};  // Label52, Label54, Label56
-    QLabel* ModePictures[6]{};      // Image1 … Image6, of the single-blocked modes 1 … 6
-    QLabel* DifferentialPicture{};  // Image7
-    QLabel* NameLogo{};             // Image8, the program's name
-    QLabel* SetLogo{};              // Image9, the set seen along its axis
-    RadioGroup* HeldChoice{};         // RadioGroup1, "Blokováno"
-    RadioGroup* TorqueInputChoice{};  // RadioGroup2, "Vstup momentu" with a member held
-    QGroupBox* DifferentialInputs{};  // GroupBox1, "Vstup momentu" of the differential
-    QCheckBox* InputBoxes[3]{};       // CheckBox1, CheckBox2, CheckBox3: the torque input at 1, 2, U
+    QLabel* ModePictures[6]{};          // Image1 … Image6, of the single-blocked modes 1 … 6
+    QLabel* DifferentialPicture{};      // Image7
+    QLabel* NameLogo{};                 // Image8, the program's name
+    QLabel* SetLogo{};                  // Image9, the set seen along its axis
+    RadioGroup* HeldChoice{};           // RadioGroup1, "Blokováno"
+    RadioGroup* TorqueInputChoice{};    // RadioGroup2, "Vstup momentu" with a member held
+    QGroupBox* DifferentialInputs{};    // GroupBox1, "Vstup momentu" of the differential
+    QCheckBox* InputBoxes[3]{};         // CheckBox1, CheckBox2, CheckBox3: the torque input at 1, 2, U
     QPushButton* QuitButton{};          // Button1, "Konec"
     QPushButton* ToothNumbersButton{};  // Button2, "Počty zubů"
 
@@ -152,7 +152,7 @@ private:
     static constexpr int kSpeedRow = static_cast<int>(Quantity::Speed);
     static constexpr int kTorqueRow = static_cast<int>(Quantity::Torque);
     QLineEdit* Field(Member m, int row) const;
-    QCheckBox* Box(Member m) const;             // the differential's torque input at m
+    QCheckBox* Box(Member m) const;  // the differential's torque input at m
 
     // calculator_inputs.cpp
     void BindFields();

@@ -24,8 +24,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Colours
 
-const QColor kFlowColour(222, 118, 0);     // the power path: apart from all four member colours
-const QColor kFrameColour(70, 70, 70);     // the fixed frame a blocked member is held by
+const QColor kFlowColour(222, 118, 0);  // the power path: apart from all four member colours
+const QColor kFrameColour(70, 70, 70);  // the fixed frame a blocked member is held by
 const QColor kAxisColour(150, 150, 150);
 const QColor kBorderColour(160, 160, 160);
 const QColor kLogoTextColour(44, 50, 62);
@@ -58,8 +58,7 @@ QPen Pen(const QColor& colour, qreal width, Qt::PenCapStyle cap = Qt::FlatCap)
     return QPen(colour, width, Qt::SolidLine, cap, Qt::MiterJoin);
 }
 
-void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour, qreal length,
-                   qreal halfWidth)
+void DrawArrowHead(QPainter& p, QPointF tip, QPointF direction, const QColor& colour, qreal length, qreal halfWidth)
 {
     const qreal norm = std::hypot(direction.x(), direction.y());
     if (norm <= 0) {
@@ -100,10 +99,7 @@ QPolygonF GearOutline(QPointF c, qreal rootRadius, qreal tipRadius, int teeth, q
 constexpr QSize kSchematicSize(300, 300);
 constexpr qreal kAxisY = 212;
 
-QPointF At(qreal x, qreal r)
-{
-    return {x, kAxisY - r};
-}
+QPointF At(qreal x, qreal r) { return {x, kAxisY - r}; }
 
 // Gear faces all lie in one plane, x from kFaceLeft to kFaceRight.
 constexpr qreal kFaceLeft = 134;
@@ -133,39 +129,58 @@ struct MemberArt {
     QColor colour;
     qreal shaftEndX;
     qreal shaftRadius;
-    qreal outward;           // -1: the shaft leaves to the left, +1: to the right
-    qreal frameFrom, frameTo;  // radii spanned by the fixed frame at the shaft end
-    qreal markX;             // rotation mark
-    QPointF label;           // (x, r) of the member's name
+    qreal outward;              // -1: the shaft leaves to the left, +1: to the right
+    qreal frameFrom, frameTo;   // radii spanned by the fixed frame at the shaft end
+    qreal markX;                // rotation mark
+    QPointF label;              // (x, r) of the member's name
     std::vector<QPointF> lane;  // (x, r), from near the shaft end to the satellite
 };
 
 const std::array<MemberArt, 3>& Members()
 {
     static const std::array<MemberArt, 3> members{{
-        {Member::One, kCentralGearQColor, 14, 0, -1, -17, 17, 28, {26, -34},
+        {Member::One,
+         kCentralGearQColor,
+         14,
+         0,
+         -1,
+         -17,
+         17,
+         28,
+         {26, -34},
          {{42, 15}, {kFaceMiddle, 15}, {kFaceMiddle, kSunPitch}}},
-        {Member::Two, kRingGearQColor, 52, kHollowShaftRadius, -1, kHollowShaftRadius - 15,
-         kHollowShaftRadius + 15, 66, {40, kHollowShaftRadius + 34},
+        {Member::Two,
+         kRingGearQColor,
+         52,
+         kHollowShaftRadius,
+         -1,
+         kHollowShaftRadius - 15,
+         kHollowShaftRadius + 15,
+         66,
+         {40, kHollowShaftRadius + 34},
          {{80, kHollowShaftRadius + 13},
           {118, kHollowShaftRadius + 13},
           {118, kRingPitch + 10},
           {kFaceMiddle, kRingPitch + 10},
           {kFaceMiddle, kRingPitch}}},
-        {Member::U, kCarrierQColor, 286, 0, 1, -17, 17, 272, {274, -34},
+        {Member::U,
+         kCarrierQColor,
+         286,
+         0,
+         1,
+         -17,
+         17,
+         272,
+         {274, -34},
          {{258, 13}, {232, 13}, {232, kPinRadius + 12}, {kFaceMiddle, kPinRadius + 12}}},
     }};
     return members;
 }
 
-const MemberArt& Art(Member member)
-{
-    return Members()[static_cast<std::size_t>(IndexOf(member))];
-}
+const MemberArt& Art(Member member) { return Members()[static_cast<std::size_t>(IndexOf(member))]; }
 
 // A gear in section: body hatched in its colour, the toothed edges marked by a band of teeth.
-void DrawGearSection(QPainter& p, qreal rInner, qreal rOuter, const QColor& colour, bool teethInside,
-                     bool teethOutside)
+void DrawGearSection(QPainter& p, qreal rInner, qreal rOuter, const QColor& colour, bool teethInside, bool teethOutside)
 {
     const QRectF body(At(kFaceLeft, rOuter), At(kFaceRight, rInner));
     p.save();
@@ -228,12 +243,10 @@ void DrawCentreLine(QPainter& p)
 void DrawRing(QPainter& p)
 {
     const MemberArt& ring = Art(Member::Two);
-    DrawPolyline(p,
-                 {{kFaceLeft, kDrumRadius},
-                  {kWebX, kDrumRadius},
-                  {kWebX, ring.shaftRadius},
-                  {ring.shaftEndX, ring.shaftRadius}},
-                 Pen(kRingGearQColor, kShaftWidth));
+    DrawPolyline(
+        p,
+        {{kFaceLeft, kDrumRadius}, {kWebX, kDrumRadius}, {kWebX, ring.shaftRadius}, {ring.shaftEndX, ring.shaftRadius}},
+        Pen(kRingGearQColor, kShaftWidth));
     DrawGearSection(p, kRingPitch, kRingOutside, kRingGearQColor, true, false);
 }
 
@@ -286,8 +299,7 @@ void DrawRotationMark(QPainter& p, const MemberArt& member, int sense)
     const qreal gap = 28;  // degrees left open each side of the crossing behind the shaft
     p.setPen(Pen(member.colour, 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), qRound(gap * 16),
-              qRound((360 - 2 * gap) * 16));
+    p.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), qRound(gap * 16), qRound((360 - 2 * gap) * 16));
     const auto point = [&](qreal degrees) {
         const qreal a = qDegreesToRadians(degrees);
         return centre + QPointF(rx * std::cos(a), -ry * std::sin(a));
@@ -519,12 +531,9 @@ QPixmap SchematicPicture(int number, qreal devicePixelRatio)
 QPixmap LogoPicture(int number, qreal devicePixelRatio)
 {
     switch (number) {
-    case 8:
-        return Render(kWordmarkSize, devicePixelRatio, DrawWordmark);
-    case 9:
-        return Render(kEmblemSize, devicePixelRatio, DrawEmblem);
-    default:
-        return {};
+    case 8: return Render(kWordmarkSize, devicePixelRatio, DrawWordmark);
+    case 9: return Render(kEmblemSize, devicePixelRatio, DrawEmblem);
+    default: return {};
     }
 }
 

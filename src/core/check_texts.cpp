@@ -25,12 +25,8 @@ struct ColumnRow {
     const char* caption;
 };
 constexpr ColumnRow kColumns[kCheckColumns] = {
-    {CheckColumn::ContactRatio1S, "εα1S"},
-    {CheckColumn::ContactRatioS2, "εαS2"},
-    {CheckColumn::TipThickness, "sa/mn"},
-    {CheckColumn::Verdict, "kontrola"},
-    {CheckColumn::SafetyContact, "SH"},
-    {CheckColumn::SafetyBending, "SF"},
+    {CheckColumn::ContactRatio1S, "εα1S"}, {CheckColumn::ContactRatioS2, "εαS2"}, {CheckColumn::TipThickness, "sa/mn"},
+    {CheckColumn::Verdict, "kontrola"},    {CheckColumn::SafetyContact, "SH"},    {CheckColumn::SafetyBending, "SF"},
     {CheckColumn::LeastWidth, "b min"},
 };
 

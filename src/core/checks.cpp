@@ -161,9 +161,9 @@ double TipThicknessRingAt(double invZ2, double x2, double da2, double db2, doubl
 //   pinion's.  Circles that do not cross give py = 0: the arccos at the end of
 //   its range.
 [[gnu::always_inline]] inline InternalInterference InterferenceFigures(double zSPerZ2, double raS, double ra2,
-                                                                      double rb2MinusRbS, double aw, double wS2,
-                                                                      double rec, const Tip& tipS, const Tip& tip2,
-                                                                      double invAlphaTw)
+                                                                       double rb2MinusRbS, double aw, double wS2,
+                                                                       double rec, const Tip& tipS, const Tip& tip2,
+                                                                       double invAlphaTw)
 {
     InternalInterference i;
     i.involute = zSPerZ2 - (1 - tip2.tanAlpha * rb2MinusRbS * 2 * aw * rec);
@@ -220,10 +220,7 @@ constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // A contact ratio from the length of the path left; none where nothing is.
-double RatioOfPath(double length, double invBasePitch)
-{
-    return length > 0 ? length * invBasePitch : kNotANumber;
-}
+double RatioOfPath(double length, double invBasePitch) { return length > 0 ? length * invBasePitch : kNotANumber; }
 
 }  // namespace
 
@@ -301,8 +298,8 @@ InternalInterference InterferenceS2(double zS, double z2, double raS, double rbS
                                     double invAlphaTw)
 {
     const double wS2 = Leg(aw, rb2 - rbS);
-    return InterferenceFigures(zS / z2, raS, ra2, rb2 - rbS, aw, wS2, 1 / (2 * aw * wS2),
-                               TipOf(raS, rbS, 1 / rbS), TipOf(ra2, rb2, 1 / rb2), invAlphaTw);
+    return InterferenceFigures(zS / z2, raS, ra2, rb2 - rbS, aw, wS2, 1 / (2 * aw * wS2), TipOf(raS, rbS, 1 / rbS),
+                               TipOf(ra2, rb2, 1 / rb2), invAlphaTw);
 }
 
 CheckFigures CheckSolution(const CheckBasis& b, const SolutionRecord& r)
@@ -359,8 +356,8 @@ CheckFigures CheckSolution(const CheckBasis& b, const SolutionRecord& r)
     f.tipThicknessMin = Lesser(f.tipThickness1, Lesser(f.tipThicknessS, f.tipThickness2));
     f.undercut1 = UndercutMargin(z1, r.x1, b);
     f.undercutS = UndercutMargin(zS, r.xS, b);
-    const InternalInterference i = InterferenceFigures(zS * invZ2, raS, ra2, rb2 - rbS, r.aw, wS2,
-                                                       1 / (2 * r.aw * wS2), tipS, tip2, invAlphaTwS2);
+    const InternalInterference i =
+        InterferenceFigures(zS * invZ2, raS, ra2, rb2 - rbS, r.aw, wS2, 1 / (2 * r.aw * wS2), tipS, tip2, invAlphaTwS2);
     f.involuteS2 = i.involute;
     f.trochoidS2 = i.trochoid;
     f.interferenceS2 = Lesser(i.involute, i.trochoid);
@@ -384,9 +381,9 @@ namespace {
 struct CheckRow {
     Check check;
     const char* name;
-    double CheckFigures::* figure;
-    double CheckLimits::* limit;  // nullptr: the limit is 0
-    double CheckLimits::* upper = nullptr;  // nullptr: no upper limit
+    double CheckFigures::*figure;
+    double CheckLimits::*limit;            // nullptr: the limit is 0
+    double CheckLimits::*upper = nullptr;  // nullptr: no upper limit
 };
 
 constexpr CheckRow kChecks[kCheckCount] = {

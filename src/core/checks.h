@@ -66,8 +66,8 @@ struct CheckBasis {
     double undercutSlope = 0;       // sin²αt / (2·cos β), the fall of the undercut limit per tooth
     double sinAlphaT = 0;
     double toolAddendum = kDefaultToolAddendum;  // haP0 / mn: the dedendum of every root
-    double formDepth = 1;           // hFfP0 / mn, where the tool's straight flank ends
-    double ringAddendum = 0;        // ha2*; 0: the ring's tip from the tip alteration
+    double formDepth = 1;                        // hFfP0 / mn, where the tool's straight flank ends
+    double ringAddendum = 0;                     // ha2*; 0: the ring's tip from the tip alteration
     double invSinAlphaT = 0;
     double sinAlphaN = 0;
     // Reciprocals, so that a set costs as few divisions as it can.
@@ -200,16 +200,16 @@ inline constexpr double kNoUpperAngle = 90;  // degrees: no upper limit
 struct CheckLimits {
     double contactRatio1S = 1.1;
     double contactRatioS2 = 1.1;
-    double tipThickness = 0.2;  // in mn, for each of the three gears
-    double undercut = 0;        // least x − xmin: no undercut
-    double interference = 0;    // least figure of both interference checks: none
-    double workingAngleMin = 15;            // degrees, both meshes
+    double tipThickness = 0.2;               // in mn, for each of the three gears
+    double undercut = 0;                     // least x − xmin: no undercut
+    double interference = 0;                 // least figure of both interference checks: none
+    double workingAngleMin = 15;             // degrees, both meshes
     double workingAngleMax = kNoUpperAngle;  // degrees, both meshes
-    double clearance = 0.1;     // in mn, both meshes
-    double form = 0;            // least (gNf − gFf)/mn: contact starts on the involute
+    double clearance = 0.1;                  // in mn, both meshes
+    double form = 0;                         // least (gNf − gFf)/mn: contact starts on the involute
     double toolAddendum = kDefaultToolAddendum;
     double toolTipRadius = kDefaultToolTipRadius;
-    double ringAddendum = 0;    // 0: the ring's tip from the tip alteration
+    double ringAddendum = 0;  // 0: the ring's tip from the tip alteration
 };
 CheckTool ToolOf(const CheckLimits& l);
 
@@ -264,20 +264,20 @@ char* WriteFailures(char* out, CheckFailures f);
 
 struct GearDetails {
     int z = 0;
-    double x = 0;   // the ring's in the program's sign
-    double d = 0;   // reference
-    double db = 0;  // base
-    double dw = 0;  // working pitch; the satellite's in the mesh 1–S
-    double da = 0;  // tip, with the tip shortening; the ring's tip in force
-    double df = 0;  // root, the tool's addendum haP0 as dedendum
-    double dFf = 0; // form circle (not a number for the ring, not cut by the rack)
+    double x = 0;             // the ring's in the program's sign
+    double d = 0;             // reference
+    double db = 0;            // base
+    double dw = 0;            // working pitch; the satellite's in the mesh 1–S
+    double da = 0;            // tip, with the tip shortening; the ring's tip in force
+    double df = 0;            // root, the tool's addendum haP0 as dedendum
+    double dFf = 0;           // form circle (not a number for the ring, not cut by the rack)
     double tipThickness = 0;  // normal, mm
 };
 
 struct MeshDetails {
-    double alphaTw = 0;        // working transverse pressure angle, rad
-    double contactRatio = 0;   // εα
-    double dwSatellite = 0;    // the satellite's working pitch diameter in this mesh
+    double alphaTw = 0;       // working transverse pressure angle, rad
+    double contactRatio = 0;  // εα
+    double dwSatellite = 0;   // the satellite's working pitch diameter in this mesh
 };
 
 struct SetDetails {

@@ -45,24 +45,20 @@ std::string CheckCalculator(const CalculatorDesign& c, SayText say)
     SessionState g;
     PutCalculator(c, g);
     g.Differential = IsDifferentialMode(c.ModeCode);
-    if (!std::isfinite(c.uTarget) || !std::isfinite(c.u1U) || c.u1U < 0)
-        return say(kRatioOutOfRangeMessage);
+    if (!std::isfinite(c.uTarget) || !std::isfinite(c.u1U) || c.u1U < 0) return say(kRatioOutOfRangeMessage);
     // The ratio in force is one the ratio field admits: of the mode, or of
     // the held member's mode the differential was entered from.
     const int ratioMode = IsSingleBlocked(c.ModeCode) ? c.ModeCode : c.SavedModeCode;
-    if (!RatioAdmissible(ratioMode, c.u) || !RatioDescribesASet(ratioMode, c.u))
-        return say(kRatioOutOfRangeMessage);
+    if (!RatioAdmissible(ratioMode, c.u) || !RatioDescribesASet(ratioMode, c.u)) return say(kRatioOutOfRangeMessage);
 
     const double values[] = {c.q.P1, c.q.P2, c.q.PU, c.q.n1, c.q.n2, c.q.nU, c.q.T1, c.q.T2, c.q.TU};
     for (double v : values)
         if (!std::isfinite(v) || v < 0) return say(kNegativeValuesMessage);
     if (IsSingleBlocked(c.ModeCode)) {
         const Member held = SingleBlocked(c.ModeCode).blocked;
-        if (PowerOf(c.q, held) != 0 || SpeedOf(c.q, held) != 0)
-            return say(kHeldMemberTurnsMessage);
+        if (PowerOf(c.q, held) != 0 || SpeedOf(c.q, held) != 0) return say(kHeldMemberTurnsMessage);
     }
-    if (!MemberValuesSane(g) || !MemberValuesPositive(g))
-        return say(kNoWorkingSetMessage);
+    if (!MemberValuesSane(g) || !MemberValuesPositive(g)) return say(kNoWorkingSetMessage);
     for (Member m : kMembers)
         if (!Agrees(PowerOf(c.q, m), PowerFrom(TorqueOf(c.q, m), SpeedOf(c.q, m)), 0))
             return Sentence(say(kMemberDisagreesMessage), {NameOf(m)});
@@ -116,8 +112,7 @@ std::string CheckChosen(SolutionRecord& r, const DesignParams& p, SayText say)
     const double shifts[] = {r.x1, r.xS};
     for (double x : shifts)
         if (!(x >= -1.5 && x <= 3)) return notASet;
-    if (!std::isfinite(r.x2) || !std::isfinite(r.gap) || !std::isfinite(r.aw) || !(r.D >= 0) ||
-        !std::isfinite(r.D))
+    if (!std::isfinite(r.x2) || !std::isfinite(r.gap) || !std::isfinite(r.aw) || !(r.D >= 0) || !std::isfinite(r.D))
         return notASet;
     if (!Mountable(r.z1, r.z2, p.k)) return notASet;
 

@@ -26,10 +26,7 @@ double EffectiveStep(double step, double lo, double hi)
     return hi - lo >= step * (1 - kShiftGridTolerance) ? step : 0;
 }
 
-LimitTest Test(std::function<bool()> fails, const char* message)
-{
-    return LimitTest{std::move(fails), message, {}};
-}
+LimitTest Test(std::function<bool()> fails, const char* message) { return LimitTest{std::move(fails), message, {}}; }
 
 DesignField IntField(const char* name, const char* text, int& target, std::vector<LimitTest> tests)
 {
@@ -76,21 +73,20 @@ std::vector<DesignField> DesignFields(DesignParams& p, const double& uTarget)
 
     std::vector<DesignField> fields;
     fields.reserve(18);
-    fields.push_back(IntField("Edit1", " 3", p.k,
-                              {Test([q] { return q->k <= 1; }, "Počet satelitů musí být nejméně dva")}));
+    fields.push_back(
+        IntField("Edit1", " 3", p.k, {Test([q] { return q->k <= 1; }, "Počet satelitů musí být nejméně dva")}));
     fields.push_back(IntField("Edit2", "27", p.z1min,
-                              {Test([q] { return q->z1min <= 4; },
-                                    "Minimální počet zubů pro centrální kolo je 5")}));
-    fields.push_back(IntField("Edit3", "30", p.z1max,
-                              {Test([q] { return q->z1max > 200; },
-                                    "Maximální počet zubů pro centrální kolo je 200")}));
+                              {Test([q] { return q->z1min <= 4; }, "Minimální počet zubů pro centrální kolo je 5")}));
+    fields.push_back(
+        IntField("Edit3", "30", p.z1max,
+                 {Test([q] { return q->z1max > 200; }, "Maximální počet zubů pro centrální kolo je 200")}));
     fields.push_back(IntField("Edit4", "27", p.zSmin,
                               {Test([q] { return q->zSmin <= 4; }, "Minimální počet zubů pro satelit je 5")}));
     fields.push_back(IntField("Edit5", "30", p.zSmax,
                               {Test([q] { return q->zSmax > 200; }, "Maximální počet zubů pro satelit je 200")}));
-    fields.push_back(IntField("Edit6", "120", p.z2max,
-                              {Test([q] { return q->z2max > 2000; },
-                                    "Maximální počet zubů pro korunové kolo je 2000")}));
+    fields.push_back(
+        IntField("Edit6", "120", p.z2max,
+                 {Test([q] { return q->z2max > 2000; }, "Maximální počet zubů pro korunové kolo je 2000")}));
     fields.push_back(RealField("Edit7", "0.0", p.Delta,
                                {Test([q] { return q->Delta < 0 || q->Delta > 20; },
                                      "Přípustná odchylka celkového převodu je v rozsahu od 0 do 20 %")},
@@ -106,30 +102,33 @@ std::vector<DesignField> DesignFields(DesignParams& p, const double& uTarget)
                                {Test([q] { return q->alphaNDeg <= 0 || q->alphaNDeg > 40; },
                                      "Normálný úhel profilu musí být v rozmezí od 0 do 40°")},
                                [q] { q->alphaN = pi * q->alphaNDeg / 180; }));
-    fields.push_back(RealField("Edit10", "0.0000", p.betaDeg,
-                               {Test([q] { return q->betaDeg < 0 || q->betaDeg > 50; },
-                                     "Úhel sklonu zubů musí být v rozmezí od 0 do 50°")},
-                               [q] { q->beta = pi * q->betaDeg / 180; }));
+    fields.push_back(RealField(
+        "Edit10", "0.0000", p.betaDeg,
+        {Test([q] { return q->betaDeg < 0 || q->betaDeg > 50; }, "Úhel sklonu zubů musí být v rozmezí od 0 do 50°")},
+        [q] { q->beta = pi * q->betaDeg / 180; }));
     fields.push_back(RealField("Edit11", "1.000", p.haS,
                                {Test([q] { return q->haS <= 0 || q->haS > 3; },
                                      "Jednotková výška hlavy zubu satelitu musí být v rozmezí od 0 do 3")}));
-    fields.push_back(RealField("Edit12", "0.0", p.xStep,
-                               {Test([q] { return q->xStep < 0; },
-                                     "Výpočetní krok dělení korekcí x1 a xS nesmí být záporný")}));
-    fields.push_back(RealField("Edit13", "0.000", p.x1min,
-                               {Test([q] { return q->x1min < -1.5; },
-                                     "Minimální jednotková korekce centrálního kola je -1.5")}));
-    fields.push_back(RealField("Edit14", "0.000", p.x1max,
-                               {Test([q] { return q->x1max > 3; }, "Maximální jednotková korekce centrálního kola 3")}));
-    fields.push_back(RealField("Edit15", "0.000", p.xSmin,
-                               {Test([q] { return q->xSmin < -1.5; }, "Minimální jednotková korekce satelitu je -1.5")}));
+    fields.push_back(
+        RealField("Edit12", "0.0", p.xStep,
+                  {Test([q] { return q->xStep < 0; }, "Výpočetní krok dělení korekcí x1 a xS nesmí být záporný")}));
+    fields.push_back(
+        RealField("Edit13", "0.000", p.x1min,
+                  {Test([q] { return q->x1min < -1.5; }, "Minimální jednotková korekce centrálního kola je -1.5")}));
+    fields.push_back(
+        RealField("Edit14", "0.000", p.x1max,
+                  {Test([q] { return q->x1max > 3; }, "Maximální jednotková korekce centrálního kola 3")}));
+    fields.push_back(
+        RealField("Edit15", "0.000", p.xSmin,
+                  {Test([q] { return q->xSmin < -1.5; }, "Minimální jednotková korekce satelitu je -1.5")}));
     fields.push_back(RealField("Edit16", "0.000", p.xSmax,
                                {Test([q] { return q->xSmax > 3; }, "Maximální jednotková korekce satelitu je 3")}));
-    fields.push_back(RealField("Edit17", "-5.000", p.x2min,
-                               {Test([q] { return q->x2min < -10; },
-                                     "Minimální jednotková korekce korunového kola je -10")}));
-    fields.push_back(RealField("Edit18", "0.000", p.x2max,
-                               {Test([q] { return q->x2max > 5; }, "Maximální jednotková korekce korunového kola je 5")}));
+    fields.push_back(
+        RealField("Edit17", "-5.000", p.x2min,
+                  {Test([q] { return q->x2min < -10; }, "Minimální jednotková korekce korunového kola je -10")}));
+    fields.push_back(
+        RealField("Edit18", "0.000", p.x2max,
+                  {Test([q] { return q->x2max > 5; }, "Maximální jednotková korekce korunového kola je 5")}));
     return fields;
 }
 

@@ -12,16 +12,16 @@
 namespace planetovka {
 
 struct DesignParams {
-    int k = 3;                                  // satellites
-    int z1min = 27, z1max = 30;                 // central gear 1
-    int zSmin = 27, zSmax = 30;                 // satellite
-    int z2max = 120;                            // cap on the ring gear
-    double Delta = 1e-5;                        // admissible ratio deviation, %
-    double mn = 1;                              // normal module, mm
+    int k = 3;                                             // satellites
+    int z1min = 27, z1max = 30;                            // central gear 1
+    int zSmin = 27, zSmax = 30;                            // satellite
+    int z2max = 120;                                       // cap on the ring gear
+    double Delta = 1e-5;                                   // admissible ratio deviation, %
+    double mn = 1;                                         // normal module, mm
     double alphaNDeg = 20, alphaN = std::numbers::pi / 9;  // normal pressure angle
-    double betaDeg = 0, beta = 0;               // helix angle
-    double haS = 1;                             // satellite addendum coefficient
-    double xStep = 0;                           // step of x1 and xS
+    double betaDeg = 0, beta = 0;                          // helix angle
+    double haS = 1;                                        // satellite addendum coefficient
+    double xStep = 0;                                      // step of x1 and xS
     double x1min = 0, x1max = 0;
     double xSmin = 0, xSmax = 0;
     double x2min = -5, x2max = 0;
@@ -48,7 +48,7 @@ void ComputeShiftSteps(DesignParams& p);
 inline constexpr double kShiftGridTolerance = 1e-6;
 inline constexpr double kZeroShift = 1e-12;
 double ShiftGridValue(double min, double step, std::int64_t i);  // as computed
-double CleanShift(double x);                                      // the value tried and listed
+double CleanShift(double x);                                     // the value tried and listed
 bool PastShiftGridEnd(double x, double max, double step);
 
 // One parameter field: its control name ("Edit1" … "Edit18"), the text it

@@ -39,8 +39,8 @@ struct FieldRule {
 
 struct Verdict {
     bool accepted = true;
-    int parseStatus = 0;                 // 0: the text parsed, else its first rejected position
-    std::string caption;                 // of the message box, when there is one
+    int parseStatus = 0;  // 0: the text parsed, else its first rejected position
+    std::string caption;  // of the message box, when there is one
     std::string message;
     std::optional<std::string> newText;  // field text to show after the box
 };

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <string>
 #include <mutex>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <sys/mman.h>

@@ -38,11 +38,10 @@ FieldRule LimitRule(const LimitField& field, CheckLimits& limits)
     FieldRule rule;
     rule.kind = NumberKind::Real;
     rule.realTarget = target;
-    rule.tests.push_back(LimitTest{[target, least = field.least, most = field.most] {
-                                       return *target < least || *target > most;
-                                   },
-                                   field.message,
-                                   {}});
+    rule.tests.push_back(
+        LimitTest{[target, least = field.least, most = field.most] { return *target < least || *target > most; },
+                  field.message,
+                  {}});
     // The two limits of the working angle: the upper one not below the lower.
     const bool lower = field.limit == &CheckLimits::workingAngleMin;
     if (lower || field.limit == &CheckLimits::workingAngleMax)

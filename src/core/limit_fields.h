@@ -13,7 +13,7 @@ namespace planetovka {
 struct LimitField {
     const char* name;     // the field's object name
     const char* caption;  // UTF-8
-    double CheckLimits::* limit;
+    double CheckLimits::*limit;
     double least, most;   // the values admitted
     int decimals;         // the least the field shows
     const char* message;  // for a value outside least..most

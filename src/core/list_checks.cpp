@@ -289,8 +289,7 @@ ListChecks::Filled ListChecks::Fill(Chunk& chunk, std::int64_t first, std::int64
             outOfMemory_.store(true, std::memory_order_relaxed);
             return Filled::NoMemory;
         }
-        figureBytes_.fetch_add(static_cast<std::int64_t>(kChunkRows * sizeof(RowFigures)),
-                               std::memory_order_relaxed);
+        figureBytes_.fetch_add(static_cast<std::int64_t>(kChunkRows * sizeof(RowFigures)), std::memory_order_relaxed);
     }
     // The rows are read first, all at once, so that a change of the rows
     // waits for the reading only, never for the checks.
@@ -528,9 +527,8 @@ void ListChecks::Cancel()
 void ListChecks::Wait()
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] {
-        return active_ == 0 && reporting_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_));
-    });
+    idle_.wait(lock,
+               [this] { return active_ == 0 && reporting_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_)); });
 }
 
 std::int64_t ListChecks::Bytes() const

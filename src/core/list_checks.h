@@ -265,7 +265,7 @@ private:
     const int threads_;
     Transverse transverse_;
     CheckMarks marks_;
-    CheckTool tool_;  // changed only with every figure forgotten and no worker busy
+    CheckTool tool_;       // changed only with every figure forgotten and no worker busy
     RatingInputs rating_;  // the same
     bool rated_ = false;
 
@@ -286,10 +286,10 @@ private:
     // The bulk run.
     mutable std::mutex mutex_;
     std::condition_variable work_, idle_;
-    std::int64_t target_ = 0;     // rows it covers
-    std::int64_t nextChunk_ = 0;  // the next chunk a worker takes
-    int active_ = 0;              // workers computing a chunk
-    int reporting_ = 0;           // workers calling onAllComputed_
+    std::int64_t target_ = 0;       // rows it covers
+    std::int64_t nextChunk_ = 0;    // the next chunk a worker takes
+    int active_ = 0;                // workers computing a chunk
+    int reporting_ = 0;             // workers calling onAllComputed_
     std::uint64_t generation_ = 1;  // of the rows, one more at every Clear
     bool cancel_ = false;
     std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows

@@ -44,8 +44,7 @@ FieldRule LoadRule(const LoadField& field, RatingInputs& inputs)
     FieldRule rule;
     rule.kind = NumberKind::Real;
     rule.realTarget = target;
-    rule.tests.push_back(
-        LimitTest{[target, &field] { return !AdmitsLoadValue(field, *target); }, field.message, {}});
+    rule.tests.push_back(LimitTest{[target, &field] { return !AdmitsLoadValue(field, *target); }, field.message, {}});
     return rule;
 }
 

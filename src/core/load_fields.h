@@ -13,7 +13,7 @@ namespace planetovka {
 struct LoadField {
     const char* name;     // the field's object name
     const char* caption;  // UTF-8
-    double RatingInputs::* value;
+    double RatingInputs::*value;
     double least, most;   // the values admitted
     bool leastExcluded;   // the least itself refused (a width or a life of 0)
     bool zeroAdmitted;    // 0 admitted besides least..most (Kγ: by k)

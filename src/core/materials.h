@@ -23,8 +23,8 @@ enum class Treatment : std::uint8_t { CaseHardened, Nitrided, ThroughHardened };
 struct Material {
     const char* name;  // UTF-8, as the dialog lists it
     Treatment treatment;
-    double sigmaHlim;  // N/mm²
-    double sigmaFlim;  // N/mm²
+    double sigmaHlim;   // N/mm²
+    double sigmaFlim;   // N/mm²
     double E = 206000;  // N/mm²
     double nu = 0.3;
 };

@@ -77,20 +77,14 @@ struct DifferentialMode {
 };
 
 inline constexpr DifferentialMode kDifferentialModes[] = {
-    {7, Member::One, false, Member::One},
-    {8, Member::Two, false, Member::Two},
-    {9, Member::U, false, Member::U},
-    {10, Member::U, true, Member::One},
-    {11, Member::U, true, Member::Two},
-    {12, Member::Two, true, Member::One},
-    {13, Member::Two, true, Member::U},
-    {14, Member::One, true, Member::Two},
-    {15, Member::One, true, Member::U},
+    {7, Member::One, false, Member::One}, {8, Member::Two, false, Member::Two}, {9, Member::U, false, Member::U},
+    {10, Member::U, true, Member::One},   {11, Member::U, true, Member::Two},   {12, Member::Two, true, Member::One},
+    {13, Member::Two, true, Member::U},   {14, Member::One, true, Member::Two}, {15, Member::One, true, Member::U},
 };
 
-bool IsSingleBlocked(int mode);     // 1..6
-bool IsDifferentialMode(int mode);  // 7..15
-const SingleBlockedMode& SingleBlocked(int mode);       // mode 1..6
+bool IsSingleBlocked(int mode);                        // 1..6
+bool IsDifferentialMode(int mode);                     // 7..15
+const SingleBlockedMode& SingleBlocked(int mode);      // mode 1..6
 const DifferentialMode& DifferentialModeOf(int mode);  // mode 7..15
 
 // The single-blocked mode of a held member and a torque input; 0 when the

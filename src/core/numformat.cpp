@@ -52,7 +52,8 @@ std::string FormatFixed(double value, int decimals, int minWidth)
 
     // Half away from zero: up exactly when the first dropped digit is 5 or more,
     // whatever follows it.
-    const bool up = fracAll.size() > static_cast<std::size_t>(decimals) && fracAll[static_cast<std::size_t>(decimals)] >= '5';
+    const bool up = fracAll.size() > static_cast<std::size_t>(decimals) &&
+                    fracAll[static_cast<std::size_t>(decimals)] >= '5';
     if (up) {
         std::string digits = intPart + frac;
         int i = static_cast<int>(digits.size()) - 1;

@@ -117,10 +117,16 @@ RealParse ParseReal(std::string_view t)
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
 
     int mantissaDigits = 0;
-    while (i < t.size() && IsDigit(t[i])) { take(t[i++]); ++mantissaDigits; }
+    while (i < t.size() && IsDigit(t[i])) {
+        take(t[i++]);
+        ++mantissaDigits;
+    }
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && IsDigit(t[i])) { take(t[i++]); ++mantissaDigits; }
+        while (i < t.size() && IsDigit(t[i])) {
+            take(t[i++]);
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return fail(i);
 
@@ -128,7 +134,10 @@ RealParse ParseReal(std::string_view t)
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         int exponentDigits = 0;
-        while (i < t.size() && IsDigit(t[i])) { take(t[i++]); ++exponentDigits; }
+        while (i < t.size() && IsDigit(t[i])) {
+            take(t[i++]);
+            ++exponentDigits;
+        }
         if (exponentDigits == 0) return fail(i);
     }
     if (i < t.size()) return fail(i);

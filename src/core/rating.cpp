@@ -105,16 +105,12 @@ double SpeedAgainstCarrier(int mode, double n1, double nU)
 {
     switch (mode) {
     case 1:
-    case 2:
-        return std::fabs(nU);
+    case 2: return std::fabs(nU);
     case 3:
-    case 4:
-        return std::fabs(std::fabs(n1) - std::fabs(nU));
+    case 4: return std::fabs(std::fabs(n1) - std::fabs(nU));
     case 5:
-    case 6:
-        return std::fabs(n1);
-    default:
-        return 0;
+    case 6: return std::fabs(n1);
+    default: return 0;
     }
 }
 
@@ -126,12 +122,9 @@ double PittingLifeFactorLn(Treatment t, double lnNL)
 double BendingLifeFactorLn(Treatment t, double lnNL)
 {
     switch (t) {
-    case Treatment::CaseHardened:
-        return OnCurveLn(kLnBendingCase, lnNL);
-    case Treatment::Nitrided:
-        return OnCurveLn(kLnBendingNitrided, lnNL);
-    case Treatment::ThroughHardened:
-        break;
+    case Treatment::CaseHardened: return OnCurveLn(kLnBendingCase, lnNL);
+    case Treatment::Nitrided: return OnCurveLn(kLnBendingNitrided, lnNL);
+    case Treatment::ThroughHardened: break;
     }
     return OnCurveLn(kLnBendingThrough, lnNL);
 }
@@ -268,8 +261,8 @@ RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, doubl
     const double alphaEn = std::acos(dbn / den);
     const double gammaE = (kPi / 2 + 2 * s.x * c.tanN) / s.zn + c.invN - Involute(alphaEn);
     const double alphaFen = alphaEn - gammaE;
-    const double hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(alphaFen)) * den / mn -
-                              s.zn * s.cos60 - s.G / s.cosTh + c.rack.rhoFP);
+    const double hFe = 0.5 * ((std::cos(gammaE) - std::sin(gammaE) * std::tan(alphaFen)) * den / mn - s.zn * s.cos60 -
+                              s.G / s.cosTh + c.rack.rhoFP);
     RootFactors f;
     f.YF = 6 * hFe * std::cos(alphaFen) / (s.sFn * s.sFn * c.cosN);
     f.YS = StressCorrection(s.sFn, hFe, s.rhoF);
@@ -500,9 +493,9 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double dP = gear1Pinion ? d1 : s.satellite.d;
         m.u = gear1Pinion ? double(r.zS) / r.z1 : double(r.z1) / r.zS;
         m.sigmaH0 = NominalContactStress(m.ZH * m.ZE * m.Zeps * m.Zbeta, Ft, dP, b, m.u, false);
-        const SinglePairFactors sp = gear1Pinion
-            ? SingleContactFactors(false, rb1, ra1, rbS, raS, r.aw, aWt, cb.basePitch, epsBeta)
-            : SingleContactFactors(false, rbS, raS, rb1, ra1, r.aw, aWt, cb.basePitch, epsBeta);
+        const SinglePairFactors sp =
+            gear1Pinion ? SingleContactFactors(false, rb1, ra1, rbS, raS, r.aw, aWt, cb.basePitch, epsBeta)
+                        : SingleContactFactors(false, rbS, raS, rb1, ra1, r.aw, aWt, cb.basePitch, epsBeta);
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * std::sqrt(load);
@@ -562,14 +555,14 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
     }
 
-    out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH,
-                       out.meshS2.flank[1].SH});
+    out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH, out.meshS2.flank[1].SH});
     out.SF = std::min({out.root1.SF, out.rootS.SF, out.root2.SF});
     const double h = in.SHmin / out.SH;
     out.bMin = b * std::max(h * h, in.SFmin / out.SF);
 
-    const double all[] = {out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH,
-                          out.meshS2.flank[1].SH, out.root1.SF, out.rootS.SF, out.root2.SF, out.bMin};
+    const double all[] = {
+        out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH, out.meshS2.flank[1].SH,
+        out.root1.SF,           out.rootS.SF,           out.root2.SF,           out.bMin};
     out.valid = true;
     for (double v : all) out.valid = out.valid && Finite(v) && v > 0;
     out.SHFails = !out.valid || out.SH < in.SHmin;

@@ -160,7 +160,7 @@ struct RackProfile {
 // What the root factors of one search's gears share.
 struct RootConstants {
     double mn = 1, cosN = 1, sinN = 0, tanN = 0, invN = 0, cb2 = 1, cosBeta = 1;
-    double E = 0;  // ISO 6336-3's E/mn of the rack
+    double E = 0;                                   // ISO 6336-3's E/mn of the rack
     double alphaN = 0, invHalfN = 0, cosHalfN = 1;  // αn, inv(αn/2), cos(αn/2)
     RackProfile rack;
 };

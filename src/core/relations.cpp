@@ -166,8 +166,7 @@ bool SatelliteTeethKnown(const SessionState& g)
 double SatelliteSpeed(const SessionState& g)
 {
     constexpr double kStandIn = 0.0001;
-    const bool againstCarrier =
-        TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
+    const bool againstCarrier = TurningSense(g.ModeCode, Member::One) * TurningSense(g.ModeCode, Member::U) < 0;
     const double relative = againstCarrier ? g.n1 + g.nU : std::abs(g.n1 - g.nU);
     double nS = kStandIn;
     if (SatelliteTeethKnown(g)) {
@@ -353,8 +352,10 @@ void DifferentialUpdate(SessionState& g)
 
     switch (QuantityOfInput(input)) {
     case Quantity::Power:
-        if (entered == d.sum) SumPowerEntered(g, d);
-        else PartnerPowerEntered(g, d, entered, i);
+        if (entered == d.sum)
+            SumPowerEntered(g, d);
+        else
+            PartnerPowerEntered(g, d, entered, i);
         break;
     case Quantity::Speed:
         // The powers stay: the entered member's torque follows its speed,

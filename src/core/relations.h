@@ -55,8 +55,8 @@ void Transmit(SessionState& g);
 void RatioUpdate(SessionState& g);
 
 // The six ratios of a set are six forms of one number, u1U = 1 + z2/z1.
-double BaseFromRatio(int mode, double u);   // u1U from the ratio u of mode
-double RatioFromBase(int mode, double u1U); // the ratio of mode
+double BaseFromRatio(int mode, double u);    // u1U from the ratio u of mode
+double RatioFromBase(int mode, double u1U);  // the ratio of mode
 
 // A change of mode: the ratio converted so that it still describes the same
 // set (u1U from the old mode, u and uTarget for the new one).

@@ -56,12 +56,30 @@ RingBounds RingRange(int mode, int z1, double uLow, double uHigh, int z2max)
     const double z = z1;
     double lo = 0, hi = 0;
     switch (mode) {
-    case 1: lo = z / (uHigh - 1); hi = z / (uLow - 1); break;
-    case 2: lo = uLow / (1 - uLow) * z; hi = uHigh / (1 - uHigh) * z; break;
-    case 3: lo = (uLow - 1) * z; hi = (uHigh - 1) * z; break;
-    case 4: lo = (1 - uHigh) / uHigh * z; hi = (1 - uLow) / uLow * z; break;
-    case 5: lo = z * uLow; hi = z * uHigh; break;
-    case 6: lo = z / uHigh; hi = z / uLow; break;
+    case 1:
+        lo = z / (uHigh - 1);
+        hi = z / (uLow - 1);
+        break;
+    case 2:
+        lo = uLow / (1 - uLow) * z;
+        hi = uHigh / (1 - uHigh) * z;
+        break;
+    case 3:
+        lo = (uLow - 1) * z;
+        hi = (uHigh - 1) * z;
+        break;
+    case 4:
+        lo = (1 - uHigh) / uHigh * z;
+        hi = (1 - uLow) / uLow * z;
+        break;
+    case 5:
+        lo = z * uLow;
+        hi = z * uHigh;
+        break;
+    case 6:
+        lo = z / uHigh;
+        hi = z / uLow;
+        break;
     default: return {};
     }
     // 0/0 at a band end admits nothing.
@@ -110,10 +128,10 @@ ShiftRun RingShiftRun(const double* xS, std::int64_t n, double step, double sumX
     const auto at = [&](double value) { return step > 0 ? (value - xS[0]) / step : 0.0; };
     // x2 ≤ high from the first position on which it holds, x2 ≥ low up to
     // the last: Admits, the two halves of its test each written as it is.
-    const std::int64_t lo = FirstHolding(
-        [&](std::int64_t j) { return RingShift(sumXS2, xS[j]) <= r.high; }, n, at(sumXS2 - r.high));
-    const std::int64_t end = FirstHolding(
-        [&](std::int64_t j) { return !(RingShift(sumXS2, xS[j]) >= r.low); }, n, at(sumXS2 - r.low));
+    const std::int64_t lo =
+        FirstHolding([&](std::int64_t j) { return RingShift(sumXS2, xS[j]) <= r.high; }, n, at(sumXS2 - r.high));
+    const std::int64_t end =
+        FirstHolding([&](std::int64_t j) { return !(RingShift(sumXS2, xS[j]) >= r.low); }, n, at(sumXS2 - r.low));
     if (lo < end) {
         run.lo = static_cast<std::int32_t>(lo);
         run.hi = static_cast<std::int32_t>(end - 1);
@@ -160,7 +178,6 @@ double ListedDeviation(int mode, double uTarget, int z1, int z2)
     const double D = (ActualRatio(mode, z1, z2) / uTarget - 1) * 100;
     return std::abs(D) < 0.002 ? 0 : D;
 }
-
 
 double SearchStart::Progress(std::int64_t z1, std::int64_t zS) const
 {

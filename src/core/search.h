@@ -131,10 +131,7 @@ inline double PairGap(const GapTerms& g, const SumMesh& m, double xS)
 // run: the gap moves one way with xS (the way of the module's sign), each
 // rounded step of it monotone with the other operands fixed.
 ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTerms& g, const SumMesh& m);
-inline ShiftRun Overlap(ShiftRun a, ShiftRun b)
-{
-    return {a.lo > b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi};
-}
+inline ShiftRun Overlap(ShiftRun a, ShiftRun b) { return {a.lo > b.lo ? a.lo : b.lo, a.hi < b.hi ? a.hi : b.hi}; }
 
 // The working angles of the mesh 1–S that a search has found, by their
 // involute.  The same involute, bit for bit, always gives the same angle, and
@@ -259,8 +256,11 @@ inline constexpr std::int64_t kIdleStepsPerHookPoint = 64;
 //            double x2, double gap, double aw);  // false: no room, the search ends
 // with i1, iS the positions of x1 and xS in their grids.
 template <class Hook>
-concept CountingHook = requires(Hook& hook, std::int64_t n) {
-    { hook.ProcessEvents(n) } -> std::convertible_to<bool>;
+concept CountingHook = requires(Hook& hook, std::int64_t n)
+{
+    {
+        hook.ProcessEvents(n)
+        } -> std::convertible_to<bool>;
 };
 
 class PieceEngine {

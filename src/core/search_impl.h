@@ -54,9 +54,9 @@ template <class Hook>
 bool PieceEngine::PrepareGrids(const DesignParams& p, Hook& hook)
 {
     const double key[4] = {p.x1min, p.x1max, p.xSmin, p.xSmax};
-    if (gridsReady_ && std::equal(std::begin(key), std::end(key), std::begin(gridsFor_),
-                                  [](double a, double b) { return std::bit_cast<std::uint64_t>(a) ==
-                                                                  std::bit_cast<std::uint64_t>(b); }))
+    if (gridsReady_ && std::equal(std::begin(key), std::end(key), std::begin(gridsFor_), [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        }))
         return true;
     gridsReady_ = false;
     gridsKept_ = ShiftGridValues(p.x1min, p.x1max, start_->x1Step, kGridValuesKept, x1_) &&
@@ -214,8 +214,7 @@ bool PieceEngine::SearchRing(const Piece& piece, Candidate& c, Hook& hook, Sink&
 // the block's passing pairs marked, then its rows walked, a CountingHook's
 // only at the pairs that pass.
 template <class Hook, class Sink>
-bool PieceEngine::WalkPassing(const Piece&, Candidate& c, Hook& hook, Sink& sink, std::int64_t first,
-                              std::int64_t last)
+bool PieceEngine::WalkPassing(const Piece&, Candidate& c, Hook& hook, Sink& sink, std::int64_t first, std::int64_t last)
 {
     const std::int64_t nS = static_cast<std::int64_t>(xS_.size());
     const std::uint64_t* const bits = passing_.data();
@@ -268,7 +267,8 @@ bool PieceEngine::WalkRing(const Piece& piece, Candidate& c, const RingTerms& ri
             if (WaitPoint(hook)) return false;
             ++candidates_;
             const double s = c.x1 + c.xS;
-            const SumMesh m = EvaluateShiftSum(s, angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, s, start_->t)),
+            const SumMesh m = EvaluateShiftSum(s,
+                                               angles_.Find(WorkingInvolute1S(terms_.gap.pair.toothSum, s, start_->t)),
                                                terms_.gap.pair, ring, start_->t);
             if (m.admissible && !Offer(c, x1s.Index(), xSs.Index(), m, sink)) return false;
         }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 #include <utility>
-#include <new>
 
 #include "core/large_memory.h"
 
@@ -201,28 +201,24 @@ void RunTable::SortKeys(int column, bool descending, std::int64_t first, std::in
         const auto of = [descending](double value) { return SortKey(value, descending); };
         // As RowOf writes the record, and ColumnValue reads it.
         switch (column) {
-        case 0:
-            keys([k = of(run.z1)](const SolutionRow&) { return k; });
-            break;
-        case 1:
-            keys([k = of(run.zS)](const SolutionRow&) { return k; });
-            break;
-        case 2:
-            keys([of](const SolutionRow& r) { return of(r.z2); });
-            break;
+        case 0: keys([k = of(run.z1)](const SolutionRow&) { return k; }); break;
+        case 1: keys([k = of(run.zS)](const SolutionRow&) { return k; }); break;
+        case 2: keys([of](const SolutionRow& r) { return of(r.z2); }); break;
         case 3:
-            keys(Repeating([](const SolutionRow& r) { return r.x1At; }, [&](std::uint16_t x1At) {
-                return of(CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + x1At)));
-            }));
+            keys(Repeating([](const SolutionRow& r) { return r.x1At; },
+                           [&](std::uint16_t x1At) {
+                               return of(
+                                   CleanShift(ShiftGridValue(run.params->x1min, start.x1Step, run.x1Base + x1At)));
+                           }));
             break;
         case 4:
-            keys(Repeating([](const SolutionRow& r) { return r.xSAt; }, [&](std::uint16_t xSAt) {
-                return of(CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + xSAt)));
-            }));
+            keys(Repeating([](const SolutionRow& r) { return r.xSAt; },
+                           [&](std::uint16_t xSAt) {
+                               return of(
+                                   CleanShift(ShiftGridValue(run.params->xSmin, start.xSStep, run.xSBase + xSAt)));
+                           }));
             break;
-        case 5:
-            keys([of](const SolutionRow& r) { return of(r.x2); });
-            break;
+        case 5: keys([of](const SolutionRow& r) { return of(r.x2); }); break;
         case 6:
             if (run.params->k > 2)
                 keys([of](const SolutionRow& r) { return of(r.gap); });
@@ -230,13 +226,11 @@ void RunTable::SortKeys(int column, bool descending, std::int64_t first, std::in
                 keys([](const SolutionRow&) { return kNoValueKey; });
             break;
         case 7:
-            keys(Repeating([](const SolutionRow& r) { return r.z2; }, [&](std::int32_t z2) {
-                return of(ListedDeviation(start.mode, start.uTarget, run.z1, z2));
-            }));
+            keys(
+                Repeating([](const SolutionRow& r) { return r.z2; },
+                          [&](std::int32_t z2) { return of(ListedDeviation(start.mode, start.uTarget, run.z1, z2)); }));
             break;
-        default:
-            keys([of](const SolutionRow& r) { return of(r.aw); });
-            break;
+        default: keys([of](const SolutionRow& r) { return of(r.aw); }); break;
         }
     }
 }

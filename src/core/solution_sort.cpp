@@ -57,8 +57,8 @@ std::pair<std::size_t, std::size_t> Share(std::size_t first, std::size_t last, i
 // Sorted runs (by key, then index) merged into indices and keys, from
 // `from` on: a heap of the runs by their next rows, its top replaced as it
 // is taken.  False when cancel was set before the end.
-bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::int32_t* indices, std::uint64_t* keys, const std::atomic<bool>* cancel)
+bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from, std::int32_t* indices,
+               std::uint64_t* keys, const std::atomic<bool>* cancel)
 {
     std::erase_if(runs, [](const auto& r) { return r.first == r.second; });
     const auto after = [](const auto& a, const auto& b) { return Before(*b.first, *a.first); };
@@ -99,8 +99,8 @@ void SortRunsInto(std::vector<Run>& runs, std::int32_t* indices, std::uint64_t* 
     for (const Run& run : runs) n += run.size();
     threads = ThreadsFor(n, threads);
     // Parts small enough that every thread has some to sort.
-    const std::size_t part = std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1,
-                                                     kRowsPerThread / 4, kSortPart);
+    const std::size_t part =
+        std::clamp<std::size_t>((n - 1) / static_cast<std::size_t>(threads) + 1, kRowsPerThread / 4, kSortPart);
     // The parts, each sorted alone (rows of equal keys keep their order,
     // the order of their indices), by the threads in turn.
     std::vector<std::pair<KeyedRow*, KeyedRow*>> parts;

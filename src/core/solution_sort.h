@@ -54,8 +54,7 @@ struct KeyedRow {
 // row by row, far cheaper.  Any thread that may read the rows.
 class ColumnKeys {
 public:
-    virtual void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last,
-                          KeyedRow* out) const = 0;
+    virtual void SortKeys(int column, bool descending, std::int64_t first, std::int64_t last, KeyedRow* out) const = 0;
 
 protected:
     ~ColumnKeys() = default;
@@ -88,7 +87,6 @@ void Parallel(int threads, Work work)
     WorkPool::Shared().Parallel(threads, std::function<void(int)>(std::ref(work)));
 }
 
-
 // The threads worth starting for n rows, at most `threads`.
 int ThreadsFor(std::size_t n, int threads);
 // [first, last) cut into `shares` consecutive ranges; the bounds of share t.
@@ -100,8 +98,8 @@ void RadixSort(KeyedRow* rows, KeyedRow* buffer, std::size_t n);
 
 // Sorted runs (by key, then index) merged into indices and keys, from
 // `from` on.  False when cancel was set before the end.
-bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from,
-               std::int32_t* indices, std::uint64_t* keys, const std::atomic<bool>* cancel = nullptr);
+bool MergeRuns(std::vector<std::pair<const KeyedRow*, const KeyedRow*>> runs, std::size_t from, std::int32_t* indices,
+               std::uint64_t* keys, const std::atomic<bool>* cancel = nullptr);
 
 // The rows of the runs sorted by key, then index, into indices and keys
 // (unless null), which have room for all of them; the runs are used up.

@@ -294,8 +294,8 @@ void SolutionView::ReserveCommit()
         grow(shownRows);
         return;
     }
-    const std::size_t stay = static_cast<std::size_t>(
-        std::upper_bound(shownKeys.begin(), shownKeys.end(), newKeys_[0]) - shownKeys.begin());
+    const std::size_t stay =
+        static_cast<std::size_t>(std::upper_bound(shownKeys.begin(), shownKeys.end(), newKeys_[0]) - shownKeys.begin());
     if (ThreadsFor(total - stay, threads_) == 1) {
         grow(shownRows);
         grow(shownKeys);

@@ -18,8 +18,8 @@ namespace planetovka {
 
 // The powers, speeds and torques of the three members.
 struct MemberQuantities {
-    double P1 = 80, P2 = 0, PU = 80;          // kW
-    double n1 = 13000, n2 = 0, nU = 3250;     // rev/min
+    double P1 = 80, P2 = 0, PU = 80;       // kW
+    double n1 = 13000, n2 = 0, nU = 3250;  // rev/min
     // The start torques are these constants as written, not computed values.
     double T1 = 58.76490206, T2 = 176.2947062, TU = 235.0596083;  // N·m
 };
@@ -49,8 +49,8 @@ struct SessionState : MemberQuantities {
     int PrevModeCode = 0;
     int SavedModeCode = 3;
     int DiffModeCode = 0;
-    int LastInput = 1;     // 1 P1, 2 P2, 3 PU, 4 n1, 5 n2, 6 nU, 7 T1, 8 T2, 9 TU
-    int ParseStatus = 0;   // 0 accepted, else 1-based position of the first rejected character
+    int LastInput = 1;    // 1 P1, 2 P2, 3 PU, 4 n1, 5 n2, 6 nU, 7 T1, 8 T2, 9 TU
+    int ParseStatus = 0;  // 0 accepted, else 1-based position of the first rejected character
 
     // Flags.
     bool Differential = false;

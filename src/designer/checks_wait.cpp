@@ -27,14 +27,13 @@ ChecksWait::ChecksWait(QObject* parent, SolutionModel& list, ProgressShown& prog
     connect(&tick_, &QTimer::timeout, this, &ChecksWait::ShowState);
     // The end of a bulk run, told on a worker's thread, is handled on the
     // window's (it also wakes a search's pump).
-    list_.Checks().SetOnAllComputed(
-        [this] { QMetaObject::invokeMethod(this, [this] { Done(); }, Qt::QueuedConnection); });
+    list_.Checks().SetOnAllComputed([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { Done(); }, Qt::QueuedConnection);
+    });
 }
 
-bool ChecksWait::Needed() const
-{
-    return host_.FilterOn() || IsCheckColumn(list_.Order().column) || Waiting();
-}
+bool ChecksWait::Needed() const { return host_.FilterOn() || IsCheckColumn(list_.Order().column) || Waiting(); }
 
 bool ChecksWait::AllKept()
 {

@@ -120,7 +120,7 @@ void TForm2::RateDetails()
     const RatingInputs load = LoadInForce();
     const Transverse& t = pump_->RackData(transverse_);
     Details->SetLoad(PrepareRating(params_, t, load), load.T1 > 0,
-                       OperatingPointToolTip(session_.ModeCode, load.T1, load.n1U));
+                     OperatingPointToolTip(session_.ModeCode, load.T1, load.n1U));
 }
 
 void TForm2::ApplyLoad()

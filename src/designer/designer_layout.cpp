@@ -33,8 +33,8 @@ constexpr QSize kClientSize(909, 574);
 constexpr QPoint kFirstPosition(76, 45);  // outer top-left corner, first showing
 
 constexpr int kWindowFontSize = 11;
-constexpr int kMainFontSize = 16;    // captions, fields, buttons, list, value labels
-constexpr int kSmallFontSize = 11;   // subscripts and superscripts
+constexpr int kMainFontSize = 16;   // captions, fields, buttons, list, value labels
+constexpr int kSmallFontSize = 11;  // subscripts and superscripts
 constexpr int kUnitFontSize = 13;
 constexpr int kGroupTitleFontSize = 15;
 constexpr QSize kFieldSize(72, 28);
@@ -76,15 +76,10 @@ constexpr int M = kMainFontSize, S = kSmallFontSize, U = kUnitFontSize;
 
 // The parameter fields, Edit1 to Edit18.
 const FieldSpec kFields[] = {
-    {"Edit1", 98, 18},    {"Edit2", 98, 57},
-    {"Edit3", 98, 96},    {"Edit4", 98, 136},
-    {"Edit5", 98, 175},   {"Edit6", 98, 214},
-    {"Edit7", 304, 17},   {"Edit8", 304, 56},
-    {"Edit9", 304, 96},   {"Edit10", 304, 135},
-    {"Edit11", 304, 175}, {"Edit12", 304, 214},
-    {"Edit13", 504, 16}, {"Edit14", 504, 55},
-    {"Edit15", 504, 93}, {"Edit16", 504, 134},
-    {"Edit17", 504, 174}, {"Edit18", 504, 213},
+    {"Edit1", 98, 18},    {"Edit2", 98, 57},    {"Edit3", 98, 96},    {"Edit4", 98, 136},  {"Edit5", 98, 175},
+    {"Edit6", 98, 214},   {"Edit7", 304, 17},   {"Edit8", 304, 56},   {"Edit9", 304, 96},  {"Edit10", 304, 135},
+    {"Edit11", 304, 175}, {"Edit12", 304, 214}, {"Edit13", 504, 16},  {"Edit14", 504, 55}, {"Edit15", 504, 93},
+    {"Edit16", 504, 134}, {"Edit17", 504, 174}, {"Edit18", 504, 213},
 };
 
 // The fields' captions: main labels, subscripts, Greek letters and units.  The
@@ -137,14 +132,11 @@ const LabelSpec kFieldCaptions[] = {
 // "Vybrané řešení": the value labels and their subscripts, relative to the
 // group box.  Each subscript sits in the two blanks between letter and "=".
 const LabelSpec kChosenSolution[] = {
-    {"Label28", "z  =", 9, 22, M},   {"Label27", "1", 19, 31, S},
-    {"Label30", "z  =", 103, 22, M}, {"Label29", "S", 113, 31, S},
-    {"Label32", "z  =", 192, 22, M}, {"Label31", "2", 202, 31, S},
-    {"Label34", "x  =", 9, 60, M},   {"Label33", "1", 19, 69, S},
-    {"Label36", "x  =", 103, 60, M}, {"Label35", "S", 113, 69, S},
-    {"Label38", "x  =", 192, 60, M}, {"Label37", "2", 202, 69, S},
-    {"Label49", "u  =", 276, 22, M},
-    {"Label59", "a  =", 276, 60, M}, {"Label58", "w", 287, 69, S},
+    {"Label28", "z  =", 9, 22, M},   {"Label27", "1", 19, 31, S},     {"Label30", "z  =", 103, 22, M},
+    {"Label29", "S", 113, 31, S},    {"Label32", "z  =", 192, 22, M}, {"Label31", "2", 202, 31, S},
+    {"Label34", "x  =", 9, 60, M},   {"Label33", "1", 19, 69, S},     {"Label36", "x  =", 103, 60, M},
+    {"Label35", "S", 113, 69, S},    {"Label38", "x  =", 192, 60, M}, {"Label37", "2", 202, 69, S},
+    {"Label49", "u  =", 276, 22, M}, {"Label59", "a  =", 276, 60, M}, {"Label58", "w", 287, 69, S},
 };
 
 // The room of each value label runs to the next one on its line, the last
@@ -165,8 +157,7 @@ const ValueRoom kChosenSolutionRooms[] = {
 constexpr int kRoomGap = 4;
 
 const LabelSpec kResultLine[] = {
-    {"Label56",
-     QT_TRANSLATE_NOOP("planetovka::TForm2", "Výsledky výpočtu, počet nalezených řešení - "), 147, 371, M},
+    {"Label56", QT_TRANSLATE_NOOP("planetovka::TForm2", "Výsledky výpočtu, počet nalezených řešení - "), 147, 371, M},
     {"Label39", "", 476, 371, M},
 };
 
@@ -239,7 +230,7 @@ void TForm2::CreateControls()
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    const std::pair<QPushButton* TForm2::*, const char*> buttons[] = {
+    const std::pair<QPushButton * TForm2::*, const char*> buttons[] = {
         {&TForm2::SearchButton, "Button1"}, {&TForm2::BackButton, "Button2"},  {&TForm2::EndButton, "Button3"},
         {&TForm2::ClearButton, "Button4"},  {&TForm2::PauseButton, "Button5"},
     };
@@ -259,9 +250,10 @@ void TForm2::CreateControls()
         const int end = r.next ? chosen(r.next)->x() : ChosenBox->width();
         SetLabelRoom(label, end - kRoomGap - label->x(), r.subscript ? chosen(r.subscript) : nullptr);
     }
-    const std::pair<QLabel* TForm2::*, const char*> values[] = {
-        {&TForm2::ChosenZ1, "Label28"}, {&TForm2::ChosenZS, "Label30"},    {&TForm2::ChosenZ2, "Label32"},
-        {&TForm2::ChosenX1, "Label34"}, {&TForm2::ChosenXS, "Label36"},    {&TForm2::ChosenX2, "Label38"},
+    const std::pair<QLabel * TForm2::*, const char*> values[] = {
+        {&TForm2::ChosenZ1, "Label28"},    {&TForm2::ChosenZS, "Label30"},
+        {&TForm2::ChosenZ2, "Label32"},    {&TForm2::ChosenX1, "Label34"},
+        {&TForm2::ChosenXS, "Label36"},    {&TForm2::ChosenX2, "Label38"},
         {&TForm2::ChosenRatio, "Label49"}, {&TForm2::ChosenCentreDistance, "Label59"},
     };
     for (const auto& [member, name] : values) this->*member = chosen(name);
@@ -390,10 +382,10 @@ void TForm2::CreateControls()
     // What the window's growth moves and stretches; everything else keeps
     // its place.
     const std::pair<QWidget*, Grows> grown[] = {
-        {SolutionList, Grows::List},         {SketchPanel, Grows::Sketch},       {SketchArea, Grows::SketchBox},
-        {ProgressBar, Grows::Down},      {TargetLine, Grows::Down},     {FoundCaption, Grows::Down},
-        {FoundCount, Grows::Down},           {ProgressLabel, Grows::DownRight}, {PassingOnly, Grows::DownRight},
-        {BackButton, Grows::DownRight},      {EndButton, Grows::DownRight},
+        {SolutionList, Grows::List},    {SketchPanel, Grows::Sketch},      {SketchArea, Grows::SketchBox},
+        {ProgressBar, Grows::Down},     {TargetLine, Grows::Down},         {FoundCaption, Grows::Down},
+        {FoundCount, Grows::Down},      {ProgressLabel, Grows::DownRight}, {PassingOnly, Grows::DownRight},
+        {BackButton, Grows::DownRight}, {EndButton, Grows::DownRight},
     };
     for (const auto& [control, how] : grown) grown_.push_back({control, control->geometry(), how});
 }

@@ -57,7 +57,6 @@ bool MovesList(int key)
 }
 }  // namespace
 
-
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -219,7 +218,6 @@ void TForm2::CopySolutions()
         QString::fromStdString(RowsText(one, solutions_->Places({row}), ClipboardFormat(DecimalSeparator()))));
 }
 
-
 // ---------------------------------------------------------------------------
 // Copy and save of the whole list
 
@@ -255,7 +253,7 @@ void TForm2::ShowExportState()
     CancelExportAction->setVisible(running);
     if (running)
         CancelExportAction->setText(export_->Kind() == ExportTask::Kind::Copy ? tr("Zrušit kopírování")
-                                                                             : tr("Zrušit ukládání"));
+                                                                              : tr("Zrušit ukládání"));
 }
 
 const QString& TForm2::SaveFolder() const { return export_->SaveFolder(); }
@@ -275,8 +273,8 @@ void TForm2::ApplyFilter(bool on)
     const int row = searchIndex >= 0 ? solutions_->RowOf(searchIndex) : -1;
     if (row >= 0) {
         const QModelIndex at = solutions_->index(row, 0);
-        SolutionList->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
-                                                              QItemSelectionModel::Rows);
+        SolutionList->selectionModel()->setCurrentIndex(
+            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         SolutionList->scrollTo(at, QAbstractItemView::EnsureVisible);
     } else if (!listHeld_ && !solutions_->Order().Sorted()) {
         SolutionList->scrollToBottom();
@@ -297,8 +295,8 @@ void TForm2::ShowPassing()
     }
     const std::optional<std::int64_t> passing = count.passing;
     FoundCount->setToolTip(passing && solutions_->Listed() > 0
-                            ? tr("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
-                            : QString());
+                               ? tr("Vyhovuje %1 z %2").arg(Grouped(*passing), Grouped(solutions_->Listed()))
+                               : QString());
 }
 
 }  // namespace planetovka

@@ -132,8 +132,7 @@ void TForm2::ShowTargetLine()
     // the sets are not rated.
     const RatingInputs load = LoadInForce();
     QString line = TargetText(session_.ModeCode, session_.uTarget);
-    if (load.T1 > 0 && !line.isEmpty())
-        line += tr(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
+    if (load.T1 > 0 && !line.isEmpty()) line += tr(" · hodnotí se T1 = %1 N·m").arg(Text(FormatFixed(load.T1, 2)));
     ShowLabelText(TargetLine, line);
     TargetLine->setToolTip(OperatingPointToolTip(session_.ModeCode, load.T1, load.n1U));
 }
@@ -201,8 +200,8 @@ void TForm2::SearchReturned(const Returned& returned)
     if (returned.full && !returned.stopped && !returned.cleared)
         ShowMessage(this, CoreText(kInfoCaption),
                     tr("Seznam řešení je plný (%1 řešení), výpočet byl ukončen. Zužte hledání: "
-                                   "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
-                                   "přípustná odchylka Δ.")
+                       "menší rozsahy počtů zubů a korekcí, větší krok korekcí nebo menší "
+                       "přípustná odchylka Δ.")
                         .arg(solutions_->Listed()));
 }
 

@@ -1,8 +1,8 @@
 #include "designer/details_dialog.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,7 +40,7 @@ double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 // The rows of the gears' table: a caption and where its value is.
 struct GearRow {
     const char* caption;
-    double GearDetails::* value;  // nullptr: the tooth number
+    double GearDetails::*value;  // nullptr: the tooth number
     int decimals;
 };
 constexpr GearRow kGearRows[] = {
@@ -85,7 +85,7 @@ QString LimitCell(const CheckReading& read, int decimals)
 
 struct InterferenceRow {
     const char* name;
-    double CheckFigures::* figure;
+    double CheckFigures::*figure;
     const char* meaning;
 };
 constexpr InterferenceRow kInterferenceRows[] = {
@@ -138,7 +138,7 @@ const FlankRow kFlankRows[] = {
 struct RootRow {
     const char* caption;
     int decimals;
-    double GearRootRating::* value;
+    double GearRootRating::*value;
 };
 const RootRow kRootRows[] = {
     {"YF", 4, &GearRootRating::YF},
@@ -164,8 +164,7 @@ QString Cycles(double n)
 DetailsDialog::DetailsDialog(QWidget* parent) : QDialog(parent)
 {
     CreateControls();
-    connect(CopyButton, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(TableText()); });
+    connect(CopyButton, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(TableText()); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::hide);
     connect(LoadButton, &QPushButton::clicked, this, &DetailsDialog::LoadRequested);
     // The details belong to the designer's choice: they go when it goes.
@@ -332,9 +331,8 @@ QString DetailsDialog::RatingHeading() const
                             Fixed(r->Kgamma, 2), Fixed(in.KV, 2), Fixed(in.KHbeta, 2), Fixed(in.KHalpha, 2));
     if (!r->valid) return text + tr("\nSadu nelze hodnotit: některá hodnota není konečná – nevyhovuje.");
     return text + tr("\nSH = %1 (min. %2) %3\nSF = %4 (min. %5) %6\nb min = %7 mm")
-                      .arg(Fixed(r->SH, 3), Fixed(in.SHmin, 2),
-                           r->SHFails ? tr("nevyhovuje") : tr("vyhovuje"), Fixed(r->SF, 3),
-                           Fixed(in.SFmin, 2), r->SFFails ? tr("nevyhovuje") : tr("vyhovuje"),
+                      .arg(Fixed(r->SH, 3), Fixed(in.SHmin, 2), r->SHFails ? tr("nevyhovuje") : tr("vyhovuje"),
+                           Fixed(r->SF, 3), Fixed(in.SFmin, 2), r->SFFails ? tr("nevyhovuje") : tr("vyhovuje"),
                            Fixed(r->bMin, 2));
 }
 
@@ -343,8 +341,8 @@ std::vector<DetailsTable> DetailsDialog::RatingTables() const
     const std::optional<SetRating> r = Rated();
     std::vector<DetailsTable> tables(2);
     tables[0].title = tr("Únosnost v dotyku (ISO 6336-2)");
-    tables[0].rows.push_back({QString(), tr("kolo 1 v 1–S"), tr("satelit v 1–S"),
-                              tr("satelit v S–2"), tr("věnec 2 v S–2")});
+    tables[0].rows.push_back(
+        {QString(), tr("kolo 1 v 1–S"), tr("satelit v 1–S"), tr("satelit v S–2"), tr("věnec 2 v S–2")});
     std::vector<FlankCell> flanks;
     if (r) {
         // ZB belongs to the mesh's pinion, ZD to its wheel: in 1–S the
@@ -360,8 +358,8 @@ std::vector<DetailsTable> DetailsDialog::RatingTables() const
     for (const FlankRow& row : kFlankRows) {
         QStringList cells{tr(row.caption), QString(), QString(), QString(), QString()};
         for (std::size_t f = 0; f < flanks.size(); ++f)
-            cells[static_cast<qsizetype>(f) + 1] =
-                row.decimals == 0 ? Cycles(row.value(flanks[f])) : Fixed(row.value(flanks[f]), row.decimals);
+            cells[static_cast<qsizetype>(f) + 1] = row.decimals == 0 ? Cycles(row.value(flanks[f]))
+                                                                     : Fixed(row.value(flanks[f]), row.decimals);
         tables[0].rows.push_back(cells);
     }
 
@@ -427,23 +425,20 @@ std::vector<DetailsTable> DetailsDialog::Tables() const
     }
 
     tables[2].title = tr("Kontroly");
-    tables[2].rows.push_back({tr("kontrola"), tr("hodnota"), tr("mez"),
-                              tr("výsledek"), tr("co se kontroluje")});
+    tables[2].rows.push_back({tr("kontrola"), tr("hodnota"), tr("mez"), tr("výsledek"), tr("co se kontroluje")});
     const CheckFailures failed = s ? MarkChecks(s->figures, limits_) : CheckFailures{};
     for (int i = 0; i < kCheckCount; ++i) {
         const auto c = static_cast<Check>(i);
         const CheckReading read = ReadCheck(s ? s->figures : CheckFigures{}, limits_, c);
         tables[2].rows.push_back({CoreText(CheckName(c)), s ? Fixed(read.figure, kCheckDecimals[i]) : QString(),
                                   LimitCell(read, kCheckDecimals[i]),
-                                  s ? (failed.Has(c) ? tr("nevyhovuje") : tr("vyhovuje"))
-                                    : QString(),
+                                  s ? (failed.Has(c) ? tr("nevyhovuje") : tr("vyhovuje")) : QString(),
                                   CoreText(CheckMeaning(c))});
         if (c != Check::InterferenceS2) continue;
         // The two figures the interference check holds the lesser of.
         for (const InterferenceRow& row : kInterferenceRows)
-            tables[2].rows.push_back({tr(row.name),
-                                      s ? Fixed(s->figures.*row.figure, kCheckDecimals[i]) : QString(), QString(),
-                                      QString(), tr(row.meaning)});
+            tables[2].rows.push_back({tr(row.name), s ? Fixed(s->figures.*row.figure, kCheckDecimals[i]) : QString(),
+                                      QString(), QString(), tr(row.meaning)});
     }
     return tables;
 }
@@ -472,7 +467,8 @@ void DetailsDialog::Refresh()
     for (DetailsTable& t : RatingTables()) tables.push_back(std::move(t));
     for (std::size_t t = 0; t < tables.size(); ++t)
         for (std::size_t r = 0; r < tables[t].rows.size(); ++r)
-            for (int c = 0; c < tables[t].rows[r].size(); ++c) cells_[t][r][static_cast<std::size_t>(c)]->setText(tables[t].rows[r][c]);
+            for (int c = 0; c < tables[t].rows[r].size(); ++c)
+                cells_[t][r][static_cast<std::size_t>(c)]->setText(tables[t].rows[r][c]);
     // The labels of a hidden page ask for no room when their texts change,
     // and the tables' boxes would ask only once the events are handled: the
     // boxes, the pages and the window are measured again now, inside out.

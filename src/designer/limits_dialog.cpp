@@ -71,8 +71,8 @@ void LimitsDialog::CreateControls()
         Fields[i] = AddEntryRow(this, fields, row++, CoreText(kLimitFields[i].caption), kLimitFields[i].name);
     }
     auto* note = new QLabel(tr("Řešení vyhovuje, když každá hodnota dosahuje své meze.\n"
-                                           "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"
-                                           "Meze platí do konce běhu programu."),
+                               "Nástroj a hlava věnce mění samotné hodnoty kontrol.\n"
+                               "Meze platí do konce běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LimitsNote"));
 

@@ -106,7 +106,7 @@ void LoadDialog::CreateControls()
         Fields[i] = field;
     }
     auto* note = new QLabel(tr("Šířka ozubení je společná všem třem kolům. Zatížení platí do konce "
-                                           "běhu programu."),
+                               "běhu programu."),
                             this);
     note->setObjectName(QStringLiteral("LoadNote"));
     note->setWordWrap(true);

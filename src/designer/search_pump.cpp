@@ -32,7 +32,13 @@ constexpr Clock::duration kRowsInterval = std::chrono::milliseconds(100);
 
 SearchPump::SearchPump(QObject* parent, const SessionState& session, DesignParams& params, SolutionModel& list,
                        ChecksWait& checks, ProgressShown& progress, Host& host)
-    : QObject(parent), session_(session), params_(params), list_(list), checks_(checks), progress_(progress), host_(host)
+    : QObject(parent),
+      session_(session),
+      params_(params),
+      list_(list),
+      checks_(checks),
+      progress_(progress),
+      host_(host)
 {
     clock_ = [] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
@@ -82,7 +88,10 @@ void SearchPump::RunSearch()
     list_.SetLive(true);
     // The last worker's end wakes the pump at once.
     ParallelSearch search(params_, SearchInput{session_.ModeCode, session_.uTarget}, list_.Rows(), SearchThreads(),
-                          [this] { QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection); });
+                          [this] {
+                              QMetaObject::invokeMethod(
+                                  this, [] {}, Qt::QueuedConnection);
+                          });
     list_.Checks().Begin(search.TransverseQuantities());
     host_.SearchStarted();
 
@@ -100,10 +109,10 @@ void SearchPump::RunSearch()
 
     // The figures of every row, meanwhile, for the count of the rows that
     // pass; a new search or "Vymazat" stops them.
-    if (!clearedDuringSearch_ && !stopRequested_ && list_.Rows().Count() <= kRowsCheckedAfterSearch)
-        checks_.Start();
+    if (!clearedDuringSearch_ && !stopRequested_ && list_.Rows().Count() <= kRowsCheckedAfterSearch) checks_.Start();
     // A solution chosen later is measured with this search's rack data.
-    host_.SearchReturned(Host::Returned{search.TransverseQuantities(), clearedDuringSearch_, stopRequested_, listFull_});
+    host_.SearchReturned(
+        Host::Returned{search.TransverseQuantities(), clearedDuringSearch_, stopRequested_, listFull_});
 }
 
 // The window's side of a running search: its events, the parameters typed

@@ -120,11 +120,11 @@ private:
     bool closeRequested_ = false;
     bool endRequested_ = false;
     std::int64_t rowLimit_ = 0;
-    bool listFull_ = false;     // the search stopped on a full list
-    QTimer tick_;               // wakes the pump while a search runs
+    bool listFull_ = false;          // the search stopped on a full list
+    QTimer tick_;                    // wakes the pump while a search runs
     std::function<qint64()> clock_;  // milliseconds
-    qint64 lastProgressMs_ = 0;  // the clock at the last progress update
-    qint64 searchMs_ = 0;        // the search's time, pauses left out
+    qint64 lastProgressMs_ = 0;      // the clock at the last progress update
+    qint64 searchMs_ = 0;            // the search's time, pauses left out
 };
 
 }  // namespace planetovka

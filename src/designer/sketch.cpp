@@ -1,5 +1,5 @@
-#include "core/member_colours.h"
 #include "designer/sketch.h"
+#include "core/member_colours.h"
 #include "entry/look.h"
 
 #include <QPainter>

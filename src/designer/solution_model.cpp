@@ -30,8 +30,7 @@ SolutionModel::SolutionModel(QObject* parent) : QAbstractTableModel(parent), che
     rows_.SetChecks(&checks_);
     keptMemory_.setInterval(static_cast<int>(kKeptSeconds * 1000 / 2));
     connect(&keptMemory_, &QTimer::timeout, this, [this] {
-        if ((KeptLargeBytes() == 0 && checks_.KeptBytes() == 0) || (releasing_.Started() && !releasing_.Done()))
-            return;
+        if ((KeptLargeBytes() == 0 && checks_.KeptBytes() == 0) || (releasing_.Started() && !releasing_.Done())) return;
         releasing_ = WorkPool::Shared().Start([this](std::stop_token) {
             // A system short of memory gets all of it back at once.
             const bool now = SystemShortOfMemory();
@@ -273,8 +272,7 @@ std::int64_t RowsMemoryAllows(std::size_t bytesPerRow)
         bytes = std::min(bytes, (available + kept) / 2);
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const std::int64_t used =
-            std::max<std::int64_t>(ProcKilobytes("/proc/self/status", "VmSize") - kept, 0);
+        const std::int64_t used = std::max<std::int64_t>(ProcKilobytes("/proc/self/status", "VmSize") - kept, 0);
         bytes = std::min(bytes, std::max<std::int64_t>(static_cast<std::int64_t>(limit.rlim_cur) - used, 0) / 2);
     }
     return std::min(kMostRows, bytes / static_cast<std::int64_t>(bytesPerRow));

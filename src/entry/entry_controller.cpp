@@ -95,8 +95,7 @@ bool EntryController::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && InWindow(watched) &&
-            Find(watched)) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && InWindow(watched) && Find(watched)) {
             // Enter in a field runs that field's validator only: it never
             // reaches a dialog's default button.
             DispatchEnter();
@@ -125,7 +124,8 @@ bool EntryController::eventFilter(QObject* watched, QEvent* event)
                 // no press to follow, so the mark lasts only until the event
                 // loop runs again.
                 swallowPress_ = true;
-                QMetaObject::invokeMethod(this, [this] { swallowPress_ = false; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { swallowPress_ = false; }, Qt::QueuedConnection);
             }
             break;
         }
@@ -153,8 +153,7 @@ bool EntryController::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

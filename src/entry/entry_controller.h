@@ -73,10 +73,10 @@ private:
     QWidget* window_;
     SessionState& session_;
     std::vector<Binding> bindings_;
-    bool busy_ = false;           // a validator (and its box) is running
-    bool swallowPress_ = false;   // the press being delivered took the focus from a refused field
-    bool clickSwallowed_ = false; // the last press in the window was swallowed: so are its double
-                                  // click and release, if they come
+    bool busy_ = false;            // a validator (and its box) is running
+    bool swallowPress_ = false;    // the press being delivered took the focus from a refused field
+    bool clickSwallowed_ = false;  // the last press in the window was swallowed: so are its double
+                                   // click and release, if they come
 };
 
 }  // namespace planetovka

@@ -25,11 +25,11 @@ constexpr const char* kPixelSize = "planetovkaPixelSize";  // the layout's font 
 constexpr const char* kCentre = "planetovkaCentre";        // the line the label sits on
 constexpr const char* kHome = "planetovkaHome";            // the layout's place, at the layout's size
 constexpr const char* kSubscript = "planetovkaSubscript";
-constexpr const char* kOffset = "planetovkaOffset";        // of a subscript, from its label
+constexpr const char* kOffset = "planetovkaOffset";  // of a subscript, from its label
 constexpr const char* kTipFollows = "planetovkaTipFollows";
 constexpr const char* kProgramText = "planetovkaProgramText";
 constexpr const char* kNote = "planetovkaNote";
-constexpr const char* kTextTip = "planetovkaTextTip";     // a label's text where it does not show whole
+constexpr const char* kTextTip = "planetovkaTextTip";  // a label's text where it does not show whole
 
 // The tooltip: the whole text where it does not show, then the note.
 void SetTip(QWidget* control, const QString& textTip)
@@ -131,9 +131,9 @@ void ShowLabelText(QLabel* label, const QString& text)
     const double scale = static_cast<double>(size) / full;
     const QPoint offset = subscript->property(kOffset).toPoint();
     const int subscriptSize = subscript->property(kPixelSize).toInt();
-    subscript->setFont(WithPixelSize(
-        subscript->font(),
-        std::max(kSmallestSubscriptPixelSize, static_cast<int>(std::lround(subscriptSize * scale)))));
+    subscript->setFont(
+        WithPixelSize(subscript->font(),
+                      std::max(kSmallestSubscriptPixelSize, static_cast<int>(std::lround(subscriptSize * scale)))));
     subscript->adjustSize();
     subscript->move(label->pos() + QPoint(static_cast<int>(std::lround(offset.x() * scale)),
                                           static_cast<int>(std::lround(offset.y() * scale))));

@@ -15,8 +15,7 @@ inline bool SameBits(const SolutionRecord& a, const SolutionRecord& b)
 {
     const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     return a.z1 == b.z1 && a.zS == b.zS && a.z2 == b.z2 && bits(a.x1) == bits(b.x1) && bits(a.xS) == bits(b.xS) &&
-           bits(a.x2) == bits(b.x2) && bits(a.gap) == bits(b.gap) && bits(a.D) == bits(b.D) &&
-           bits(a.aw) == bits(b.aw);
+           bits(a.x2) == bits(b.x2) && bits(a.gap) == bits(b.gap) && bits(a.D) == bits(b.D) && bits(a.aw) == bits(b.aw);
 }
 
 // got is want, record by record, or (prefix) its beginning; else the first
@@ -35,8 +34,8 @@ inline ::testing::AssertionResult SameRecords(const std::vector<SolutionRecord>&
                << a.aw << "/" << e.aw;
     }
     if (prefix ? got.size() > want.size() : got.size() != want.size())
-        return ::testing::AssertionFailure() << got.size() << " records, expected " << (prefix ? "at most " : "")
-                                             << want.size();
+        return ::testing::AssertionFailure()
+               << got.size() << " records, expected " << (prefix ? "at most " : "") << want.size();
     return ::testing::AssertionSuccess();
 }
 

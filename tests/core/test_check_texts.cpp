@@ -52,7 +52,8 @@ RowChecks Marked(std::vector<float> figures, const CheckLimits& limits = CheckLi
 std::vector<std::string> Cells(const RowChecks& row, const char* point)
 {
     std::vector<std::string> cells;
-    for (int c = 0; c <= static_cast<int>(CheckColumn::Verdict); ++c) cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
+    for (int c = 0; c <= static_cast<int>(CheckColumn::Verdict); ++c)
+        cells.push_back(CheckCellText(row, static_cast<CheckColumn>(c), point));
     return cells;
 }
 
@@ -67,8 +68,8 @@ TEST(CheckTexts, ColumnCaptions)
 
 TEST(CheckTexts, CellsInTheListsGeneralFormat)
 {
-    const RowChecks passing = Marked({1.65351f, 1.92099f, 0.7374f, 0.7374f, 0.88925f, 0.75467f, 0.75467f, 0.01097f,
-                                      1.71383f});
+    const RowChecks passing =
+        Marked({1.65351f, 1.92099f, 0.7374f, 0.7374f, 0.88925f, 0.75467f, 0.75467f, 0.01097f, 1.71383f});
     EXPECT_EQ(Cells(passing, "."), (std::vector<std::string>{"1.65", "1.92", "0.737", "OK"}));
     EXPECT_EQ(Cells(passing, ","), (std::vector<std::string>{"1,65", "1,92", "0,737", "OK"}));
 
@@ -106,8 +107,7 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
     strict.contactRatioS2 = 1;
     strict.interference = -0.01;
     strict.undercut = -0.05;
-    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.05f, 0.22f, 0.4f, 0.6f, -0.02f, 0.1f, -0.001f, -0.3f}, strict), strict,
-                           "."),
+    EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.05f, 0.22f, 0.4f, 0.6f, -0.02f, 0.1f, -0.001f, -0.3f}, strict), strict, "."),
               "Nevyhovuje:\n"
               "hrot 1: 0.22, mez 0.25, chybí 0.03 – tloušťka zubu kola 1 na hlavové kružnici v násobcích mn\n"
               "hlava 2: -0.3, mez 0, chybí 0.3 – hlavová kružnice věnce nad jeho základní kružnicí, "
@@ -116,10 +116,10 @@ TEST(CheckTexts, ToolTipSaysWhatFailedAndByHowMuch)
     // A row that passes has no tooltip; a figure that is not a number has no
     // shortfall.
     EXPECT_EQ(CheckToolTip(Marked({1.3f, 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f, 0.f}), CheckLimits{}, ","), "");
-    EXPECT_EQ(CheckToolTip(Marked({std::numeric_limits<float>::quiet_NaN(), 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f,
-                                   0.f}),
-                           CheckLimits{}, ","),
-              "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S na použitelné evolventě");
+    EXPECT_EQ(
+        CheckToolTip(Marked({std::numeric_limits<float>::quiet_NaN(), 1.2f, 0.3f, 0.3f, 0.3f, 0.f, 0.f, 0.f, 0.f}),
+                     CheckLimits{}, ","),
+        "Nevyhovuje:\nεα1S: –, mez 1,1 – součinitel záběru profilu v záběru 1–S na použitelné evolventě");
 }
 
 namespace {
@@ -146,10 +146,10 @@ TEST(CheckTexts, ToolTipTranslatesItsSentencesWhole)
 
 TEST(LimitFields, RangesAndMessages)
 {
-    const std::vector<std::string> names = {"ContactRatio1SLimit", "ContactRatioS2Limit", "TipThicknessLimit",
-                                            "UndercutLimit", "InterferenceLimit", "WorkingAngleMinLimit",
-                                            "WorkingAngleMaxLimit", "ClearanceLimit", "FormLimit",
-                                            "ToolAddendumField", "ToolTipRadiusField", "RingAddendumField"};
+    const std::vector<std::string> names = {"ContactRatio1SLimit",  "ContactRatioS2Limit", "TipThicknessLimit",
+                                            "UndercutLimit",        "InterferenceLimit",   "WorkingAngleMinLimit",
+                                            "WorkingAngleMaxLimit", "ClearanceLimit",      "FormLimit",
+                                            "ToolAddendumField",    "ToolTipRadiusField",  "RingAddendumField"};
     struct Case {
         const char* text;
         bool accepted;

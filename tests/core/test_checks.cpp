@@ -111,11 +111,10 @@ TEST(ContactRatio, PublishedExternalPair)
 {
     const CheckBasis b = Basis(3, 20, 0);
     // [A]: 1.202 for the pair at aw 56.5 with its tip diameters.
-    EXPECT_NEAR(ContactRatioExternal(44.840 / 2, 33.8289 / 2, 79.400 / 2, 67.6579 / 2, 56.5, b.basePitch), 1.202,
-                5e-4);
+    EXPECT_NEAR(ContactRatioExternal(44.840 / 2, 33.8289 / 2, 79.400 / 2, 67.6579 / 2, 56.5, b.basePitch), 1.202, 5e-4);
     // The base radii from the basis give the same.
-    EXPECT_NEAR(ContactRatioExternal(44.840 / 2, 12 * b.baseRadiusPerTooth, 79.400 / 2, 24 * b.baseRadiusPerTooth,
-                                     56.5, b.basePitch),
+    EXPECT_NEAR(ContactRatioExternal(44.840 / 2, 12 * b.baseRadiusPerTooth, 79.400 / 2, 24 * b.baseRadiusPerTooth, 56.5,
+                                     b.basePitch),
                 1.2021, 1e-4);
 }
 
@@ -182,12 +181,8 @@ TEST(Undercut, LimitOfTheBasicRack)
     // 0.38·mn, ends its straight flank hFfP0 = 1.25 − 0.38·(1 − sin 20°) =
     // 0.9999677·mn below the reference line.  [H]
     const std::vector<Case> cases = {
-        {0, 17, 0, -0.005657},
-        {0, 18, 0, 0.052832},
-        {0, 12, 0.29, -0.008101},
-        {0, 12, 0.30, 0.001899},
-        {30, 11, 0, -0.046597},
-        {30, 12, 0, 0.040073},
+        {0, 17, 0, -0.005657},   {0, 18, 0, 0.052832},   {0, 12, 0.29, -0.008101},
+        {0, 12, 0.30, 0.001899}, {30, 11, 0, -0.046597}, {30, 12, 0, 0.040073},
     };
     for (const Case& c : cases) {
         const CheckBasis b = Basis(2, 20, c.beta);
@@ -354,8 +349,8 @@ TEST(CheckSolution, ClearanceOfALongSatelliteAddendum)
     // same distance from the satellite's root).  [H]
     DesignParams p = Rack(1, 20, 0);
     p.haS = 1.5;
-    const CheckFigures f = CheckSolution(PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta)),
-                                         Listed(p, 30, 30, 90, 0, 0));
+    const CheckFigures f =
+        CheckSolution(PrepareChecks(p, PrepareTransverse(p.alphaN, p.beta)), Listed(p, 30, 30, 90, 0, 0));
     EXPECT_NEAR(f.clearance1S, -0.25, 1e-12);
     EXPECT_NEAR(f.clearanceS2, -0.25, 1e-12);
     const CheckFailures failed = MarkChecks(f, CheckLimits{});
@@ -399,9 +394,9 @@ TEST(CheckSolution, FormCircleOfTheToolsTipRadius)
     // smaller tip radius cuts the involute deeper.  [H]
     struct Case {
         double tipRadius;
-        double form;     // (gNf − gFf)/mn of the satellite in S–2
-        double dFf;      // mm
-        double ratio;    // εαS2 on the usable involute
+        double form;   // (gNf − gFf)/mn of the satellite in S–2
+        double dFf;    // mm
+        double ratio;  // εαS2 on the usable involute
         bool passes;
     };
     const std::vector<Case> cases = {
@@ -561,7 +556,7 @@ TEST(MarkChecks, EachLimitAtItsEdge)
 
     struct Edge {
         Check check;
-        double CheckFigures::* figure;
+        double CheckFigures::*figure;
         double limit;
     };
     const Edge edges[] = {
@@ -716,8 +711,8 @@ TEST(PublishedStage, FoundBySearchWithItsFigures)
         if (r.zS == 43 && r.z2 == 108) found = &r;
     ASSERT_NE(found, nullptr) << rows.size() << " rows";
     const SolutionRecord r = *found;
-    EXPECT_NEAR(r.aw, 56.8, 0.05);     // [E], to its printed digit
-    EXPECT_NEAR(r.x2, 0.0, 5e-4);      // [E] 0.0000
+    EXPECT_NEAR(r.aw, 56.8, 0.05);  // [E], to its printed digit
+    EXPECT_NEAR(r.x2, 0.0, 5e-4);   // [E] 0.0000
     const SetDetails s = DescribeSolution(PrepareChecks(p, t), r);
     EXPECT_NEAR(s.gear1.d, 36.75, 1e-9);
     EXPECT_NEAR(s.satellite.d, 75.25, 1e-9);

@@ -24,9 +24,8 @@ protected:
 
 TEST_F(DesignFieldsTest, EighteenFieldsWithTheirStartTexts)
 {
-    const char* const texts[] = {" 3",    "27",      "30",     "27",    "30",    "120",
-                                 "0.0",   "1.000",   "20.0000", "0.0000", "1.000", "0.0",
-                                 "0.000", "0.000",   "0.000",  "0.000", "-5.000", "0.000"};
+    const char* const texts[] = {" 3",     "27",    "30",  "27",    "30",    "120",   "0.0",   "1.000",  "20.0000",
+                                 "0.0000", "1.000", "0.0", "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
     ASSERT_EQ(fields.size(), 18u);
     for (int i = 0; i < 18; ++i) {
         EXPECT_EQ(fields[i].name, "Edit" + std::to_string(i + 1));
@@ -188,9 +187,8 @@ TEST(ShiftSteps, ARangeNarrowerThanTheStepIsOneValue)
         double step, lo, hi, expected;
     };
     const Case cases[] = {
-        {0.5, 0, 1, 0.5}, {0.5, 0, 0.5, 0.5}, {0.5, 0, 0.4, 0}, {0, 0, 1, 0},
-        {0.1, -0.3, 0, 0.1}, {0.5, 1, 0, 0},
-        {0.1, 0.9, 1.0, 0.1},  // 1.0 − 0.9 is a hair below 0.1 in double: still one step
+        {0.5, 0, 1, 0.5},    {0.5, 0, 0.5, 0.5}, {0.5, 0, 0.4, 0},     {0, 0, 1, 0},
+        {0.1, -0.3, 0, 0.1}, {0.5, 1, 0, 0},     {0.1, 0.9, 1.0, 0.1},  // 1.0 − 0.9 is a hair below 0.1 in double: still one step
         {-0.1, 0, 1, 0},  // negative, stored although refused: one value, not an endless range
     };
     for (const Case& c : cases) {

@@ -171,7 +171,8 @@ TEST(ListChecks, TheNextListsFiguresTakeTheMemoryOfTheLast)
     EXPECT_EQ(after, kept);
     EXPECT_EQ(l.checks.KeptBytes(), 0);
     for (std::int64_t r = 0; r < 3000; r += 999)
-        EXPECT_TRUE(SameFigures(l.checks.Row(r).figures, Expected(l.params, l.s.t, l.s.records[static_cast<std::size_t>(r)])))
+        EXPECT_TRUE(
+            SameFigures(l.checks.Row(r).figures, Expected(l.params, l.s.t, l.s.records[static_cast<std::size_t>(r)])))
             << r;
 
     l.checks.ClearForNext();
@@ -319,8 +320,8 @@ TEST(ListChecks, RowsAppendedDuringABulkRun)
     ASSERT_TRUE(l.checks.AllComputed());
     EXPECT_EQ(l.Reads(), static_cast<std::int64_t>(s.records.size()));
     for (std::size_t i = 0; i < s.records.size(); ++i)
-        ASSERT_TRUE(SameFigures(l.checks.Row(static_cast<std::int64_t>(i)).figures,
-                                Expected(l.params, s.t, s.records[i])))
+        ASSERT_TRUE(
+            SameFigures(l.checks.Row(static_cast<std::int64_t>(i)).figures, Expected(l.params, s.t, s.records[i])))
             << i;
 }
 

@@ -127,18 +127,15 @@ TEST(ListThreads, AFailedSortOrFilterLeavesTheViewAsItWas)
         bool noMemory;     // else another exception
     };
     const Case cases[] = {
-        {"a filter out of memory", false, false, true},
-        {"a filter's other exception", false, false, false},
-        {"a filter of a sorted view", true, false, true},
-        {"a sort out of memory", false, true, true},
+        {"a filter out of memory", false, false, true},   {"a filter's other exception", false, false, false},
+        {"a filter of a sorted view", true, false, true}, {"a sort out of memory", false, true, true},
         {"a sort's other exception", true, true, false},
     };
     for (const Case& c : cases) {
         for (const int threads : {1, 4}) {
             SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(threads));
             auto armed = std::make_shared<std::atomic<bool>>(false);
-            const RowFilter shown =
-                c.noMemory ? filter(armed, std::bad_alloc()) : filter(armed, NotAFigure());
+            const RowFilter shown = c.noMemory ? filter(armed, std::bad_alloc()) : filter(armed, NotAFigure());
             SolutionView view;
             view.SetThreads(threads);
             view.SetFilter(rows, shown);

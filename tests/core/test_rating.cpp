@@ -89,12 +89,12 @@ struct PairExample {
     double KV, KHbeta, KFbeta;
     double sigmaH, SH, sigmaF0, sigmaF, SF;
 };
-constexpr PairExample kPinionE{19, 0.5, 76, 71.41663917972905, 88, 2.246336, 1.914726, 8.748743, 1.316148,
-                               8.174658, 1.0278576, 1.1064273, 1.0864854, 1241.7876, 1.2079361, 230.15142,
-                               449.78874, 1.9120087};
-constexpr PairExample kWheelE{104, 0.15, 416, 390.9121302469379, 425.2, 2.161657, 2.008782, 9.239505, 1.325999,
-                              7.834246, 1.0360454, 1.1065764, 1.0866055, 1239.9298, 1.2097459, 232.35479,
-                              457.76270, 1.8787027};
+constexpr PairExample kPinionE{19,        0.5,       76,        71.41663917972905, 88,        2.246336,
+                               1.914726,  8.748743,  1.316148,  8.174658,          1.0278576, 1.1064273,
+                               1.0864854, 1241.7876, 1.2079361, 230.15142,         449.78874, 1.9120087};
+constexpr PairExample kWheelE{104,       0.15,      416,       390.9121302469379, 425.2,     2.161657,
+                              2.008782,  9.239505,  1.325999,  7.834246,          1.0360454, 1.1065764,
+                              1.0866055, 1239.9298, 1.2097459, 232.35479,         457.76270, 1.8787027};
 constexpr double kAwE = 248.506843355171, kAlphaWtE = 21.531902292465457 * kDeg, kEpsAlphaE = 1.5363235945832296;
 constexpr double kFtE = 14103.41869503906, kBE = 48.64, kKAE = 1.75;
 constexpr RackProfile kRackE{1.25, 0.25};
@@ -138,8 +138,8 @@ TEST(RatingExternalExample, RootFactorsWithTheLoadAtTheTip)
     // far than the code, which moves sFn and YFa by about 1e-4 relative.
     for (const PairExample* g : {&kPinionE, &kWheelE}) {
         SCOPED_TRACE(g->z);
-        const RootFactors f = ExternalRootFactors(g->z, g->x, 4, 20 * kDeg, 0, g->d, g->da, kEpsAlphaE,
-                                                  kRackE, /*loadAtTip=*/true);
+        const RootFactors f =
+            ExternalRootFactors(g->z, g->x, 4, 20 * kDeg, 0, g->d, g->da, kEpsAlphaE, kRackE, /*loadAtTip=*/true);
         EXPECT_NEAR(f.sFn, g->sFn, 1e-3);
         EXPECT_NEAR(f.rhoF, g->rhoF, 1e-4);
         EXPECT_NEAR(f.hFe, g->hFa, 1e-4);
@@ -197,15 +197,13 @@ TEST(RatingPlanetaryExample, ContactFactors)
 
     // Sun and planet: the planet (z 17) is the pinion.  The report prints
     // ZB and ZD to two decimals, but σHw·ZB|ZD = σHB|D to five digits.
-    const SinglePairFactors sun =
-        SingleContactFactors(false, kRbSI, kRaSI, kRb1I, kRa1I, kAwI, kAlphaWt1SI, kPbtI, 0);
+    const SinglePairFactors sun = SingleContactFactors(false, kRbSI, kRaSI, kRb1I, kRa1I, kAwI, kAlphaWt1SI, kPbtI, 0);
     EXPECT_NEAR(sun.ZB, 1.05, 0.005);
     EXPECT_NEAR(sun.ZD, 1.04, 0.005);
     EXPECT_NEAR(sun.ZB * 958.15, 1002.73, 0.05);  // the planet's flank
     EXPECT_NEAR(sun.ZD * 958.15, 996.13, 0.05);   // the sun's flank
     // Planet in the ring: M1 below 1, so ZB = 1, and ZD = 1 for the ring.
-    const SinglePairFactors ring =
-        SingleContactFactors(true, kRbSI, kRaSI, kRb2I, kRa2I, kAwI, kAlphaWtS2I, kPbtI, 0);
+    const SinglePairFactors ring = SingleContactFactors(true, kRbSI, kRaSI, kRb2I, kRa2I, kAwI, kAlphaWtS2I, kPbtI, 0);
     EXPECT_LT(ring.M1, 1.0);
     EXPECT_DOUBLE_EQ(ring.ZB, 1.0);
     EXPECT_DOUBLE_EQ(ring.ZD, 1.0);
@@ -531,8 +529,7 @@ TEST(RatingCrossCheck, ExampleOnePinionAgainstWheel)
     const double epsBeta = 100 * std::sin(15.8 * kDeg) / (std::numbers::pi * 8);
     EXPECT_NEAR(epsBeta, 1.083369, 1e-6);
     // Any M: the helical overlap decides.
-    const SinglePairFactors sp =
-        SingleContactFactors(false, 60, 75, 350, 365, 500, 22 * kDeg, 23.6, epsBeta);
+    const SinglePairFactors sp = SingleContactFactors(false, 60, 75, 350, 365, 500, 22 * kDeg, 23.6, epsBeta);
     EXPECT_DOUBLE_EQ(sp.ZB, 1.0);
     EXPECT_DOUBLE_EQ(sp.ZD, 1.0);
     const double z1 = PittingLifeFactor(Treatment::CaseHardened, 1.08e9);
@@ -596,13 +593,10 @@ TEST(RatingTables, SpeedAgainstTheCarrier)
         int mode;
         double n1, nU, n1U;
     } cases[] = {
-        {3, 2000, 500, 1500},  // ring held: n1 − nU
-        {4, 500, 2000, 1500},
-        {1, 0, 800, 800},      // gear 1 held: the carrier turns round it
-        {2, 0, 800, 800},
-        {5, 1200, 0, 1200},    // carrier held
-        {6, 1200, 0, 1200},
-        {9, 1200, 300, 0},     // a differential: no blocked member
+        {3, 2000, 500, 1500},                      // ring held: n1 − nU
+        {4, 500, 2000, 1500}, {1, 0, 800, 800},    // gear 1 held: the carrier turns round it
+        {2, 0, 800, 800},     {5, 1200, 0, 1200},  // carrier held
+        {6, 1200, 0, 1200},   {9, 1200, 300, 0},   // a differential: no blocked member
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(SpeedAgainstCarrier(c.mode, c.n1, c.nU), c.n1U) << c.mode;
 }

@@ -31,19 +31,27 @@ TEST_F(Relations, StartStateSatisfiesModeThree)
 TEST_F(Relations, BlockedMemberRuleByMode)
 {
     // The blocked member: power and speed 0, the reaction torque.
-    struct Case { int mode; double P1, P2, PU, n1, n2, nU, T1, T2, TU; };
+    struct Case {
+        int mode;
+        double P1, P2, PU, n1, n2, nU, T1, T2, TU;
+    };
     const Case cases[] = {
-        {1, 0, 5, 6, 0, 2, 3, 30, 20, 50}, {2, 0, 5, 6, 0, 2, 3, 30, 20, 50},
-        {3, 4, 0, 6, 1, 0, 3, 10, 40, 50}, {4, 4, 0, 6, 1, 0, 3, 10, 40, 50},
-        {5, 4, 5, 0, 1, 2, 0, 10, 20, 30}, {6, 4, 5, 0, 1, 2, 0, 10, 20, 30},
+        {1, 0, 5, 6, 0, 2, 3, 30, 20, 50}, {2, 0, 5, 6, 0, 2, 3, 30, 20, 50}, {3, 4, 0, 6, 1, 0, 3, 10, 40, 50},
+        {4, 4, 0, 6, 1, 0, 3, 10, 40, 50}, {5, 4, 5, 0, 1, 2, 0, 10, 20, 30}, {6, 4, 5, 0, 1, 2, 0, 10, 20, 30},
         {7, 4, 5, 6, 1, 2, 3, 10, 20, 50},  // the differential has no blocked member
     };
     for (const Case& c : cases) {
         g = SessionState{};
         g.ModeCode = c.mode;
-        g.P1 = 4; g.P2 = 5; g.PU = 6;
-        g.n1 = 1; g.n2 = 2; g.nU = 3;
-        g.T1 = 10; g.T2 = 20; g.TU = 50;
+        g.P1 = 4;
+        g.P2 = 5;
+        g.PU = 6;
+        g.n1 = 1;
+        g.n2 = 2;
+        g.nU = 3;
+        g.T1 = 10;
+        g.T2 = 20;
+        g.TU = 50;
         BlockedMemberRule(g);
         EXPECT_EQ(g.P1, c.P1) << c.mode;
         EXPECT_EQ(g.P2, c.P2) << c.mode;
@@ -97,23 +105,31 @@ TEST_F(Relations, RatioConversionThereAndBackForAllModes)
 
 TEST_F(Relations, AdmissibleRangesAreOpen)
 {
-    struct Case { int mode; double u; bool ok; };
+    struct Case {
+        int mode;
+        double u;
+        bool ok;
+    };
     const Case cases[] = {
-        {1, 1, false}, {1, 1.5, true}, {1, 2, false}, {2, 0.5, false}, {2, 0.75, true}, {2, 1, false},
-        {3, 2, false}, {3, 2.001, true}, {4, 0, false}, {4, 0.25, true}, {4, 0.5, false},
-        {5, 1, false}, {5, 1e9, true}, {6, 0, false}, {6, 0.999, true}, {6, 1, false}, {9, -3, true},
+        {1, 1, false},  {1, 1.5, true},   {1, 2, false},    {2, 0.5, false}, {2, 0.75, true}, {2, 1, false},
+        {3, 2, false},  {3, 2.001, true}, {4, 0, false},    {4, 0.25, true}, {4, 0.5, false}, {5, 1, false},
+        {5, 1e9, true}, {6, 0, false},    {6, 0.999, true}, {6, 1, false},   {9, -3, true},
     };
     for (const Case& c : cases) EXPECT_EQ(RatioAdmissible(c.mode, c.u), c.ok) << c.mode << " " << c.u;
 }
 
 TEST_F(Relations, ExtremeRatiosDescribeNoSet)
 {
-    struct Case { int mode; double u; bool ok; };
+    struct Case {
+        int mode;
+        double u;
+        bool ok;
+    };
     const Case cases[] = {
-        {3, 4, true}, {4, 0.25, true}, {1, 1.5, true}, {6, 0.999, true},
-        {4, 1e-308, false},   // 1/u rounds the ratio of mode 2 onto 1
-        {3, 1e300, false},    // u - 1 == u: mode 1 would read 1
-        {1, 1 + 1e-16, false}, {3, 2, false}, {9, 0, true},
+        {3, 4, true},          {4, 0.25, true},    {1, 1.5, true},
+        {6, 0.999, true},      {4, 1e-308, false},  // 1/u rounds the ratio of mode 2 onto 1
+        {3, 1e300, false},                          // u - 1 == u: mode 1 would read 1
+        {1, 1 + 1e-16, false}, {3, 2, false},      {9, 0, true},
     };
     for (const Case& c : cases) EXPECT_EQ(RatioDescribesASet(c.mode, c.u), c.ok) << c.mode << " " << c.u;
     EXPECT_EQ(g.u, 4);  // nothing of the state changes
@@ -184,7 +200,9 @@ TEST_F(Relations, CarryOverSpeedBelowOne)
 
     // All three move (leaving the differential): the slowest of the three.
     g = SessionState{};
-    g.n1 = 13000; g.n2 = 2166.67; g.nU = 4875;
+    g.n1 = 13000;
+    g.n2 = 2166.67;
+    g.nU = 4875;
     g.ModeCode = 4;
     g.u = 0.25;
     CarryOver(g, 80);
@@ -231,7 +249,9 @@ protected:
         g.Differential = true;
         DifferentialStart(g);
     }
-    struct Figures { double P1, P2, PU, n1, n2, nU, T1, T2, TU; };
+    struct Figures {
+        double P1, P2, PU, n1, n2, nU, T1, T2, TU;
+    };
     // Powers and torques to 1e-4, speeds to 0.005 rev/min (the digits the
     // hand calculation carries).
     void Expect(const Figures& f, const char* where)
@@ -251,7 +271,9 @@ protected:
 
 TEST_F(DifferentialWalk, FromTheStartWithASingleInputAtTheCentralGear)
 {
-    g.z1 = 27; g.zS = 27; g.z2 = 81;
+    g.z1 = 27;
+    g.zS = 27;
+    g.z2 = 81;
     Start(7);
     Expect({80, 40, 40, 13000, 2166.667, 1625, 58.7649, 176.2947, 235.0596}, "entered");
     Enter(4, 10000);
@@ -270,7 +292,9 @@ TEST_F(DifferentialWalk, EnteringKeepsTheSumMember)
 
     // Single input at the ring gear: 80 kW at 13000 rev/min at 2.
     g = SessionState{};
-    g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649;
+    g.P2 = 80;
+    g.n2 = 13000;
+    g.T2 = 58.7649;
     Start(8);
     Expect({40, 80, 40, 19500, 13000, 4875, 19.5883, 58.7649, 78.3532}, "mode 8");
 
@@ -293,8 +317,8 @@ TEST_F(DifferentialWalk, EntriesWithTwoInputs)
 {
     struct Case {
         const char* what;
-        int from;               // single-input mode entered first (at 80 kW)
-        bool atRing;            // that single input from 80 kW at 13000 rev/min at 2
+        int from;     // single-input mode entered first (at 80 kW)
+        bool atRing;  // that single input from 80 kW at 13000 rev/min at 2
         int mode, input;
         double value;
         Figures expected;
@@ -305,11 +329,23 @@ TEST_F(DifferentialWalk, EntriesWithTwoInputs)
         // At the sum member: the three powers halve, the speeds stay.
         {"mode 10, PU := 40", 9, false, 10, 3, 40, {20, 20, 40, 6500, 2166.667, 3250, 29.3825, 88.1474, 117.5298}},
         // The powers stay, the torques halve and the speeds double.
-        {"mode 11, n2 := 4333.333", 9, false, 11, 5, 4333.3333333, {40, 40, 80, 13000, 4333.333, 6500, 29.3825, 88.1474, 117.5298}},
+        {"mode 11, n2 := 4333.333",
+         9,
+         false,
+         11,
+         5,
+         4333.3333333,
+         {40, 40, 80, 13000, 4333.333, 6500, 29.3825, 88.1474, 117.5298}},
         // 1 keeps 40 kW at 19500; n2 = (4·2437.5 + 19500)/3.
         {"mode 12, PU := 20", 8, true, 12, 3, 20, {40, 60, 20, 19500, 9750, 2437.5, 19.5883, 58.7649, 78.3532}},
         // The torques double, the speeds halve.
-        {"mode 13, TU := 156.7064", 8, true, 13, 9, 156.70640, {40, 80, 40, 9750, 6500, 2437.5, 39.1766, 117.5298, 156.7064}},
+        {"mode 13, TU := 156.7064",
+         8,
+         true,
+         13,
+         9,
+         156.70640,
+         {40, 80, 40, 9750, 6500, 2437.5, 39.1766, 117.5298, 156.7064}},
         // U keeps 40 kW at 1625; n1 = 4·1625 + 3·3250.
         {"mode 14, P2 := 60", 7, false, 14, 2, 60, {100, 60, 40, 16250, 3250, 1625, 58.7649, 176.2947, 235.0596}},
         // The powers stay: T1 = 100, T2 = 300, TU = 400.
@@ -317,7 +353,11 @@ TEST_F(DifferentialWalk, EntriesWithTwoInputs)
     };
     for (const Case& c : cases) {
         g = SessionState{};
-        if (c.atRing) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
+        if (c.atRing) {
+            g.P2 = 80;
+            g.n2 = 13000;
+            g.T2 = 58.7649;
+        }
         Start(c.from);
         g.ModeCode = c.mode;  // the second box keeps the state: the sum member is the same
         Enter(c.input, c.value);
@@ -330,7 +370,10 @@ TEST_F(DifferentialWalk, EntriesWithTwoInputs)
 // term, not taken from the program.
 TEST_F(DifferentialWalk, EveryEntryKeepsTheBalanceInAllModes)
 {
-    struct ModeCase { int mode; int sum; };  // sum member: 0 is 1, 1 is 2, 2 is U
+    struct ModeCase {
+        int mode;
+        int sum;
+    };  // sum member: 0 is 1, 1 is 2, 2 is U
     const ModeCase modes[] = {{7, 0}, {8, 1}, {9, 2}, {10, 2}, {11, 2}, {12, 1}, {13, 1}, {14, 0}, {15, 0}};
     const double factors[3] = {1, 3, 4};  // T1 : T2 : TU with i = 3
     for (const ModeCase& m : modes) {
@@ -338,7 +381,11 @@ TEST_F(DifferentialWalk, EveryEntryKeepsTheBalanceInAllModes)
         for (int input = 1; input <= 9; ++input) {
             g = SessionState{};
             // Entered at 80 kW at 13000 rev/min of its sum member, as above.
-            if (m.sum == 1) { g.P2 = 80; g.n2 = 13000; g.T2 = 58.7649; }
+            if (m.sum == 1) {
+                g.P2 = 80;
+                g.n2 = 13000;
+                g.T2 = 58.7649;
+            }
             Start(m.sum == 0 ? 7 : m.sum == 1 ? 8 : 9);
             g.ModeCode = m.mode;
             const SessionState before = g;
@@ -389,14 +436,14 @@ TEST_F(DifferentialWalk, EveryEntryKeepsTheBalanceInAllModes)
 TEST(DifferentialUpdate, ARescaleKeepsAShareTooSmallForTheDifference)
 {
     struct Case {
-        int mode, input;    // the sum member's power entered
+        int mode, input;      // the sum member's power entered
         double small, large;  // the partners before
         double sum;           // entered
     };
     const Case cases[] = {
-        {7, 1, 45.73, 5e19, 1400},  // sum 1: P2 := P1·P2/(PU + P2), PU := P1 − P2
-        {10, 3, 45.73, 5e19, 1400}, // sum U: P2 := PU/(P1/P2 + 1), P1 := PU − P2
-        {12, 2, 45.73, 5e19, 1400}, // sum 2: PU := P2/(P1/PU + 1), P1 := P2 − PU
+        {7, 1, 45.73, 5e19, 1400},   // sum 1: P2 := P1·P2/(PU + P2), PU := P1 − P2
+        {10, 3, 45.73, 5e19, 1400},  // sum U: P2 := PU/(P1/P2 + 1), P1 := PU − P2
+        {12, 2, 45.73, 5e19, 1400},  // sum 2: PU := P2/(P1/PU + 1), P1 := P2 − PU
     };
     for (const Case& c : cases) {
         SessionState g;
@@ -428,19 +475,26 @@ TEST(DifferentialUpdatePowers, SumAndRestByMode)
     // After any power entry the sum member carries the sum of the two others.
     // The state before is a set's: torques 10 : 30 : 40 (i = 3), each speed
     // carrying its member's power.
-    struct Case { int mode, input; double P1, P2, PU; };
+    struct Case {
+        int mode, input;
+        double P1, P2, PU;
+    };
     const Case cases[] = {
-        {10, 1, 10, 20, 30},   // a partner of two inputs: PU the new sum
-        {12, 2, 10, 40, 30},   // the sum member of two inputs: rescale
-        {14, 3, 50, 20, 30},   // a partner of two inputs: P1 the new sum
-        {8, 1, 10, 20, 10},    // a partner of a single input: PU the rest
-        {9, 3, 10, 20, 30},    // the single input: rescale
+        {10, 1, 10, 20, 30},  // a partner of two inputs: PU the new sum
+        {12, 2, 10, 40, 30},  // the sum member of two inputs: rescale
+        {14, 3, 50, 20, 30},  // a partner of two inputs: P1 the new sum
+        {8, 1, 10, 20, 10},   // a partner of a single input: PU the rest
+        {9, 3, 10, 20, 30},   // the single input: rescale
     };
     for (const Case& c : cases) {
         SessionState g;
         g.ModeCode = c.mode;
-        g.P1 = c.P1; g.P2 = c.P2; g.PU = c.PU;
-        g.T1 = 10; g.T2 = 30; g.TU = 40;
+        g.P1 = c.P1;
+        g.P2 = c.P2;
+        g.PU = c.PU;
+        g.T1 = 10;
+        g.T2 = 30;
+        g.TU = 40;
         g.n1 = 30000 * c.P1 / (M_PI * 10);
         g.n2 = 30000 * c.P2 / (M_PI * 30);
         g.nU = 30000 * c.PU / (M_PI * 40);
@@ -474,14 +528,16 @@ TEST_F(Relations, LeavingTheDifferentialRestoresTheStartValues)
 
 TEST_F(Relations, EntryPowerByDifferentialMode)
 {
-    g.P1 = 1; g.P2 = 2; g.PU = 4;
-    const std::pair<int, double> cases[] = {{7, 1}, {8, 2}, {9, 4}, {10, 3}, {11, 3}, {12, 5}, {13, 5}, {14, 6}, {15, 6}};
+    g.P1 = 1;
+    g.P2 = 2;
+    g.PU = 4;
+    const std::pair<int, double> cases[] = {{7, 1},  {8, 2},  {9, 4},  {10, 3}, {11, 3},
+                                            {12, 5}, {13, 5}, {14, 6}, {15, 6}};
     for (auto [mode, power] : cases) {
         g.DiffModeCode = mode;
         EXPECT_EQ(DifferentialEntryPower(g), power) << mode;
     }
 }
-
 
 // The satellite's speed relative to the carrier, by hand: the central gear's
 // speed relative to the carrier times z1/zS, |n1 − nU| where 1 and U turn the
@@ -519,11 +575,15 @@ TEST_F(Relations, SatelliteSpeed)
     for (const Case& c : cases) {
         g = SessionState{};
         g.ToothSetTakenOver = c.takenOver;
-        g.z1 = c.z1; g.zS = c.zS; g.z2 = c.z2;
+        g.z1 = c.z1;
+        g.zS = c.zS;
+        g.z2 = c.z2;
         g.ModeCode = c.mode;
         g.Differential = c.mode >= 7;
         g.u = c.u;
-        g.n1 = c.n1; g.n2 = c.n2; g.nU = c.nU;
+        g.n1 = c.n1;
+        g.n2 = c.n2;
+        g.nU = c.nU;
         EXPECT_NEAR(SatelliteSpeed(g), c.nS, 0.01) << c.what;
     }
 }
@@ -531,12 +591,14 @@ TEST_F(Relations, SatelliteSpeed)
 TEST(TurningSense, ByMode)
 {
     // 1, 2, U: +1 with the input (or the sum member), −1 against, 0 held.
-    struct Case { int mode; int s1, s2, sU; };
+    struct Case {
+        int mode;
+        int s1, s2, sU;
+    };
     const Case cases[] = {
-        {1, 0, 1, 1}, {2, 0, 1, 1}, {3, 1, 0, 1}, {4, 1, 0, 1}, {5, 1, -1, 0}, {6, -1, 1, 0},
-        {7, 1, -1, 1}, {14, 1, -1, 1}, {15, 1, -1, 1},
-        {8, -1, 1, 1}, {12, -1, 1, 1}, {13, -1, 1, 1},
-        {9, 1, 1, 1}, {10, 1, 1, 1}, {11, 1, 1, 1},
+        {1, 0, 1, 1},   {2, 0, 1, 1},   {3, 1, 0, 1},   {4, 1, 0, 1},   {5, 1, -1, 0},
+        {6, -1, 1, 0},  {7, 1, -1, 1},  {14, 1, -1, 1}, {15, 1, -1, 1}, {8, -1, 1, 1},
+        {12, -1, 1, 1}, {13, -1, 1, 1}, {9, 1, 1, 1},   {10, 1, 1, 1},  {11, 1, 1, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TurningSense(c.mode, Member::One), c.s1) << c.mode;

@@ -149,7 +149,7 @@ TEST(SolutionSearch, TheShiftGridTriesItsTypedEnd)
         p.x1max = c.max;
         p.x2min = -10;
         p.x2max = 5;
-        p.k = 2;                       // every candidate that meshes is listed
+        p.k = 2;                           // every candidate that meshes is listed
         p.z1max = p.zSmin = p.zSmax = 27;  // one triple, (27, 27, 81)
         const Outcome o = Search(p);
         std::vector<double> x1s;
@@ -325,8 +325,8 @@ TEST(RingRange, BandEndsOutsideTheToothRangeAreClamped)
         for (const std::int64_t z2max : {std::int64_t{120}, kMax}) {
             const RingBounds r = RingRange(c.mode, 27, c.uLow, c.uHigh, static_cast<int>(z2max));
             EXPECT_EQ(r.z2From, c.from) << c.mode << " " << c.uLow << ".." << c.uHigh << " cap " << z2max;
-            EXPECT_EQ(r.z2To, c.to == kCap ? z2max : c.to) << c.mode << " " << c.uLow << ".." << c.uHigh
-                                                            << " cap " << z2max;
+            EXPECT_EQ(r.z2To, c.to == kCap ? z2max : c.to)
+                << c.mode << " " << c.uLow << ".." << c.uHigh << " cap " << z2max;
         }
     }
 }
@@ -347,27 +347,82 @@ TEST(SolutionSearch, RefusedParametersEndQuickly)
 {
     std::vector<std::function<void(DesignParams&, SearchInput&)>> setups = {
         // A turned-over band reaches the rings of negative z1, and z1 + zS = 0.
-        [](DesignParams& p, SearchInput&) { p.z1min = -5; p.z1max = 5; p.zSmin = 5; p.zSmax = 5; p.Delta = -20; },
+        [](DesignParams& p, SearchInput&) {
+            p.z1min = -5;
+            p.z1max = 5;
+            p.zSmin = 5;
+            p.zSmax = 5;
+            p.Delta = -20;
+        },
         [](DesignParams& p, SearchInput&) { p.k = 0; },
         [](DesignParams& p, SearchInput&) { p.k = -3; },
-        [](DesignParams& p, SearchInput&) { p.k = INT_MIN; p.z2max = INT_MAX; p.Delta = 20; },
-        [](DesignParams& p, SearchInput& in) { in.ModeCode = 1; in.uTarget = 1; p.Delta = 0; },
-        [](DesignParams& p, SearchInput& in) {
-            in.ModeCode = 1; in.uTarget = 1; p.Delta = 0; p.z2max = INT_MAX;
-        },
-        [](DesignParams& p, SearchInput& in) { in.ModeCode = 2; in.uTarget = 1; p.Delta = 0; },
-        [](DesignParams& p, SearchInput& in) { in.ModeCode = 4; p.Delta = -100; },
-        [](DesignParams& p, SearchInput& in) { in.ModeCode = 6; p.Delta = 100; },
-        [](DesignParams& p, SearchInput&) { p.z1min = INT_MAX - 3; p.z1max = INT_MAX; },
         [](DesignParams& p, SearchInput&) {
-            p.zSmin = INT_MAX - 3; p.zSmax = INT_MAX; p.z1min = 27; p.z1max = 27;
+            p.k = INT_MIN;
+            p.z2max = INT_MAX;
+            p.Delta = 20;
         },
-        [](DesignParams& p, SearchInput&) { p.zSmin = INT_MIN; p.zSmax = INT_MIN + 3; },
-        [](DesignParams& p, SearchInput&) { p.xStep = -0.1; p.x1max = 1; },
-        [](DesignParams& p, SearchInput&) { p.xStep = 1e-17; p.x1min = 1; p.x1max = 2; },
-        [](DesignParams& p, SearchInput&) { p.mn = 1e308; p.k = 2; },
-        [](DesignParams& p, SearchInput&) { p.z1min = 1; p.z1max = 4; p.zSmin = 1; p.zSmax = 4;
-                                            p.xStep = 1; p.x1max = 3; p.xSmax = 3; p.x2min = -10; p.x2max = 5; },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 1;
+            in.uTarget = 1;
+            p.Delta = 0;
+        },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 1;
+            in.uTarget = 1;
+            p.Delta = 0;
+            p.z2max = INT_MAX;
+        },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 2;
+            in.uTarget = 1;
+            p.Delta = 0;
+        },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 4;
+            p.Delta = -100;
+        },
+        [](DesignParams& p, SearchInput& in) {
+            in.ModeCode = 6;
+            p.Delta = 100;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.z1min = INT_MAX - 3;
+            p.z1max = INT_MAX;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.zSmin = INT_MAX - 3;
+            p.zSmax = INT_MAX;
+            p.z1min = 27;
+            p.z1max = 27;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.zSmin = INT_MIN;
+            p.zSmax = INT_MIN + 3;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.xStep = -0.1;
+            p.x1max = 1;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.xStep = 1e-17;
+            p.x1min = 1;
+            p.x1max = 2;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.mn = 1e308;
+            p.k = 2;
+        },
+        [](DesignParams& p, SearchInput&) {
+            p.z1min = 1;
+            p.z1max = 4;
+            p.zSmin = 1;
+            p.zSmax = 4;
+            p.xStep = 1;
+            p.x1max = 3;
+            p.xSmax = 3;
+            p.x2min = -10;
+            p.x2max = 5;
+        },
     };
     for (std::size_t i = 0; i < setups.size(); ++i) {
         DesignParams p;
@@ -632,31 +687,107 @@ const std::vector<ParameterCase>& ParameterCases()
 {
     static const std::vector<ParameterCase> cases = {
         {"the wide workload", [](DesignParams& p, SearchInput&) { SetWideWorkload(p); }},
-        {"helix 30°, αn 14.5°, four satellites", [](DesignParams& p, SearchInput&) {
-             p.betaDeg = 30; p.beta = 30 * std::numbers::pi / 180;
-             p.alphaNDeg = 14.5; p.alphaN = 14.5 * std::numbers::pi / 180;
-             p.k = 4; p.Delta = 5; p.xStep = 0.1; p.x1min = p.xSmin = -1.5; p.x1max = p.xSmax = 3;
-             p.x2min = -10; p.x2max = 5; p.z1min = 10; p.z1max = 20; p.zSmin = 10; p.zSmax = 22; }},
-        {"αn 40°, two satellites, module 2.5", [](DesignParams& p, SearchInput&) {
-             p.alphaNDeg = 40; p.alphaN = 40 * std::numbers::pi / 180;
-             p.k = 2; p.mn = 2.5; p.haS = 0.8; p.Delta = 10; p.xStep = 0.25; p.x1min = p.xSmin = -1.5;
-             p.x1max = p.xSmax = 3; p.x2min = -10; p.x2max = 5; p.z1min = 5; p.z1max = 16; p.zSmin = 5; p.zSmax = 16; }},
-        {"mode 5, five satellites, x1 and xS ranges apart", [](DesignParams& p, SearchInput& in) {
-             in.ModeCode = 5; in.uTarget = 3.2;
-             p.k = 5; p.Delta = 20; p.xStep = 0.05; p.x1min = -1.5; p.x1max = 0.2; p.xSmin = 0.5; p.xSmax = 1.2;
-             p.x2min = -10; p.x2max = 5; p.z1min = 14; p.z1max = 22; p.zSmin = 10; p.zSmax = 18; }},
-        {"mode 1, xS narrower than its step", [](DesignParams& p, SearchInput& in) {
-             in.ModeCode = 1; in.uTarget = 1.3;
-             p.Delta = 8; p.xStep = 0.3; p.x1min = -0.6; p.x1max = 2.1; p.xSmin = 0.1; p.xSmax = 0.3;
-             p.x2min = -10; p.x2max = 5; p.z1min = 20; p.z1max = 30; p.zSmin = 5; p.zSmax = 20; p.z2max = 200; }},
-        {"mode 6, helix 12°", [](DesignParams& p, SearchInput& in) {
-             in.ModeCode = 6; in.uTarget = 0.3;
-             p.betaDeg = 12; p.beta = 12 * std::numbers::pi / 180;
-             p.Delta = 6; p.xStep = 0.1; p.x1min = p.xSmin = -1; p.x1max = p.xSmax = 1.5; p.x2min = -4; p.x2max = 1;
-             p.z1min = 18; p.z1max = 24; p.zSmin = 18; p.zSmax = 30; p.z2max = 100; }},
-        {"x1 over 70001 positions", [](DesignParams& p, SearchInput&) {
-             p.xStep = 1e-5; p.x1min = 0; p.x1max = 0.7; p.xSmin = p.xSmax = 0.2;
-             p.x2min = -10; p.x2max = 5; p.z1max = 27; p.zSmax = 28; }},
+        {"helix 30°, αn 14.5°, four satellites",
+         [](DesignParams& p, SearchInput&) {
+             p.betaDeg = 30;
+             p.beta = 30 * std::numbers::pi / 180;
+             p.alphaNDeg = 14.5;
+             p.alphaN = 14.5 * std::numbers::pi / 180;
+             p.k = 4;
+             p.Delta = 5;
+             p.xStep = 0.1;
+             p.x1min = p.xSmin = -1.5;
+             p.x1max = p.xSmax = 3;
+             p.x2min = -10;
+             p.x2max = 5;
+             p.z1min = 10;
+             p.z1max = 20;
+             p.zSmin = 10;
+             p.zSmax = 22;
+         }},
+        {"αn 40°, two satellites, module 2.5",
+         [](DesignParams& p, SearchInput&) {
+             p.alphaNDeg = 40;
+             p.alphaN = 40 * std::numbers::pi / 180;
+             p.k = 2;
+             p.mn = 2.5;
+             p.haS = 0.8;
+             p.Delta = 10;
+             p.xStep = 0.25;
+             p.x1min = p.xSmin = -1.5;
+             p.x1max = p.xSmax = 3;
+             p.x2min = -10;
+             p.x2max = 5;
+             p.z1min = 5;
+             p.z1max = 16;
+             p.zSmin = 5;
+             p.zSmax = 16;
+         }},
+        {"mode 5, five satellites, x1 and xS ranges apart",
+         [](DesignParams& p, SearchInput& in) {
+             in.ModeCode = 5;
+             in.uTarget = 3.2;
+             p.k = 5;
+             p.Delta = 20;
+             p.xStep = 0.05;
+             p.x1min = -1.5;
+             p.x1max = 0.2;
+             p.xSmin = 0.5;
+             p.xSmax = 1.2;
+             p.x2min = -10;
+             p.x2max = 5;
+             p.z1min = 14;
+             p.z1max = 22;
+             p.zSmin = 10;
+             p.zSmax = 18;
+         }},
+        {"mode 1, xS narrower than its step",
+         [](DesignParams& p, SearchInput& in) {
+             in.ModeCode = 1;
+             in.uTarget = 1.3;
+             p.Delta = 8;
+             p.xStep = 0.3;
+             p.x1min = -0.6;
+             p.x1max = 2.1;
+             p.xSmin = 0.1;
+             p.xSmax = 0.3;
+             p.x2min = -10;
+             p.x2max = 5;
+             p.z1min = 20;
+             p.z1max = 30;
+             p.zSmin = 5;
+             p.zSmax = 20;
+             p.z2max = 200;
+         }},
+        {"mode 6, helix 12°",
+         [](DesignParams& p, SearchInput& in) {
+             in.ModeCode = 6;
+             in.uTarget = 0.3;
+             p.betaDeg = 12;
+             p.beta = 12 * std::numbers::pi / 180;
+             p.Delta = 6;
+             p.xStep = 0.1;
+             p.x1min = p.xSmin = -1;
+             p.x1max = p.xSmax = 1.5;
+             p.x2min = -4;
+             p.x2max = 1;
+             p.z1min = 18;
+             p.z1max = 24;
+             p.zSmin = 18;
+             p.zSmax = 30;
+             p.z2max = 100;
+         }},
+        {"x1 over 70001 positions",
+         [](DesignParams& p, SearchInput&) {
+             p.xStep = 1e-5;
+             p.x1min = 0;
+             p.x1max = 0.7;
+             p.xSmin = p.xSmax = 0.2;
+             p.x2min = -10;
+             p.x2max = 5;
+             p.z1max = 27;
+             p.zSmax = 28;
+         }},
     };
     return cases;
 }
@@ -748,8 +879,11 @@ TEST(RingShiftRun, IsThePositionsWhoseRingShiftPasses)
         int n;
     };
     const Grid grids[] = {{-0.5, 0.02, 76}, {-0.5, 0.05, 31}, {0.2, 0, 1}, {-1.5, 0.1, 46}, {0, 1e-5, 3000}};
-    const RingShiftRange ranges[] = {{-3 - 1e-7, 3 + 1e-7}, {-0.02 - 1e-7, 0.02 + 1e-7}, {-5 - 1e-7, 1e-7},
-                                     {1e-7, -1e-7}, {-1e300, 1e300}};
+    const RingShiftRange ranges[] = {{-3 - 1e-7, 3 + 1e-7},
+                                     {-0.02 - 1e-7, 0.02 + 1e-7},
+                                     {-5 - 1e-7, 1e-7},
+                                     {1e-7, -1e-7},
+                                     {-1e300, 1e300}};
     const double sums[] = {-1.2, -0.3, 0, 0.4, 0.93, 2.5, -7, std::nan(""), HUGE_VAL, -HUGE_VAL, 0.3 + 1e-9};
     for (const Grid& g : grids) {
         std::vector<double> xS;

@@ -62,8 +62,8 @@ VectorRows TiedRows(unsigned seed, int count, int rowsPerZ1)
     VectorRows rows;
     for (int i = 0; i < count; ++i) {
         const double D = static_cast<double>(static_cast<int>(random() % 61) - 30) / 16;
-        rows.Add(12 + i / rowsPerZ1, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0,
-                 0, 0, 1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
+        rows.Add(12 + i / rowsPerZ1, 12 + static_cast<int>(random() % 40), 40 + static_cast<int>(random() % 300), 0, 0,
+                 0, 1 + static_cast<double>(random() % 9), D, 20 + static_cast<double>(random() % 5000) / 7,
                  random() % 7 != 0);
     }
     return rows;
@@ -286,9 +286,8 @@ TEST(SolutionView, MergesBesideASearchAsOneSortDoes)
                 ASSERT_FALSE(view.Merging());
                 ASSERT_EQ(view.Covered(), growing.Count());
             }
-            EXPECT_EQ(Sequence(view), SortedAfresh(all, filter, order)) << "column " << order.column
-                                                       << (order.descending ? " descending" : "")
-                                                       << (filter ? ", filtered" : "");
+            EXPECT_EQ(Sequence(view), SortedAfresh(all, filter, order))
+                << "column " << order.column << (order.descending ? " descending" : "") << (filter ? ", filtered" : "");
             for (const std::int64_t at : {std::int64_t{0}, view.Size() / 2, view.Size() - 1})
                 EXPECT_EQ(view.Find(growing, view.SearchIndex(at)), at);
         }
@@ -435,8 +434,8 @@ TEST(SolutionView, ASearchsRowsGiveTheirKeysInBulkAsReadRowByRow)
                               fromSnapshot[static_cast<std::size_t>(i - first)].key != expected;
                     none += !ColumnValue(rows.Row(i), column).has_value();
                 }
-                EXPECT_EQ(differ, 0) << "column " << column << (descending ? " descending" : "") << ", "
-                                     << satellites << " satellites";
+                EXPECT_EQ(differ, 0) << "column " << column << (descending ? " descending" : "") << ", " << satellites
+                                     << " satellites";
                 // Two satellites have no gap: its column is empty.
                 EXPECT_EQ(none, column == kGap && satellites == 2 ? last - first : 0) << column;
             }

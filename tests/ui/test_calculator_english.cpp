@@ -36,10 +36,11 @@ private slots:
     void captions()
     {
         QCOMPARE(form->windowTitle(),
-                 QStringLiteral("Transformation and division of power and torque - simple planetary gear set (differential)"));
+                 QStringLiteral(
+                     "Transformation and division of power and torque - simple planetary gear set (differential)"));
         QCOMPARE(ui.RadioGroup1->title(), QStringLiteral("Held"));
-        const QStringList held = {QStringLiteral("Sun gear 1"), QStringLiteral("Ring gear 2"), QStringLiteral("Carrier U"),
-                                  QStringLiteral("Differential")};
+        const QStringList held = {QStringLiteral("Sun gear 1"), QStringLiteral("Ring gear 2"),
+                                  QStringLiteral("Carrier U"), QStringLiteral("Differential")};
         for (int i = 0; i < held.size(); ++i) QCOMPARE(ui.RadioGroup1->Item(i)->text(), held[i]);
         QCOMPARE(ui.RadioGroup2->title(), QStringLiteral("Torque input"));
         QCOMPARE(ui.GroupBox1->title(), QStringLiteral("Torque input"));
@@ -58,10 +59,11 @@ private slots:
         QCOMPARE(ui.Button2->text(), QStringLiteral("Tooth numbers"));
         // The notes of the turning line and of the satellite speed.
         QVERIFY(Label("TurningLine")->toolTip().startsWith(QStringLiteral("Sense of rotation of the members:")));
-        QCOMPARE(Label("Label49")->toolTip(),
-                 QStringLiteral("Speed of the planet relative to the carrier from the members' speeds as for a gear set "
-                                "with zS = (z2 − z1)/2, z2/z1 from the speeds. No tooth set was taken over from the tooth "
-                                "number design. With a set taken over from the design, |n1 − nU|·z1/zS holds with its zS."));
+        QCOMPARE(
+            Label("Label49")->toolTip(),
+            QStringLiteral("Speed of the planet relative to the carrier from the members' speeds as for a gear set "
+                           "with zS = (z2 − z1)/2, z2/z1 from the speeds. No tooth set was taken over from the tooth "
+                           "number design. With a set taken over from the design, |n1 − nU|·z1/zS holds with its zS."));
     }
 
     // A refused entry shows its box in English with the caption of every
@@ -74,15 +76,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no number") << -1 << 4 << QStringLiteral("abc")
                                    << QStringLiteral("Invalid number format, enter the value again");
-        QTest::newRow("zero power") << -1 << 1 << QStringLiteral("0") << QStringLiteral("Power must be greater than zero");
-        QTest::newRow("zero speed") << -1 << 4 << QStringLiteral("-5") << QStringLiteral("Speed must be greater than zero");
-        QTest::newRow("zero torque") << -1 << 7 << QStringLiteral("0") << QStringLiteral("Torque must be greater than zero");
-        QTest::newRow("ratio outside its range") << -1 << 10 << QStringLiteral("1.5")
-                                                 << QStringLiteral("The ratio entered is outside the possible range");
-        QTest::newRow("meaningless result") << -1 << 4 << QStringLiteral("1e-310")
-                                            << QStringLiteral("The value entered leads to a meaningless result, enter it again");
+        QTest::newRow("zero power") << -1 << 1 << QStringLiteral("0")
+                                    << QStringLiteral("Power must be greater than zero");
+        QTest::newRow("zero speed") << -1 << 4 << QStringLiteral("-5")
+                                    << QStringLiteral("Speed must be greater than zero");
+        QTest::newRow("zero torque") << -1 << 7 << QStringLiteral("0")
+                                     << QStringLiteral("Torque must be greater than zero");
+        QTest::newRow("ratio outside its range")
+            << -1 << 10 << QStringLiteral("1.5") << QStringLiteral("The ratio entered is outside the possible range");
+        QTest::newRow("meaningless result")
+            << -1 << 4 << QStringLiteral("1e-310")
+            << QStringLiteral("The value entered leads to a meaningless result, enter it again");
         // Mode 7: P2 ≤ |P1 − PU| = 40 kW.
-        QTest::newRow("power above its bound") << 3 << 2 << QStringLiteral("50") << QStringLiteral("Power P2 must be smaller");
+        QTest::newRow("power above its bound")
+            << 3 << 2 << QStringLiteral("50") << QStringLiteral("Power P2 must be smaller");
     }
 
     void refusedEntry()
@@ -109,10 +116,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("range");
         QTest::addColumn<QString>("line");
-        QTest::newRow("sun gear held, input U") << 0 << 2 << QStringLiteral("Variant 2") << QStringLiteral("( 0.5 ... 1)")
-                                                << QStringLiteral("2 and U turn in the same direction");
-        QTest::newRow("ring gear held, input U") << 1 << 2 << QStringLiteral("Variant 4") << QStringLiteral("( 0 ... 0.5)")
-                                                 << QStringLiteral("1 and U turn in the same direction");
+        QTest::newRow("sun gear held, input U")
+            << 0 << 2 << QStringLiteral("Variant 2") << QStringLiteral("( 0.5 ... 1)")
+            << QStringLiteral("2 and U turn in the same direction");
+        QTest::newRow("ring gear held, input U")
+            << 1 << 2 << QStringLiteral("Variant 4") << QStringLiteral("( 0 ... 0.5)")
+            << QStringLiteral("1 and U turn in the same direction");
         QTest::newRow("carrier held") << 2 << -1 << QStringLiteral("Variant 5") << QStringLiteral("> 1")
                                       << QStringLiteral("2 turns against 1");
         QTest::newRow("differential") << 3 << -1 << QStringLiteral("Variant 7") << QString()
@@ -134,7 +143,8 @@ private slots:
         QCOMPARE(Label("TurningLine")->text(), line);
         if (blocked == 3) {
             QVERIFY(ui.GroupBox1->isVisible());
-            QVERIFY(Edit(7)->toolTip().contains(QStringLiteral("In the differential the relations of the gear set hold")));
+            QVERIFY(
+                Edit(7)->toolTip().contains(QStringLiteral("In the differential the relations of the gear set hold")));
             QVERIFY(Label("Label49")->toolTip().startsWith(QStringLiteral(
                 "Speed of the planet relative to the carrier |n1 − nU|·z1/zS with zS/z1 = (i − 1)/2, i = z2/z1 = 3.000.")));
         }

@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(session->nU, 500.0);
         QVERIFY(std::abs(session->TU - 1527.887454) < 1e-6);
         QVERIFY(std::abs(session->T2 - 1145.915590) < 1e-6);
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "2000", "  0", "500", "381.97", "1145.92", "1527.89"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "0.00", "80.00", "2000", "  0", "500", "381.97", "1145.92", "1527.89"}));
         QCOMPARE(form->findChild<QLabel*>("Label49")->text(), QStringLiteral("n  = 1500"));
 
         // Enter once more runs the follow-up again and shows nothing.
@@ -66,16 +67,19 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("mode 3, P1") << -1 << -1 << 1 << "40"
-            << QStringList{"40.00", "0.00", "40.00", "13000", "  0", "3250", "29.38", "88.15", "117.53"};
+        QTest::newRow("mode 3, P1") << -1 << -1 << 1 << "40" << QStringList{"40.00", "0.00",  "40.00", "13000", "  0",
+                                                                            "3250",  "29.38", "88.15", "117.53"};
         QTest::newRow("mode 3, T1") << -1 << -1 << 7 << "100"
-            << QStringList{"136.14", "0.00", "136.14", "13000", "  0", "3250", "100.00", "300.00", "400.00"};
+                                    << QStringList{"136.14", "0.00",   "136.14", "13000", "  0",
+                                                   "3250",   "100.00", "300.00", "400.00"};
         QTest::newRow("mode 4, nU") << -1 << 2 << 6 << "1000"
-            << QStringList{"80.00", "0.00", "80.00", "4000", "  0", "1000", "190.99", "572.96", "763.94"};
+                                    << QStringList{"80.00", "0.00",   "80.00",  "4000",  "  0",
+                                                   "1000",  "190.99", "572.96", "763.94"};
         QTest::newRow("mode 5, n1") << 2 << -1 << 4 << "1500"
-            << QStringList{"80.00", "80.00", "0.00", "1500", "500", "  0", "509.30", "1527.89", "2037.18"};
-        QTest::newRow("mode 1, P2") << 0 << -1 << 2 << "60"
-            << QStringList{"0.00", "60.00", "60.00", "  0", "13000", "9750", "14.69", "44.07", "58.76"};
+                                    << QStringList{"80.00", "80.00",  "0.00",    "1500",   "500",
+                                                   "  0",   "509.30", "1527.89", "2037.18"};
+        QTest::newRow("mode 1, P2") << 0 << -1 << 2 << "60" << QStringList{"0.00", "60.00", "60.00", "  0",  "13000",
+                                                                           "9750", "14.69", "44.07", "58.76"};
     }
     void carrying()
     {
@@ -101,10 +105,14 @@ private slots:
         QTest::newRow("decimal comma") << 1 << "2,5" << kFormat << 2.0;
         QTest::newRow("empty") << 4 << "" << kFormat << 0.0;
         QTest::newRow("trailing blank") << 7 << "12 " << kFormat << 12.0;
-        QTest::newRow("zero power") << 1 << "0" << "Výkon musí být větší než nula" << 0.0;
-        QTest::newRow("negative speed") << 4 << "-5" << "Otáčky musí být větší než nula" << -5.0;
-        QTest::newRow("zero torque") << 7 << "0" << "Krouticí moment musí být větší než nula" << 0.0;
-        QTest::newRow("negative torque") << 7 << "-1e3" << "Krouticí moment musí být větší než nula" << -1000.0;
+        QTest::newRow("zero power") << 1 << "0"
+                                    << "Výkon musí být větší než nula" << 0.0;
+        QTest::newRow("negative speed") << 4 << "-5"
+                                        << "Otáčky musí být větší než nula" << -5.0;
+        QTest::newRow("zero torque") << 7 << "0"
+                                     << "Krouticí moment musí být větší než nula" << 0.0;
+        QTest::newRow("negative torque") << 7 << "-1e3"
+                                         << "Krouticí moment musí být větší než nula" << -1000.0;
     }
     void refusals()
     {
@@ -192,7 +200,8 @@ private slots:
         QVERIFY(NoBox());
         QCOMPARE(session->nU, 250.25);
         for (Member m : {Member::One, Member::U})
-            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) < 1e-9 * PowerOf(*session, m));
+            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) <
+                    1e-9 * PowerOf(*session, m));
     }
 
     // A read-only field whose rounded text would be refused ("  0" for a
@@ -250,11 +259,14 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("P1 1e39") << 1 << "1e39" << "999999999999999939709166371603178586112.00";
-        QTest::newRow("P1 1e50") << 1 << "1e50" << "100000000000000007629769841091887003294964970946560.00";
+        QTest::newRow("P1 1e39") << 1 << "1e39"
+                                 << "999999999999999939709166371603178586112.00";
+        QTest::newRow("P1 1e50") << 1 << "1e50"
+                                 << "100000000000000007629769841091887003294964970946560.00";
         QTest::newRow("n1 1e60") << 4 << "1e60"
                                  << "999999999999999949387135297074018866963645011013410073083904";
-        QTest::newRow("T1 1e45") << 7 << "1e45" << "999999999999999929757289024535551219930759168.00";
+        QTest::newRow("T1 1e45") << 7 << "1e45"
+                                 << "999999999999999929757289024535551219930759168.00";
     }
     void largeValuesShownAndConfirmedAgain()
     {
@@ -332,8 +344,8 @@ private slots:
     void torqueBoundWithItsReset()
     {
         Blocked(0);
-        Blocked(3);                            // mode 8 with box 2
-        uitest::Click(ui.CheckBox1);        // boxes 1 and 2 by box 1: mode 10
+        Blocked(3);                   // mode 8 with box 2
+        uitest::Click(ui.CheckBox1);  // boxes 1 and 2 by box 1: mode 10
         QCOMPARE(session->ModeCode, 10);
         // The carrier keeps 40 kW at 4875 rev/min (mode 8 from 80 kW at
         // 13000 rev/min at the ring: nU = 13000·3/8).  T1·n1 + T2·n2 =
@@ -379,10 +391,10 @@ private slots:
     {
         QTest::addColumn<int>("blocked");  // the mode the differential is entered from
         QTest::addColumn<int>("input");
-        QTest::addColumn<int>("box");      // the second torque input clicked
+        QTest::addColumn<int>("box");  // the second torque input clicked
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("field");
-        QTest::addColumn<double>("T1");    // what 1e20 at the field makes of T1
+        QTest::addColumn<double>("T1");  // what 1e20 at the field makes of T1
         // Entered from mode 1 (box 2, mode 8), mode 4 (box U, mode 9), mode 3 (box 1, mode 7).
         QTest::newRow("mode 10, T1") << 0 << -1 << 1 << 10 << 7 << 1e20;
         QTest::newRow("mode 11, T2") << -1 << -1 << 2 << 11 << 8 << 1e20 / 3;
@@ -424,7 +436,8 @@ private slots:
         // A designer's hand check of the start state (80 kW at 13000 rev/min,
         // i = 3): the powers stay, T1 = 30000·80/(π·10000) = 76.39, T2 = 3·T1,
         // TU = 4·T1, n2 = 40 kW at T2, nU = 40 kW at TU.
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "10000", "1667", "1250", "76.39", "229.18", "305.58"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "40.00", "40.00", "10000", "1667", "1250", "76.39", "229.18", "305.58"}));
         // The torques stay: n2 = 1250 carries 30 kW, nU = (10000 − 3·1250)/4.
         uitest::TypeInto(Edit(2), QStringLiteral("30"));
         QCOMPARE(FieldTexts().mid(0, 3), (QStringList{"80.00", "30.00", "50.00"}));
@@ -432,7 +445,8 @@ private slots:
         QVERIFY(std::abs(session->nU - 1562.5) < 1e-9);
         // The powers stay: T2 = 150, TU = 200, n1 = 30000·80/(π·50).
         uitest::TypeInto(Edit(7), QStringLiteral("50"));
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "30.00", "50.00", "15279", "1910", "2387", "50.00", "150.00", "200.00"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "30.00", "50.00", "15279", "1910", "2387", "50.00", "150.00", "200.00"}));
     }
 
     // The differential walked as a user walks it: "Diferenciál", the torque
@@ -445,24 +459,26 @@ private slots:
     {
         QTest::addColumn<int>("blocked");  // the mode the differential is entered from
         QTest::addColumn<int>("input");
-        QTest::addColumn<int>("box");      // a second torque input clicked, 0 none
+        QTest::addColumn<int>("box");  // a second torque input clicked, 0 none
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("sum");      // 0 is 1, 1 is 2, 2 is U
+        QTest::addColumn<int>("sum");  // 0 is 1, 1 is 2, 2 is U
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
-        struct Route { int blocked, input, box, mode, sum; };
+        struct Route {
+            int blocked, input, box, mode, sum;
+        };
         // From mode 3 (box 1), mode 1 (box 2), mode 4 (box U).
         const Route routes[] = {
-            {-1, -1, 0, 7, 0}, {0, -1, 0, 8, 1}, {-1, 2, 0, 9, 2},
-            {0, -1, 1, 10, 2}, {-1, -1, 2, 11, 2}, {-1, 2, 1, 12, 1},
-            {-1, -1, 3, 13, 1}, {-1, 2, 2, 14, 0}, {0, -1, 3, 15, 0},
+            {-1, -1, 0, 7, 0}, {0, -1, 0, 8, 1},   {-1, 2, 0, 9, 2},  {0, -1, 1, 10, 2}, {-1, -1, 2, 11, 2},
+            {-1, 2, 1, 12, 1}, {-1, -1, 3, 13, 1}, {-1, 2, 2, 14, 0}, {0, -1, 3, 15, 0},
         };
         // Below every bound of these states (the smallest is 19.59 N·m, 20 kW).
         const char* texts[] = {"10", "10", "10", "5000", "5000", "5000", "10", "10", "10"};
         for (const Route& r : routes)
             for (int field = 1; field <= 9; ++field)
                 QTest::newRow(qPrintable(QStringLiteral("mode %1, Edit%2").arg(r.mode).arg(field)))
-                    << r.blocked << r.input << r.box << r.mode << r.sum << field << QString::fromLatin1(texts[field - 1]);
+                    << r.blocked << r.input << r.box << r.mode << r.sum << field
+                    << QString::fromLatin1(texts[field - 1]);
     }
     void differentialKeepsTheSetsRelations()
     {
@@ -495,7 +511,8 @@ private slots:
         // The fields hold two decimals (powers, torques) and none (speeds).
         for (int m = 0; m < 3; ++m) {
             QVERIFY2(std::abs(T[m] - factor[m] * T[0]) <= 0.005 * (factor[m] + 1), qPrintable(FieldTexts().join(' ')));
-            QVERIFY2(std::abs(P[m] - T[m] * n[m] * M_PI / 30000) <= 0.005 + 1e-3 * P[m], qPrintable(FieldTexts().join(' ')));
+            QVERIFY2(std::abs(P[m] - T[m] * n[m] * M_PI / 30000) <= 0.005 + 1e-3 * P[m],
+                     qPrintable(FieldTexts().join(' ')));
         }
         QVERIFY2(std::abs(P[sum] - P[a] - P[b]) <= 0.015, qPrintable(FieldTexts().join(' ')));
         QVERIFY2(std::abs(factor[sum] * n[sum] - factor[a] * n[a] - factor[b] * n[b]) <= 0.5 * 8,
@@ -556,7 +573,8 @@ private slots:
         QLabel* nS = form->findChild<QLabel*>("Label49");
         Blocked(3);
         QCOMPARE(nS->text(), QStringLiteral("n  = 11375"));
-        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS/z1 = (i − 1)/2, i = z2/z1 = 3.000")), qPrintable(nS->toolTip()));
+        QVERIFY2(nS->toolTip().contains(QStringLiteral("zS/z1 = (i − 1)/2, i = z2/z1 = 3.000")),
+                 qPrintable(nS->toolTip()));
         Blocked(0);  // mode 1: 80 kW at 13000 rev/min at the ring
         Blocked(3);
         QCOMPARE(session->ModeCode, 8);
@@ -608,7 +626,8 @@ private slots:
     {
         uitest::TypeInto(Edit(10), QStringLiteral("5"));
         QVERIFY(NoBox());
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
     }
 
     void sameRatioIsNotAChange()
@@ -691,7 +710,8 @@ private slots:
         QCOMPARE(session->u, before.u);
         // A ratio refused for its range stays in uTarget, as every refused ratio does.
         if (message != kRange) QCOMPARE(session->uTarget, before.uTarget);
-        for (double v : {session->P1, session->P2, session->PU, session->n1, session->n2, session->nU, session->T1, session->T2, session->TU})
+        for (double v : {session->P1, session->P2, session->PU, session->n1, session->n2, session->nU, session->T1,
+                         session->T2, session->TU})
             QVERIFY(std::isfinite(v));
         // Leaving the field shows it again until the entry is corrected.
         uitest::PressTab();
@@ -710,7 +730,7 @@ private slots:
     {
         Blocked(1);      // "Věnec 2"
         TorqueInput(2);  // "U": mode 4
-        Blocked(3);  // "Diferenciál", the carrier the sum member: mode 9
+        Blocked(3);      // "Diferenciál", the carrier the sum member: mode 9
         QCOMPARE(session->ModeCode, 9);
         // A state of the set, set as a long walk of entries would leave it.
         SessionState& g = *session;
@@ -757,14 +777,16 @@ private slots:
         uitest::TypeInto(Edit(3), QStringLiteral("3000"));
         uitest::TypeInto(Edit(6), QStringLiteral("15"));
         QVERIFY(NoBox());
-        const std::pair<int, QString> longOnes[] = {{9, QStringLiteral("1909859.32")}, {7, QStringLiteral("477464.83")}};
+        const std::pair<int, QString> longOnes[] = {{9, QStringLiteral("1909859.32")},
+                                                    {7, QStringLiteral("477464.83")}};
         for (const auto& [i, text] : longOnes) {
             QLineEdit* field = Edit(i);
             QCOMPARE(field->text(), text);
             QCOMPARE(field->cursorPosition(), 0);
             field->repaint();
             // Not scrolled to the end: the cursor, at the beginning, is at the left.
-            QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8, qPrintable(field->objectName()));
+            QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8,
+                     qPrintable(field->objectName()));
             QCOMPARE(field->toolTip(), text);
         }
         QCOMPARE(Edit(6)->text(), QStringLiteral(" 15"));
@@ -873,7 +895,8 @@ private slots:
         uitest::Click(ui.Button2);
         QCOMPARE(Edit(10)->text(), QStringLiteral("5.000"));
         QCOMPARE(session->uTarget, 4.0);
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "0.00", "80.00", "13000", "  0", "2600", "58.76", "235.06", "293.82"}));
         Blocked(3);
         QCOMPARE(form->findChild<QLabel*>("Label51")->text(), QStringLiteral("z  =  25"));
         QCOMPARE(form->findChild<QLabel*>("Label55")->text(), QStringLiteral("z  = 100"));

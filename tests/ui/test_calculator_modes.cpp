@@ -84,18 +84,20 @@ private slots:
         QCOMPARE(session->n1, before.n1);
         QCOMPARE(session->T1, before.T1);
         QCOMPARE(session->T2, before.T2);
-        for (const QString& text : FieldTexts()) QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
+        for (const QString& text : FieldTexts())
+            QVERIFY2(!text.contains("inf") && !text.contains("nan"), qPrintable(text));
         for (Member m : {Member::One, Member::Two, Member::U})
-            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) <= 1e-9 * std::max(1.0, PowerOf(*session, m)));
+            QVERIFY(std::abs(PowerOf(*session, m) - PowerFrom(TorqueOf(*session, m), SpeedOf(*session, m))) <=
+                    1e-9 * std::max(1.0, PowerOf(*session, m)));
     }
 
     // Every single-blocked mode reached by clicks from the start state.
     void singleBlockedModes_data()
     {
-        QTest::addColumn<int>("blocked");      // RadioGroup1 item, -1: leave
-        QTest::addColumn<int>("input");        // RadioGroup2 item, -1: leave
+        QTest::addColumn<int>("blocked");  // RadioGroup1 item, -1: leave
+        QTest::addColumn<int>("input");    // RadioGroup2 item, -1: leave
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("inputItem");    // where RadioGroup2 stands then
+        QTest::addColumn<int>("inputItem");  // where RadioGroup2 stands then
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<QStringList>("ratioLabels");  // Label45, Label46, Label48
         QTest::addColumn<int>("picture");
@@ -106,18 +108,23 @@ private slots:
         const QStringList start = {"80.00", "0.00", "80.00", "13000", "  0", "3250", "58.76", "176.29", "235.06"};
         const QStringList blocked1 = {"0.00", "80.00", "80.00", "  0", "13000", "9750", "19.59", "58.76", "78.35"};
         const QStringList blockedU = {"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"};
-        QTest::newRow("mode 1: central gear blocked, input 2") << 0 << -1 << 1 << 1 << "1.333"
-            << QStringList{"2 U", "1", "( 1 ... 2 )"} << 1 << "-ER" << QStringList{"", kLeft, kRight} << blocked1;
-        QTest::newRow("mode 2: central gear blocked, input U") << 0 << 2 << 2 << 2 << "0.750"
-            << QStringList{"U 2", "1", "( 0,5 ... 1)"} << 2 << "-RE" << QStringList{"", kRight, kLeft} << blocked1;
-        QTest::newRow("mode 3: the start") << -1 << -1 << 3 << 0 << "4.000"
-            << QStringList{"1 U", "2", "> 2"} << 3 << "E-R" << QStringList{kRight, "", kRight} << start;
-        QTest::newRow("mode 4: ring gear blocked, input U") << -1 << 2 << 4 << 2 << "0.250"
-            << QStringList{"U 1", "2", "( 0 ... 0,5)"} << 4 << "R-E" << QStringList{kLeft, "", kLeft} << start;
-        QTest::newRow("mode 5: carrier blocked, input 1") << 2 << -1 << 5 << 0 << "3.000"
-            << QStringList{"1 2", "U", "> 1"} << 5 << "ER-" << QStringList{kRight, kRight, ""} << blockedU;
-        QTest::newRow("mode 6: carrier blocked, input 2") << 2 << 1 << 6 << 1 << "0.333"
-            << QStringList{"2 1", "U", "( 0 ... 1)"} << 6 << "RE-" << QStringList{kLeft, kLeft, ""} << blockedU;
+        QTest::newRow("mode 1: central gear blocked, input 2")
+            << 0 << -1 << 1 << 1 << "1.333" << QStringList{"2 U", "1", "( 1 ... 2 )"} << 1 << "-ER"
+            << QStringList{"", kLeft, kRight} << blocked1;
+        QTest::newRow("mode 2: central gear blocked, input U")
+            << 0 << 2 << 2 << 2 << "0.750" << QStringList{"U 2", "1", "( 0,5 ... 1)"} << 2 << "-RE"
+            << QStringList{"", kRight, kLeft} << blocked1;
+        QTest::newRow("mode 3: the start") << -1 << -1 << 3 << 0 << "4.000" << QStringList{"1 U", "2", "> 2"} << 3
+                                           << "E-R" << QStringList{kRight, "", kRight} << start;
+        QTest::newRow("mode 4: ring gear blocked, input U")
+            << -1 << 2 << 4 << 2 << "0.250" << QStringList{"U 1", "2", "( 0 ... 0,5)"} << 4 << "R-E"
+            << QStringList{kLeft, "", kLeft} << start;
+        QTest::newRow("mode 5: carrier blocked, input 1")
+            << 2 << -1 << 5 << 0 << "3.000" << QStringList{"1 2", "U", "> 1"} << 5 << "ER-"
+            << QStringList{kRight, kRight, ""} << blockedU;
+        QTest::newRow("mode 6: carrier blocked, input 2")
+            << 2 << 1 << 6 << 1 << "0.333" << QStringList{"2 1", "U", "( 0 ... 1)"} << 6 << "RE-"
+            << QStringList{kLeft, kLeft, ""} << blockedU;
     }
     void singleBlockedModes()
     {
@@ -189,7 +196,8 @@ private slots:
         QVERIFY(!ui.CheckBox3->isChecked());
         // The central gear keeps 80 kW at 13000 rev/min; 2 and U take 40 kW
         // each at T2 = 3·T1 and TU = 4·T1 (z 30/30/90): n2 = 2166.67, nU = 1625.
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "40.00", "40.00", "13000", "2167", "1625", "58.76", "176.29", "235.06"}));
         QCOMPARE(session->P2, 40.0);
         QCOMPARE(session->PU, 40.0);
         QCOMPARE(FieldStates(), QStringLiteral("EEE"));
@@ -267,7 +275,8 @@ private slots:
         Blocked(2);
         QCOMPARE(session->ModeCode, 5);
         QCOMPARE(session->u, 3.0);
-        QCOMPARE(FieldTexts(), (QStringList{"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"}));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"80.00", "80.00", "0.00", "13000", "4333", "  0", "58.76", "176.29", "235.06"}));
         QCOMPARE(VisiblePicture(), 5);
     }
 
@@ -371,7 +380,7 @@ private slots:
     // Which mode each pair of boxes gives depends on the box clicked last.
     void pairModes_data()
     {
-        QTest::addColumn<int>("first");   // box clicked first after entering (from mode 3: box 1 is on)
+        QTest::addColumn<int>("first");  // box clicked first after entering (from mode 3: box 1 is on)
         QTest::addColumn<int>("mode");
         QTest::newRow("1 on, then 2") << 2 << 11;
         QTest::newRow("1 on, then U") << 3 << 13;

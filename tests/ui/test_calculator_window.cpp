@@ -55,8 +55,14 @@ private slots:
         for (int i = 1; i <= 10; ++i) names << QStringLiteral("Edit%1").arg(i);
         for (int i = 1; i <= 56; ++i) names << QStringLiteral("Label%1").arg(i);
         for (int i = 1; i <= 9; ++i) names << QStringLiteral("Image%1").arg(i);
-        names << "RadioGroup1" << "RadioGroup2" << "GroupBox1" << "CheckBox1" << "CheckBox2" << "CheckBox3"
-              << "Button1" << "Button2";
+        names << "RadioGroup1"
+              << "RadioGroup2"
+              << "GroupBox1"
+              << "CheckBox1"
+              << "CheckBox2"
+              << "CheckBox3"
+              << "Button1"
+              << "Button2";
         for (const QString& n : names) QVERIFY2(form->findChild<QWidget*>(n), qPrintable(n));
         QCOMPARE(form->findChildren<QLineEdit*>().size(), 10);
 
@@ -80,23 +86,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const std::pair<const char*, const char*> rows[] = {
-            {"Edit1", "80.00"}, {"Edit2", "0.00"}, {"Edit3", "80.00"},
-            {"Edit4", "13000"}, {"Edit5", "  0"}, {"Edit6", "3250"},
-            {"Edit7", "58.76"}, {"Edit8", "176.29"}, {"Edit9", "235.06"},
-            {"Edit10", "4.000"}, {"Label4", "Verze 3"}, {"Label44", "Převod  u"},
-            {"Label45", "1 U"}, {"Label46", "2"}, {"Label47", "Přípustný rozsah —"}, {"Label48", "> 2"},
-            {"Label49", "n  = 9750"}, {"Label50", "S"},
-            {"Label51", "z  =  30"}, {"Label53", "z  =  30"}, {"Label55", "z  =  90"},
-            {"Label52", "1"}, {"Label54", "S"}, {"Label56", "2"},
-            {"Label12", "[kW]"}, {"Label39", "[ot/min]"}, {"Label25", "[Nm]"},
-            {"Label1", "P"}, {"Label9", "1"}, {"Label2", "P"}, {"Label10", "2"}, {"Label3", "P"}, {"Label11", "U"},
-            {"Label30", "n"}, {"Label36", "1"}, {"Label31", "n"}, {"Label37", "2"}, {"Label32", "n"}, {"Label38", "U"},
-            {"Label5", "T"}, {"Label22", "1"}, {"Label13", "T"}, {"Label23", "2"}, {"Label18", "T"}, {"Label24", "U"},
-            {"Label15", "—"}, {"Label14", "—"}, {"Label17", "/"}, {"Label16", "\\"},
-            {"Label8", "→"}, {"Label21", "→"}, {"Label35", "→"},
-            {"Label7", "→"}, {"Label20", "→"}, {"Label34", "→"},
+            {"Edit1", "80.00"},      {"Edit2", "0.00"},        {"Edit3", "80.00"},
+            {"Edit4", "13000"},      {"Edit5", "  0"},         {"Edit6", "3250"},
+            {"Edit7", "58.76"},      {"Edit8", "176.29"},      {"Edit9", "235.06"},
+            {"Edit10", "4.000"},     {"Label4", "Verze 3"},    {"Label44", "Převod  u"},
+            {"Label45", "1 U"},      {"Label46", "2"},         {"Label47", "Přípustný rozsah —"},
+            {"Label48", "> 2"},      {"Label49", "n  = 9750"}, {"Label50", "S"},
+            {"Label51", "z  =  30"}, {"Label53", "z  =  30"},  {"Label55", "z  =  90"},
+            {"Label52", "1"},        {"Label54", "S"},         {"Label56", "2"},
+            {"Label12", "[kW]"},     {"Label39", "[ot/min]"},  {"Label25", "[Nm]"},
+            {"Label1", "P"},         {"Label9", "1"},          {"Label2", "P"},
+            {"Label10", "2"},        {"Label3", "P"},          {"Label11", "U"},
+            {"Label30", "n"},        {"Label36", "1"},         {"Label31", "n"},
+            {"Label37", "2"},        {"Label32", "n"},         {"Label38", "U"},
+            {"Label5", "T"},         {"Label22", "1"},         {"Label13", "T"},
+            {"Label23", "2"},        {"Label18", "T"},         {"Label24", "U"},
+            {"Label15", "—"},        {"Label14", "—"},         {"Label17", "/"},
+            {"Label16", "\\"},       {"Label8", "→"},          {"Label21", "→"},
+            {"Label35", "→"},        {"Label7", "→"},          {"Label20", "→"},
+            {"Label34", "→"},
         };
-        for (const auto& [name, text] : rows) QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+        for (const auto& [name, text] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
     }
     void startTexts()
     {
@@ -118,7 +129,8 @@ private slots:
         QVERIFY(!Find<QLabel>("Image3")->pixmap().isNull());
         QVERIFY(Find<QLabel>("Image8")->isVisible());
         QVERIFY(Find<QLabel>("Image9")->isVisible());
-        for (int i = 51; i <= 56; ++i) QVERIFY(!Find<QLabel>(qPrintable(QStringLiteral("Label%1").arg(i)))->isVisible());
+        for (int i = 51; i <= 56; ++i)
+            QVERIFY(!Find<QLabel>(qPrintable(QStringLiteral("Label%1").arg(i)))->isVisible());
         for (const char* n : {"Label6", "Label19", "Label33"}) QVERIFY2(!Find<QLabel>(n)->isVisible(), n);
         QVERIFY(Find<RadioGroup>("RadioGroup2")->isVisible());
         QVERIFY(!Find<QGroupBox>("GroupBox1")->isVisible());
@@ -135,16 +147,18 @@ private slots:
     {
         const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 128, 0);
         const std::pair<const char*, QColor> symbols[] = {
-            {"Label1", red}, {"Label9", red}, {"Label30", red}, {"Label36", red}, {"Label5", red}, {"Label22", red},
-            {"Label2", blue}, {"Label10", blue}, {"Label31", blue}, {"Label37", blue}, {"Label13", blue},
-            {"Label23", blue}, {"Label3", green}, {"Label11", green}, {"Label32", green}, {"Label38", green},
-            {"Label18", green}, {"Label24", green},
+            {"Label1", red},    {"Label9", red},    {"Label30", red},   {"Label36", red},   {"Label5", red},
+            {"Label22", red},   {"Label2", blue},   {"Label10", blue},  {"Label31", blue},  {"Label37", blue},
+            {"Label13", blue},  {"Label23", blue},  {"Label3", green},  {"Label11", green}, {"Label32", green},
+            {"Label38", green}, {"Label18", green}, {"Label24", green},
         };
         for (const auto& [name, colour] : symbols)
             QVERIFY2(Find<QLabel>(name)->palette().color(QPalette::WindowText) == colour, name);
-        for (const char* n : {"Label1", "Label2", "Label3", "Label30", "Label31", "Label32", "Label5", "Label13", "Label18"})
+        for (const char* n :
+             {"Label1", "Label2", "Label3", "Label30", "Label31", "Label32", "Label5", "Label13", "Label18"})
             QCOMPARE(Find<QLabel>(n)->font().pixelSize(), 23);
-        for (const char* n : {"Label8", "Label6", "Label7", "Label21", "Label19", "Label20", "Label35", "Label33", "Label34"})
+        for (const char* n :
+             {"Label8", "Label6", "Label7", "Label21", "Label19", "Label20", "Label35", "Label33", "Label34"})
             QCOMPARE(Find<QLabel>(n)->font().pixelSize(), 19);
         for (const char* n : {"Label15", "Label14", "Label29", "Label26", "Label43", "Label40"})
             QCOMPARE(Find<QLabel>(n)->font().pixelSize(), 32);
@@ -154,7 +168,8 @@ private slots:
         }
         for (const char* n : {"Label12", "Label39", "Label25"})
             QVERIFY2(Find<QLabel>(n)->palette().color(QPalette::WindowText) == QColor(0, 0, 0), n);
-        for (int i = 1; i <= 9; ++i) QCOMPARE(Find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(i)))->size(), QSize(72, 28));
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(Find<QLineEdit>(qPrintable(QStringLiteral("Edit%1").arg(i)))->size(), QSize(72, 28));
         for (int i = 1; i <= 7; ++i)
             QCOMPARE(Find<QLabel>(qPrintable(QStringLiteral("Image%1").arg(i)))->geometry(), ui.Image1->geometry());
         QCOMPARE(ui.Image1->size(), QSize(300, 300));
@@ -168,12 +183,18 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
-        QTest::newRow("power") << QStringList{"Label12", "Edit1", "Label8", "Label1", "Label15", "Label17", "Label2", "Label6", "Edit2"}
-                               << "Edit2" << "Edit3";
-        QTest::newRow("speed") << QStringList{"Label39", "Edit4", "Label21", "Label30", "Label29", "Label28", "Label31", "Label19", "Edit5"}
-                               << "Edit5" << "Edit6";
-        QTest::newRow("torque") << QStringList{"Label25", "Edit7", "Label35", "Label5", "Label43", "Label42", "Label13", "Label33", "Edit8"}
-                                << "Edit8" << "Edit9";
+        QTest::newRow("power") << QStringList{"Label12", "Edit1",  "Label8", "Label1", "Label15",
+                                              "Label17", "Label2", "Label6", "Edit2"}
+                               << "Edit2"
+                               << "Edit3";
+        QTest::newRow("speed") << QStringList{"Label39", "Edit4",   "Label21", "Label30", "Label29",
+                                              "Label28", "Label31", "Label19", "Edit5"}
+                               << "Edit5"
+                               << "Edit6";
+        QTest::newRow("torque") << QStringList{"Label25", "Edit7",   "Label35", "Label5", "Label43",
+                                               "Label42", "Label13", "Label33", "Edit8"}
+                                << "Edit8"
+                                << "Edit9";
     }
     void gridReadingOrder()
     {
@@ -208,8 +229,15 @@ private slots:
             seen << QApplication::focusWidget();
             uitest::PressTab();
         }
-        const QList<QWidget*> expected = {ui.RadioGroup1->Item(1), ui.RadioGroup2->Item(0), ui.Edit10,
-                                          ui.Edit1, ui.Edit3, ui.Edit4, ui.Edit6, ui.Edit7, ui.Edit9};
+        const QList<QWidget*> expected = {ui.RadioGroup1->Item(1),
+                                          ui.RadioGroup2->Item(0),
+                                          ui.Edit10,
+                                          ui.Edit1,
+                                          ui.Edit3,
+                                          ui.Edit4,
+                                          ui.Edit6,
+                                          ui.Edit7,
+                                          ui.Edit9};
         QCOMPARE(seen, expected);
         QCOMPARE(QApplication::focusWidget(), ui.Button2);
         uitest::PressTab();
@@ -237,7 +265,8 @@ private slots:
                     }
             }
         // Into the differential and out of it again.
-        for (const char* row : {"B3", "B3 C1", "B3 C2 C1", "B3 B0", "B3 B2", "B1 T2 B3", "B2 T1 B3 B1", "B0 T2 B3 B1 T2"})
+        for (const char* row :
+             {"B3", "B3 C1", "B3 C2 C1", "B3 B0", "B3 B2", "B1 T2 B3", "B2 T1 B3 B1", "B0 T2 B3 B1 T2"})
             QTest::newRow(row) << QString::fromLatin1(row);
     }
     void tabOrderAfterModeChanges()
@@ -258,10 +287,23 @@ private slots:
                 if (g->Item(i)->isChecked()) return g->Item(i);
             return nullptr;
         };
-        const QList<QWidget*> order = {checkedItem(ui.RadioGroup1), checkedItem(ui.RadioGroup2), ui.Edit10,
-                                       ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6,
-                                       ui.Edit7, ui.Edit8, ui.Edit9, ui.Button2, ui.Button1,
-                                       ui.CheckBox1, ui.CheckBox2, ui.CheckBox3};
+        const QList<QWidget*> order = {checkedItem(ui.RadioGroup1),
+                                       checkedItem(ui.RadioGroup2),
+                                       ui.Edit10,
+                                       ui.Edit1,
+                                       ui.Edit2,
+                                       ui.Edit3,
+                                       ui.Edit4,
+                                       ui.Edit5,
+                                       ui.Edit6,
+                                       ui.Edit7,
+                                       ui.Edit8,
+                                       ui.Edit9,
+                                       ui.Button2,
+                                       ui.Button1,
+                                       ui.CheckBox1,
+                                       ui.CheckBox2,
+                                       ui.CheckBox3};
         const auto name = [](const QWidget* w) {
             if (!w) return QStringLiteral("<none>");
             if (auto* item = qobject_cast<const QRadioButton*>(w))

@@ -8,15 +8,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
-#include <QLibraryInfo>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,7 +66,8 @@ QStringList Shown(const Session& s)
     all << s.calculatorUi.Edit10->text() << s.calculatorUi.Label4->text()
         << QString::number(s.calculatorUi.RadioGroup1->ItemIndex())
         << QString::number(s.calculatorUi.RadioGroup2->ItemIndex());
-    all << DesignerTexts(s.designer.get()) << Ui(s.designer.get()).Label28->text() << Ui(s.designer.get()).Label59->text();
+    all << DesignerTexts(s.designer.get()) << Ui(s.designer.get()).Label28->text()
+        << Ui(s.designer.get()).Label59->text();
     return all;
 }
 
@@ -226,7 +227,9 @@ private slots:
         QCOMPARE(s.state.z2, 81);
         // The load's inputs, rated with the calculator's torque: b = 0.8·27.
         QVERIFY(s.designer->LoadInputs() == load);
-        QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
+        QVERIFY(Ui(s.designer.get())
+                    .Details->RatingHeading()
+                    .contains(QStringLiteral("T1 = 58.76 N·m, b = 21.60 mm, Lh = 5000 h")));
         QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("Kγ = 1.30")));
         QVERIFY(Ui(s.designer.get()).Details->RatingHeading().contains(QStringLiteral("(min. 1.60)")));
     }
@@ -275,7 +278,8 @@ private slots:
         QVERIFY(!s.files->SaveFile(path, s.designer.get()));
         const std::vector<uitest::Box> seen = boxes->Take();
         QCOMPARE(seen.size(), std::size_t(1));
-        QVERIFY2(seen[0].text.contains(QStringLiteral("Počet satelitů musí být nejméně dva")), qPrintable(seen[0].text));
+        QVERIFY2(seen[0].text.contains(QStringLiteral("Počet satelitů musí být nejméně dva")),
+                 qPrintable(seen[0].text));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -289,13 +293,13 @@ private slots:
         QTest::newRow("damaged") << QByteArray("{\"format\": \"planetovka-navrh\", \"version\": 1,,}")
                                  << "poškozený nebo neúplný";
         QTest::newRow("not JSON") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "není návrh planetovky";
-        QTest::newRow("another program's JSON") << QByteArray("{\"name\": \"x\", \"version\": 1}")
-                                                << "není návrh planetovky";
+        QTest::newRow("another program's JSON")
+            << QByteArray("{\"name\": \"x\", \"version\": 1}") << "není návrh planetovky";
         QTest::newRow("newer format") << QByteArray("@version2") << "novější verze programu (formát 2";
         QTest::newRow("missing value") << QByteArray("@noP1") << "chybí hodnota „calculator.P1“";
         QTest::newRow("text for a number") << QByteArray("@textk") << "„designer.k“ v souboru není číslo";
-        QTest::newRow("parameter out of its field's range") << QByteArray("@k1")
-                                                            << "Počet satelitů musí být nejméně dva";
+        QTest::newRow("parameter out of its field's range")
+            << QByteArray("@k1") << "Počet satelitů musí být nejméně dva";
         QTest::newRow("ratio outside its mode's range") << QByteArray("@u1") << "mimo možný rozsah";
         QTest::newRow("power against torque and speed") << QByteArray("@P1") << "si neodpovídají";
         QTest::newRow("limit out of range") << QByteArray("@limit") << "v rozmezí od 0 do 3";
@@ -332,9 +336,10 @@ private slots:
         };
         if (bytes == "@half") bytes = text.left(text.size() / 2);
         if (bytes == "@aw")
-            bytes = QString::fromUtf8(text)
-                        .replace(QRegularExpression(QStringLiteral("\"aw\": [-+.e0-9]+")), QStringLiteral("\"aw\": 27.5"))
-                        .toUtf8();
+            bytes =
+                QString::fromUtf8(text)
+                    .replace(QRegularExpression(QStringLiteral("\"aw\": [-+.e0-9]+")), QStringLiteral("\"aw\": 27.5"))
+                    .toUtf8();
         for (const auto& e : edits)
             if (bytes == e.name) {
                 QVERIFY2(text.contains(e.from), e.name);
@@ -417,8 +422,8 @@ private slots:
             QStringList texts;
             for (QAction* a : menu->actions())
                 if (!a->isSeparator()) texts << a->text();
-            QCOMPARE(texts, QStringList({"Uložit návrh…", "Otevřít návrh…", "Nedávné návrhy", "Tisk…",
-                                         "Exportovat PDF…"}));
+            QCOMPARE(texts,
+                     QStringList({"Uložit návrh…", "Otevřít návrh…", "Nedávné návrhy", "Tisk…", "Exportovat PDF…"}));
             menu->hide();
             QCOMPARE(w->findChild<QAction*>(QStringLiteral("OpenDesignAction"))->shortcut(),
                      QKeySequence(QStringLiteral("Ctrl+O")));
@@ -607,16 +612,31 @@ private slots:
         QVERIFY(run.waitForFinished(60000));
         const QString text = QString::fromUtf8(run.readAllStandardOutput());
         const char* const expected[] = {
-            "Převod u = 4.000",  "verze 3",        "13000.000",  "P [kW]",       "Parametry návrhu",
-            "z1min = 27",        "x2min = -5.000", "27.000",     "81.000",       "25.372",
-            "76.115",            "εα",             "1.10",       "Náčrt v měřítku",
-            "Únosnost podle ISO 6336, metoda B", "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h",
-            "SH = 1.078 (min. 1.00) vyhovuje", "Únosnost v dotyku (ISO 6336-2)", "Únosnost v ohybu (ISO 6336-3)",
-            "bezpečnost SH",     "ZNT",
+            "Převod u = 4.000",
+            "verze 3",
+            "13000.000",
+            "P [kW]",
+            "Parametry návrhu",
+            "z1min = 27",
+            "x2min = -5.000",
+            "27.000",
+            "81.000",
+            "25.372",
+            "76.115",
+            "εα",
+            "1.10",
+            "Náčrt v měřítku",
+            "Únosnost podle ISO 6336, metoda B",
+            "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h",
+            "SH = 1.078 (min. 1.00) vyhovuje",
+            "Únosnost v dotyku (ISO 6336-2)",
+            "Únosnost v ohybu (ISO 6336-3)",
+            "bezpečnost SH",
+            "ZNT",
         };
         for (const char* e : expected)
-            QVERIFY2(text.contains(QString::fromUtf8(e)), qPrintable(QStringLiteral("„%1“ missing in:\n%2")
-                                                                          .arg(QString::fromUtf8(e), text)));
+            QVERIFY2(text.contains(QString::fromUtf8(e)),
+                     qPrintable(QStringLiteral("„%1“ missing in:\n%2").arg(QString::fromUtf8(e), text)));
     }
 };
 

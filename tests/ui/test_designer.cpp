@@ -57,14 +57,15 @@ private slots:
         QCOMPARE(form->minimumSize(), QSize(909, 574));
         QCOMPARE(form->pos(), QPoint(76, 45));
 
-        const QStringList texts = {" 3",    "27",    "30",    "27",    "30",    "120",   "0.0",    "1.000", "20.0000",
-                                   "0.0000", "1.000", "0.0",  "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
+        const QStringList texts = {" 3",     "27",    "30",  "27",    "30",    "120",   "0.0",   "1.000",  "20.0000",
+                                   "0.0000", "1.000", "0.0", "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
         for (int i = 0; i < texts.size(); ++i) {
             auto* edit = form->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
             QVERIFY(edit);
             QCOMPARE(edit->text(), texts[i]);
         }
-        for (int i = 1; i <= 59; ++i) QVERIFY2(form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i)), qPrintable(QString::number(i)));
+        for (int i = 1; i <= 59; ++i)
+            QVERIFY2(form->findChild<QLabel*>(QStringLiteral("Label%1").arg(i)), qPrintable(QString::number(i)));
         for (int i = 1; i <= 5; ++i) QVERIFY(form->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)));
         for (const char* name : {"GroupBox1", "ListView1", "Panel1", "PaintBox1"})
             QVERIFY(form->findChild<QWidget*>(QString::fromLatin1(name)));
@@ -84,7 +85,7 @@ private slots:
         // The list: captions and widths, in the search's order (no sort
         // indicator) with a header whose clicks sort.
         const QStringList captions = {"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs",
-                                      "      x2", " mezera",   "   D [%]",  "     aw"};
+                                      "      x2",  " mezera",   "   D [%]",  "     aw"};
         const int widths[] = {80, 80, 80, 80, 80, 80, 78, 78, 92};
         QHeaderView* header = ui.ListView1->horizontalHeader();
         for (int c = 0; c < captions.size(); ++c) {
@@ -126,8 +127,7 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("row2");
         QTest::addColumn<QStringList>("row4");
-        QTest::newRow("C") << QLocale::c()
-                           << QStringList{"27", "28", "81", "0", "0", "-1.127", "17.6", "0", "27.5"}
+        QTest::newRow("C") << QLocale::c() << QStringList{"27", "28", "81", "0", "0", "-1.127", "17.6", "0", "27.5"}
                            << QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5"};
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::Czechia)
                                << QStringList{"27", "28", "81", "0", "0", "-1,127", "17,6", "0", "27,5"}
@@ -145,7 +145,8 @@ private slots:
         const int teeth[5][3] = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 81}, {30, 30, 90}};
         for (int r = 0; r < 5; ++r)
             QCOMPARE(RowTexts(form.get(), r).mid(0, 3),
-                     (QStringList{QString::number(teeth[r][0]), QString::number(teeth[r][1]), QString::number(teeth[r][2])}));
+                     (QStringList{QString::number(teeth[r][0]), QString::number(teeth[r][1]),
+                                  QString::number(teeth[r][2])}));
         // The nine cells of the record (the checks' four follow them).
         QCOMPARE(RowTexts(form.get(), 1).mid(0, kRecordColumnCount), row2);
         QCOMPARE(RowTexts(form.get(), 3).mid(0, kRecordColumnCount), row4);
@@ -282,11 +283,21 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("format") << "Edit7" << "2,5" << "Chyba číselného formátu, opakuj zadání";
-        QTest::newRow("blank after") << "Edit1" << "3 " << "Chyba číselného formátu, opakuj zadání";
-        QTest::newRow("k") << "Edit1" << "1" << "Počet satelitů musí být nejméně dva";
-        QTest::newRow("angle") << "Edit9" << "0" << "Normálný úhel profilu musí být v rozmezí od 0 do 40°";
-        QTest::newRow("x2min") << "Edit17" << "-10.5" << "Minimální jednotková korekce korunového kola je -10";
+        QTest::newRow("format") << "Edit7"
+                                << "2,5"
+                                << "Chyba číselného formátu, opakuj zadání";
+        QTest::newRow("blank after") << "Edit1"
+                                     << "3 "
+                                     << "Chyba číselného formátu, opakuj zadání";
+        QTest::newRow("k") << "Edit1"
+                           << "1"
+                           << "Počet satelitů musí být nejméně dva";
+        QTest::newRow("angle") << "Edit9"
+                               << "0"
+                               << "Normálný úhel profilu musí být v rozmezí od 0 do 40°";
+        QTest::newRow("x2min") << "Edit17"
+                               << "-10.5"
+                               << "Minimální jednotková korekce korunového kola je -10";
     }
     void fieldErrors()
     {
@@ -355,8 +366,12 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("beta");
         QTest::addColumn<QString>("aw");
-        QTest::newRow("module 25") << "25" << "0" << "a  = 5000.000";
-        QTest::newRow("module 100, beta 50") << "100" << "50" << "a  = 31114.477";
+        QTest::newRow("module 25") << "25"
+                                   << "0"
+                                   << "a  = 5000.000";
+        QTest::newRow("module 100, beta 50") << "100"
+                                             << "50"
+                                             << "a  = 31114.477";
     }
     void chosenSolutionStaysInItsBox()
     {
@@ -364,7 +379,7 @@ private slots:
         QFETCH(QString, beta);
         QFETCH(QString, aw);
         const std::pair<QLineEdit*, QString> entries[] = {
-            {ui.Edit1, "4"},   {ui.Edit2, "200"}, {ui.Edit3, "200"},  {ui.Edit4, "200"},
+            {ui.Edit1, "4"},   {ui.Edit2, "200"},  {ui.Edit3, "200"},  {ui.Edit4, "200"},
             {ui.Edit5, "200"}, {ui.Edit6, "2000"}, {ui.Edit8, module}, {ui.Edit10, beta},
         };
         for (const auto& [field, text] : entries) uitest::TypeInto(field, text);

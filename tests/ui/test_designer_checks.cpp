@@ -72,9 +72,11 @@ const Teeth kFailingSets = {{15, 17, 45}, {15, 18, 45}, {18, 18, 54}, {18, 19, 5
 
 // The four cells of each of them in a Czech list.
 const QStringList kFailingCells[] = {
-    {"1,5", "1,35", "0,412", "podřez 1, podřez S"}, {"1,51", "1,19", "0,0974", "hrot 2, podřez 1"},
+    {"1,5", "1,35", "0,412", "podřez 1, podřez S"},
+    {"1,51", "1,19", "0,0974", "hrot 2, podřez 1"},
     {"1,53", "1,76", "0,682", "interference S-2, tvar S2"},
-    {"1,54", "1,62", "0,682", "OK"}, {"1,54", "1,41", "0,471", "OK"},
+    {"1,54", "1,62", "0,682", "OK"},
+    {"1,54", "1,41", "0,471", "OK"},
     {"1,55", "1,25", "0,196", "hrot 2"},
 };
 
@@ -93,8 +95,8 @@ int DarkestGrey(TForm2* form, int row)
 {
     SolutionListView* list = ListOf(form);
     const QImage image = list->viewport()->grab().toImage();
-    const QRect rect = list->visualRect(list->model()->index(row, 0)).united(
-        list->visualRect(list->model()->index(row, 3)));
+    const QRect rect =
+        list->visualRect(list->model()->index(row, 0)).united(list->visualRect(list->model()->index(row, 3)));
     int darkest = 255;
     for (int y = rect.top() + 2; y < rect.bottom() - 1; ++y)
         for (int x = rect.left() + 2; x < rect.right() - 1; ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
@@ -156,15 +158,18 @@ private slots:
             captions << model->headerData(c, Qt::Horizontal).toString();
             widths << ui.ListView1->columnWidth(c);
         }
-        QCOMPARE(captions, (QStringList{"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs", "      x2",
-                                        " mezera", "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
+        QCOMPARE(captions,
+                 (QStringList{"     z1  ", "     zs  ", "     z2  ", "     x1", "      xs", "      x2", " mezera",
+                              "   D [%]", "     aw", "εα1S", "εαS2", "sa/mn", "kontrola", "SH", "SF", "b min"}));
         QCOMPARE(widths.mid(0, 9), (QList<int>{80, 80, 80, 80, 80, 80, 78, 78, 92}));
         // The four need the horizontal scroll bar; the nine fill the list.
         QVERIFY(ui.ListView1->horizontalScrollBar()->maximum() > 0);
 
         uitest::Click(ui.Button1);
-        const QStringList defaults[] = {{"1,63", "1,81", "0,728", "tvar S2"}, {"1,63", "1,7", "0,728", "OK"},
-                                        {"1,64", "1,53", "0,578", "OK"}, {"1,64", "1,38", "0,376", "OK"},
+        const QStringList defaults[] = {{"1,63", "1,81", "0,728", "tvar S2"},
+                                        {"1,63", "1,7", "0,728", "OK"},
+                                        {"1,64", "1,53", "0,578", "OK"},
+                                        {"1,64", "1,38", "0,376", "OK"},
                                         {"1,65", "1,82", "0,737", "tvar S2"}};
         // Unrated (no torque), the rating's three cells are dashes.
         for (int r = 0; r < 5; ++r) QCOMPARE(RowTexts(form.get(), r).mid(9), defaults[r] + kUnrated);
@@ -414,14 +419,17 @@ private slots:
         QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines[0], QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
+        QCOMPARE(
+            lines[0],
+            QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
         for (int r = 0; r < 6; ++r) {
             QCOMPARE(lines[r + 1].split(QLatin1Char('\t')), RowTexts(form.get(), r));
             QVERIFY(lines[r + 1].endsWith((kFailingCells[r] + kUnrated).join(QLatin1Char('\t'))));
         }
         ClickRow(form.get(), 2);
         QTest::keyClick(ui.ListView1, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\t–\t–\t–\n")));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(
+            QStringLiteral("\t1,53\t1,76\t0,682\tinterference S-2, tvar S2\t–\t–\t–\n")));
 
         QLocale::setDefault(QLocale::c());
         QTemporaryDir folder;
@@ -462,8 +470,7 @@ private slots:
                        [&] {
                            // A loaded machine activates the dialog a while
                            // after it shows: until then the field takes no focus.
-                           if (!ui.Limits->isVisible() || QApplication::activeWindow() != ui.Limits)
-                               return false;
+                           if (!ui.Limits->isVisible() || QApplication::activeWindow() != ui.Limits) return false;
                            auto* field = ui.Limits->findChild<QLineEdit*>(QStringLiteral("ToolTipRadiusField"));
                            if (!field) return true;
                            uitest::TypeInto(field, "0.2");
@@ -538,8 +545,7 @@ private slots:
         QVERIFY(passing < kLongRows);
         QCOMPARE(ui.Label39->text(), QString::number(kLongRows));
         // "Vyhovuje 992 924 z 1 025 786", thousands apart by no-break spaces.
-        QTRY_VERIFY_WITH_TIMEOUT(ui.Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")),
-                                 kLongWorkMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ui.Label39->toolTip().endsWith(QStringLiteral(" z 1\u00A0025\u00A0786")), kLongWorkMs);
         QString counted = ui.Label39->toolTip().section(QLatin1Char(' '), 1, 1);
         QVERIFY(counted.contains(QChar(0x00A0)));
         QCOMPARE(counted.remove(QChar(0x00A0)).toInt(), passing);

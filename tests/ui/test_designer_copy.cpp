@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -20,7 +20,8 @@ using namespace designertest;
 
 namespace {
 
-const QString kHeader = QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n");
+const QString kHeader =
+    QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min\n");
 
 // The default search's rows, as a Czech list shows them (the checks' four
 // cells worked out by hand in test_designer_checks.cpp: every set passes).

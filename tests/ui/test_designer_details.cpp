@@ -7,6 +7,7 @@
 // contact ratios from the tip circles' roll lengths, the interference figures
 // from the handbook's relations, all in double precision.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QCheckBox>
 #include <QtTest>
 
 #include "core/state.h"
@@ -123,7 +123,8 @@ const QStringList kRootRows272881 = {
     "přípustné napětí σFP [N/mm²]\t607.1\t425.0\t607.1",
 };
 
-const QString kNone = QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
+const QString kNone =
+    QStringLiteral("Není vybráno žádné řešení: vyberte řádek seznamu dvojklikem nebo klávesou Enter.");
 
 // The cells of the window's tables, row by row, as its labels show them.
 QStringList ShownRows(const DetailsDialog* details)
@@ -235,8 +236,10 @@ private slots:
         QVERIFY(Controls(details).HeadingLabel->width() >= Controls(details).HeadingLabel->sizeHint().width());
         QVERIFY(Controls(details).RatingLabel->isVisible());
         QVERIFY(Controls(details).LoadButton->isVisible());
-        QVERIFY2(details->width() <= form->width(), qPrintable(QStringLiteral("%1 > %2").arg(details->width()).arg(form->width())));
-        QVERIFY2(details->height() <= form->height(), qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
+        QVERIFY2(details->width() <= form->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(details->width()).arg(form->width())));
+        QVERIFY2(details->height() <= form->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(details->height()).arg(form->height())));
     }
 
     void copyPutsTheTableOnTheClipboard()
@@ -262,8 +265,9 @@ private slots:
         // (30, 30, 90): the standard set, without shifts.
         ChooseRow(30, 30, 90);
         QVERIFY(details->isVisible());
-        QCOMPARE(Controls(details).HeadingLabel->text(),
-                 QStringLiteral("z1 = 30, zS = 30, z2 = 90, aw = 30.000 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°"));
+        QCOMPARE(
+            Controls(details).HeadingLabel->text(),
+            QStringLiteral("z1 = 30, zS = 30, z2 = 90, aw = 30.000 mm, mn = 1.000 mm, αn = 20.0000°, β = 0.0000°"));
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("korekce x\t0.0000\t0.0000\t0.0000")));
         QVERIFY(rows.contains(QStringLiteral("hlavový průměr da [mm]\t32.000\t32.000\t88.000")));
@@ -275,8 +279,8 @@ private slots:
         CheckLimits strict;
         strict.contactRatioS2 = 2;
         details->SetLimits(strict);
-        QVERIFY(TableRows(details).contains(
-            QStringLiteral("εαS2\t1.817\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě")));
+        QVERIFY(TableRows(details).contains(QStringLiteral(
+            "εαS2\t1.817\t≥ 2.000\tnevyhovuje\tsoučinitel záběru profilu v záběru S–2 na použitelné evolventě")));
         QCOMPARE(ShownRows(details), TableRows(details));
 
         // "Vymazat" takes the choice away.
@@ -327,7 +331,8 @@ private slots:
         // The captions stay, the figures are empty.
         const QStringList rows = TableRows(details);
         QVERIFY(rows.contains(QStringLiteral("počet zubů z\t\t\t")));
-        QVERIFY(rows.contains(QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě")));
+        QVERIFY(rows.contains(
+            QStringLiteral("εα1S\t\t≥ 1.100\t\tsoučinitel záběru profilu v záběru 1–S na použitelné evolventě")));
         QVERIFY(rows.contains(QStringLiteral("bezpečnost SH\t\t\t\t")));
         QVERIFY(rows.contains(QStringLiteral("bezpečnost SF\t\t\t")));
         QCOMPARE(ShownRows(details), rows);

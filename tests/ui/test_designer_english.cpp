@@ -142,10 +142,14 @@ private slots:
         OpenDesigner();
         QCOMPARE(form->windowTitle(), QStringLiteral("Design of tooth numbers and profile shifts"));
         const std::pair<const char*, QString> labels[] = {
-            {"Label1", QStringLiteral("Planets  k")},   {"Label2", QStringLiteral("Teeth z")},
-            {"Label3", QStringLiteral("1min")},         {"Label12", QStringLiteral("Tolerance")},
-            {"Label13", QStringLiteral("Module m")},    {"Label15", QStringLiteral("Angle ")},
-            {"Label19", QStringLiteral("Addendum  h")}, {"Label21", QStringLiteral("Step for  x  , x")},
+            {"Label1", QStringLiteral("Planets  k")},
+            {"Label2", QStringLiteral("Teeth z")},
+            {"Label3", QStringLiteral("1min")},
+            {"Label12", QStringLiteral("Tolerance")},
+            {"Label13", QStringLiteral("Module m")},
+            {"Label15", QStringLiteral("Angle ")},
+            {"Label19", QStringLiteral("Addendum  h")},
+            {"Label21", QStringLiteral("Step for  x  , x")},
             {"Label40", QStringLiteral("Shift       x")},
             {"Label56", QStringLiteral("Results of the search, number of solutions found - ")},
         };
@@ -262,7 +266,8 @@ private slots:
         QCOMPARE(CaptionOf(d, Controls(d).Materials[2]), QStringLiteral("Material of ring gear 2"));
         QCOMPARE(Controls(d).Materials[0]->currentText(),
                  QStringLiteral("16MnCr5 case-carburized and hardened (σHlim 1500, σFlim 500 N/mm²)"));
-        QCOMPARE(Controls(d).Materials[0]->itemText(2), QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
+        QCOMPARE(Controls(d).Materials[0]->itemText(2),
+                 QStringLiteral("31CrMoV9 nitrided (σHlim 1250, σFlim 420 N/mm²)"));
         QCOMPARE(CaptionOf(d, Controls(d).Fields[0]), QStringLiteral("Face width b [mm]"));
         QCOMPARE(Controls(d).WidthInMillimetres->text(), QStringLiteral("applies"));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("LoadNote"))->text(),
@@ -310,11 +315,11 @@ private slots:
         for (const QString& row : expected) QVERIFY2(rows.contains(row), qPrintable(row));
         QStringList ratingTitles;
         for (const DetailsTable& t : d->RatingTables()) ratingTitles << t.title;
-        QCOMPARE(ratingTitles,
-                 (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
-        QVERIFY2(Controls(d).RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
-                                                                  "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h\n")),
-                 qPrintable(Controls(d).RatingLabel->text()));
+        QCOMPARE(ratingTitles, (QStringList{"Surface durability (ISO 6336-2)", "Tooth bending strength (ISO 6336-3)"}));
+        QVERIFY2(
+            Controls(d).RatingLabel->text().startsWith(QStringLiteral("Load capacity by ISO 6336, method B\n"
+                                                                      "T1 = 58.76 N·m, b = 20.00 mm, Lh = 20000 h\n")),
+            qPrintable(Controls(d).RatingLabel->text()));
         QCOMPARE(Controls(d).Pages->tabText(0), QStringLiteral("Set and checks"));
         QCOMPARE(Controls(d).Pages->tabText(1), QStringLiteral("Load capacity"));
         QCOMPARE(Controls(d).LoadButton->text(), QStringLiteral("Load…"));

@@ -160,21 +160,19 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("Czech") << QLocale(QLocale::Czech, QLocale::CzechRepublic)
-                               << QByteArray(
-                                      "z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola;SH;SF;b min\n"
-                                      "27;27;81;0;0;0;17,8;0;27;1,63;1,81;0,728;tvar S2;1,08;2,02;17,2\n"
-                                      "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK;1,09;2,04;17\n"
-                                      "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK;1,09;1,91;16,7\n"
-                                      "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK;1,1;1,74;16,5\n"
-                                      "30;30;90;0;0;0;20;0;30;1,65;1,82;0,737;tvar S2;1,21;2,3;13,8\n");
+                               << QByteArray("z1;zs;z2;x1;xs;x2;mezera;D [%];aw;εα1S;εαS2;sa/mn;kontrola;SH;SF;b min\n"
+                                             "27;27;81;0;0;0;17,8;0;27;1,63;1,81;0,728;tvar S2;1,08;2,02;17,2\n"
+                                             "27;28;81;0;0;-1,127;17,6;0;27,5;1,63;1,7;0,728;OK;1,09;2,04;17\n"
+                                             "27;29;81;0;0;-2,469;17,5;0;28;1,64;1,53;0,578;OK;1,09;1,91;16,7\n"
+                                             "27;30;81;0;0;-3,988;17,4;0;28,5;1,64;1,38;0,376;OK;1,1;1,74;16,5\n"
+                                             "30;30;90;0;0;0;20;0;30;1,65;1,82;0,737;tvar S2;1,21;2,3;13,8\n");
         QTest::newRow("C") << QLocale::c()
-                           << QByteArray(
-                                  "z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola,SH,SF,b min\n"
-                                  "27,27,81,0,0,0,17.8,0,27,1.63,1.81,0.728,tvar S2,1.08,2.02,17.2\n"
-                                  "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK,1.09,2.04,17\n"
-                                  "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK,1.09,1.91,16.7\n"
-                                  "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK,1.1,1.74,16.5\n"
-                                  "30,30,90,0,0,0,20,0,30,1.65,1.82,0.737,tvar S2,1.21,2.3,13.8\n");
+                           << QByteArray("z1,zs,z2,x1,xs,x2,mezera,D [%],aw,εα1S,εαS2,sa/mn,kontrola,SH,SF,b min\n"
+                                         "27,27,81,0,0,0,17.8,0,27,1.63,1.81,0.728,tvar S2,1.08,2.02,17.2\n"
+                                         "27,28,81,0,0,-1.127,17.6,0,27.5,1.63,1.7,0.728,OK,1.09,2.04,17\n"
+                                         "27,29,81,0,0,-2.469,17.5,0,28,1.64,1.53,0.578,OK,1.09,1.91,16.7\n"
+                                         "27,30,81,0,0,-3.988,17.4,0,28.5,1.64,1.38,0.376,OK,1.1,1.74,16.5\n"
+                                         "30,30,90,0,0,0,20,0,30,1.65,1.82,0.737,tvar S2,1.21,2.3,13.8\n");
     }
     void save()
     {
@@ -255,7 +253,8 @@ private slots:
             Cells(QString::fromUtf8(Read(InFolder(QStringLiteral("wide.csv")))), separator);
         QCOMPARE(copied.size(), rows + 1);
         QCOMPARE(saved.size(), rows + 1);
-        QCOMPARE(copied.first().join(QLatin1Char('|')), QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw|εα1S|εαS2|sa/mn|kontrola|SH|SF|b min"));
+        QCOMPARE(copied.first().join(QLatin1Char('|')),
+                 QStringLiteral("z1|zs|z2|x1|xs|x2|mezera|D [%]|aw|εα1S|εαS2|sa/mn|kontrola|SH|SF|b min"));
         QCOMPARE(saved.first(), copied.first());
         int negative = 0, fractional = 0, scientific = 0;
         for (int r = 0; r < rows; r += r < 200 || r > rows - 200 ? 1 : 37) {

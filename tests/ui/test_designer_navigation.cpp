@@ -26,8 +26,8 @@ class DesignerNavigationTest : public QObject {
     std::unique_ptr<SessionState> session;  // both windows', the test's own
     std::unique_ptr<TForm1> calc;
     uitest::CalculatorControls calcUi;  // calc's
-    TForm2* designer = nullptr;  // a child of the calculator, as at start-up
-    DesignerControls ui;         // designer's
+    TForm2* designer = nullptr;         // a child of the calculator, as at start-up
+    DesignerControls ui;                // designer's
 
     // Opens the designer with "Počty zubů" and runs the steps in it; true
     // when they all ran and the designer has closed again.
@@ -107,7 +107,8 @@ private slots:
     void chosenRatioHandedBack()
     {
         QString shown;
-        QVERIFY(InDesigner({ChooseOtherRatio(), [&] {
+        QVERIFY(InDesigner({ChooseOtherRatio(),
+                            [&] {
                                 shown = ui.Label49->text();
                                 return true;
                             },

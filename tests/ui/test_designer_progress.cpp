@@ -174,7 +174,9 @@ private slots:
         QTRY_VERIFY(script.Done());
         QVERIFY(rowsAtCopy > 0);
         QCOMPARE(lines.size(), rowsAtCopy + 2);  // header, rows, and the empty text after the last "\n"
-        QCOMPARE(lines.first(), QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
+        QCOMPARE(
+            lines.first(),
+            QStringLiteral("z1\tzs\tz2\tx1\txs\tx2\tmezera\tD [%]\taw\tεα1S\tεαS2\tsa/mn\tkontrola\tSH\tSF\tb min"));
         QCOMPARE(lines[rowsAtCopy].split(QLatin1Char('\t')), lastRow);
         QVERIFY(form->Solutions().Count() > rowsAtCopy);
         QCOMPARE(ui.Label39->text(), QString::number(form->Solutions().Count()));

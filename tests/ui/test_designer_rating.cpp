@@ -55,7 +55,7 @@ const Teeth kDefaultSets = {{27, 27, 81}, {27, 28, 81}, {27, 29, 81}, {27, 30, 8
 
 // "kontrola" and the rating's three cells of each, in a Czech list.
 const QStringList kRatedCells[] = {
-    {"tvar S2", "1,08", "2,02", "17,2"}, {"OK", "1,09", "2,04", "17"}, {"OK", "1,09", "1,91", "16,7"},
+    {"tvar S2", "1,08", "2,02", "17,2"}, {"OK", "1,09", "2,04", "17"},       {"OK", "1,09", "1,91", "16,7"},
     {"OK", "1,1", "1,74", "16,5"},       {"tvar S2", "1,21", "2,3", "13,8"},
 };
 
@@ -128,8 +128,10 @@ private slots:
         uitest::Click(ui.PassingOnly);
         QCOMPARE(ToothNumbers(form.get()), kDefaultSets);
         // b min: 20·(1.1/SH)² where SH decides, 20·2.6/SF where SF does.
-        const QStringList marked[] = {{"tvar S2, SH, SF", "1,08", "2,02", "25,7"}, {"SH, SF", "1,09", "2,04", "25,5"},
-                                      {"SH, SF", "1,09", "1,91", "27,3"},          {"SF", "1,1", "1,74", "29,9"},
+        const QStringList marked[] = {{"tvar S2, SH, SF", "1,08", "2,02", "25,7"},
+                                      {"SH, SF", "1,09", "2,04", "25,5"},
+                                      {"SH, SF", "1,09", "1,91", "27,3"},
+                                      {"SF", "1,1", "1,74", "29,9"},
                                       {"tvar S2, SF", "1,21", "2,3", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), marked[r]);
         const QAbstractItemModel* model = ui.ListView1->model();
@@ -147,8 +149,10 @@ private slots:
         // 30 mm: SH ×√1.5 (1.32 to 1.48), SF ×1.5 (2.61 to 3.45), b min as
         // it was.
         LoadFromTheMenu({{"FaceWidthField", "30"}});
-        const QStringList wider[] = {{"tvar S2", "1,32", "3,04", "25,7"}, {"OK", "1,33", "3,05", "25,5"},
-                                     {"OK", "1,34", "2,86", "27,3"},      {"OK", "1,35", "2,61", "29,9"},
+        const QStringList wider[] = {{"tvar S2", "1,32", "3,04", "25,7"},
+                                     {"OK", "1,33", "3,05", "25,5"},
+                                     {"OK", "1,34", "2,86", "27,3"},
+                                     {"OK", "1,35", "2,61", "29,9"},
                                      {"tvar S2", "1,48", "3,45", "22,6"}};
         for (int r = 0; r < 5; ++r) QCOMPARE(RatedCells(form.get(), r), wider[r]);
         QVERIFY(!model->data(model->index(1, kSH), Qt::ForegroundRole).isValid());

@@ -51,14 +51,16 @@ private slots:
         int checks = 0, disagreements = 0;
         bool red = true;
         Script script({[&] {
-            if (!form->Searching()) return true;
-            const int rows = form->Solutions().Count();
-            const QString expected = rows == 0 ? QStringLiteral("Probíhá výpočet") : QString::number(rows);
-            if (ui.Label39->text() != expected) ++disagreements;
-            red = red && ui.Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
-            ++checks;
-            return false;
-        }}, 1);
+                          if (!form->Searching()) return true;
+                          const int rows = form->Solutions().Count();
+                          const QString expected = rows == 0 ? QStringLiteral("Probíhá výpočet")
+                                                             : QString::number(rows);
+                          if (ui.Label39->text() != expected) ++disagreements;
+                          red = red && ui.Label39->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+                          ++checks;
+                          return false;
+                      }},
+                      1);
         uitest::Click(ui.Button1);
         QVERIFY(checks > 3);
         QCOMPARE(disagreements, 0);

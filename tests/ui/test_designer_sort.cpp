@@ -101,8 +101,8 @@ private slots:
         // εαS2 1.3830, least tip 0.3756·mn: worked out by hand, see
         // test_designer_checks.cpp) and the rating's (SH 1.1025, SF 2.1262,
         // b min 20/SH² = 16.45 mm: see test_designer_rating.cpp).
-        QCOMPARE(RowTexts(form.get(), 0), (QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5", "1.64",
-                                                       "1.38", "0.376", "OK", "1.1", "1.74", "16.5"}));
+        QCOMPARE(RowTexts(form.get(), 0), (QStringList{"27", "30", "81", "0", "0", "-3.988", "17.4", "0", "28.5",
+                                                       "1.64", "1.38", "0.376", "OK", "1.1", "1.74", "16.5"}));
 
         // A choice takes the row as sorted.
         DoubleClickRow(form.get(), 4);

@@ -8,11 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStringList>
@@ -103,8 +103,7 @@ inline void EnterWorkload(TForm2* form, void (*set)(planetovka::DesignParams&))
         if (f.rule.intTarget && *f.rule.intTarget != kUnsetInt) text = QString::number(*f.rule.intTarget);
         if (f.rule.realTarget && !std::isnan(*f.rule.realTarget))
             text = QString::number(*f.rule.realTarget, 'g', QLocale::FloatingPointShortest);
-        if (!text.isEmpty())
-            uitest::TypeInto(form->findChild<QLineEdit*>(QString::fromStdString(f.name)), text);
+        if (!text.isEmpty()) uitest::TypeInto(form->findChild<QLineEdit*>(QString::fromStdString(f.name)), text);
     }
 }
 

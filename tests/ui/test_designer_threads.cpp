@@ -247,8 +247,8 @@ private slots:
                            return true;
                        },
                        [&] {
-                           if (form->Searching() && form->RunAllowed() &&
-                               form->Solutions().Listed() > listedWhenOn && form->Solutions().Count() > shownWhenOn)
+                           if (form->Searching() && form->RunAllowed() && form->Solutions().Listed() > listedWhenOn &&
+                               form->Solutions().Count() > shownWhenOn)
                                joined = true;
                            // Enough seen: the rest of the search is not needed.
                            if (joined) uitest::Click(ui.Button4);
@@ -274,7 +274,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), kLongWorkMs);
         QTRY_VERIFY_WITH_TIMEOUT(form->Solutions().Checks().Progress() >= 1, kLongWorkMs);
         QCOMPARE(form->Solutions().Count(), kLongRows);
-        const std::int64_t first = form->Solutions().SearchIndex(0), last = form->Solutions().SearchIndex(kLongRows - 1);
+        const std::int64_t first = form->Solutions().SearchIndex(0),
+                           last = form->Solutions().SearchIndex(kLongRows - 1);
         uitest::MessageBoxWatcher boxes;
         {
             // The keys of a million rows take megabytes; the box, less.

@@ -26,7 +26,8 @@ QStringList FieldTexts(const LimitsDialog& d)
     return texts;
 }
 
-const QStringList kDefaultTexts = {"1.10", "1.10", "0.20", "0.000", "0.0000", "15.0", "90.0", "0.10", "0.000", "1.250", "0.380", "0.000"};
+const QStringList kDefaultTexts = {"1.10", "1.10", "0.20",  "0.000", "0.0000", "15.0",
+                                   "90.0", "0.10", "0.000", "1.250", "0.380",  "0.000"};
 
 CheckLimits Custom()
 {

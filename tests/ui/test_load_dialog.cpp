@@ -150,13 +150,16 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("width 0") << kWidth << "0" << "Šířka ozubení musí být větší než nula a nejvýše 10000 mm";
+        QTest::newRow("width 0") << kWidth << "0"
+                                 << "Šířka ozubení musí být větší než nula a nejvýše 10000 mm";
         QTest::newRow("width negative") << kWidth << "-5"
                                         << "Šířka ozubení musí být větší než nula a nejvýše 10000 mm";
-        QTest::newRow("life 0") << kLife << "0" << "Požadovaná životnost musí být větší než nula a nejvýše 1000000 h";
+        QTest::newRow("life 0") << kLife << "0"
+                                << "Požadovaná životnost musí být větší než nula a nejvýše 1000000 h";
         QTest::newRow("Kgamma below 1") << kKgamma << "0.8"
                                         << "Součinitel Kγ musí být 0 (podle počtu satelitů) nebo v rozmezí od 1 do 3";
-        QTest::newRow("no number") << kSFmin << "1,4" << "Chyba číselného formátu, opakuj zadání";
+        QTest::newRow("no number") << kSFmin << "1,4"
+                                   << "Chyba číselného formátu, opakuj zadání";
     }
     void refusedValueKeepsTheFocusAndTheDialog()
     {

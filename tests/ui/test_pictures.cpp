@@ -33,10 +33,7 @@ int CountNear(const QImage& image, const QColor& colour)
     return count;
 }
 
-QImage ImageOf(const QPixmap& pixmap)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage ImageOf(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 }  // namespace
 

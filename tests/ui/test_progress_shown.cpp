@@ -30,8 +30,7 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"a search alone",
-     {{Step::Show, Job::Search, 0.25, "0:05", 250, "0:05"}, {Step::End, Job::Search, 0, "", 0, ""}}},
+    {"a search alone", {{Step::Show, Job::Search, 0.25, "0:05", 250, "0:05"}, {Step::End, Job::Search, 0, "", 0, ""}}},
     {"a copy during a search, the search's time back after it",
      {{Step::Show, Job::Search, 0.25, "0:05", 250, "0:05"},
       {Step::Show, Job::Export, 0, "Kopírování", 0, "Kopírování"},

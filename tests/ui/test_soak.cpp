@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,13 +25,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QtTest>
-#include <sys/resource.h>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <sys/resource.h>
 #include <vector>
 
 #include "calculator/calculator_window.h"
@@ -61,7 +61,13 @@ enum class Kind { Other, MemberEntry, ModeChange, PowerEntryDifferential, EntryD
 class Soak : public QObject {
 public:
     Soak(const SessionState& session, TForm1& calc, TForm2& designer, long long actions, unsigned seed)
-        : session_(session), calc_(calc), ui_(&calc), designer_(designer), designerUi_(&designer), target_(actions), rng_(seed)
+        : session_(session),
+          calc_(calc),
+          ui_(&calc),
+          designer_(designer),
+          designerUi_(&designer),
+          target_(actions),
+          rng_(seed)
     {
         // The designer stays open, modal, for many actions.
         boxWatcher_.LeaveOtherDialogs();
@@ -146,7 +152,8 @@ private:
         ++boxes_;
         boxSeen_ = true;
         if (!box.plain) Fail("a message box with an icon or more than an OK button: " + box.text);
-        if (box.caption != "  Chyba !" && box.caption != "  Info !") Fail("a message box with the caption " + box.caption);
+        if (box.caption != "  Chyba !" && box.caption != "  Info !")
+            Fail("a message box with the caption " + box.caption);
         if (box.caption == "  Chyba !" && box.text.isEmpty()) Fail("an error box without text");
     }
 
@@ -157,20 +164,19 @@ private:
     QString RandomText()
     {
         static const char* const fixed[] = {
-            "0", "-1", "-0.5", "1e308", "1e-308", "1e-310", "2,5", "2.5", " 3", "3 ", "", " ", "qqq", "QQQ",
-            "abc", "1e400", "-1e400", "1e", ".", "+", "-", "$FF", "0x10", "1.2.3", "4.000", "2", "2.001",
-            "1.5", "0.25", "0.75", "3", "1e-5", "100000", "999999999", "1e20", "0.0001", "13000", "80",
-            "20", "40", "50", "-10.5", "-1.6", "1.5e2", ".5", "5.", "e5", "NaN", "inf", "1e-300",
+            "0",  "-1",    "-0.5",   "1e308",     "1e-308", "1e-310", "2,5",    "2.5", " 3",   "3 ",
+            "",   " ",     "qqq",    "QQQ",       "abc",    "1e400",  "-1e400", "1e",  ".",    "+",
+            "-",  "$FF",   "0x10",   "1.2.3",     "4.000",  "2",      "2.001",  "1.5", "0.25", "0.75",
+            "3",  "1e-5",  "100000", "999999999", "1e20",   "0.0001", "13000",  "80",  "20",   "40",
+            "50", "-10.5", "-1.6",   "1.5e2",     ".5",     "5.",     "e5",     "NaN", "inf",  "1e-300",
         };
         switch (Pick(4)) {
-        case 0:
-            return QString::fromLatin1(fixed[Pick(static_cast<int>(std::size(fixed)))]);
+        case 0: return QString::fromLatin1(fixed[Pick(static_cast<int>(std::size(fixed)))]);
         case 1: {  // a plausible number
             const double v = std::exp(std::uniform_real_distribution<double>(-8, 12)(rng_));
             return QString::number(Chance(0.1) ? -v : v, 'g', Pick(8) + 1);
         }
-        case 2:
-            return QString::number(Pick(2000) - 100);
+        case 2: return QString::number(Pick(2000) - 100);
         default: {  // random characters
             static const char alphabet[] = "0123456789.,eE+- $xqXa";
             QString s;
@@ -185,26 +191,31 @@ private:
     {
         if (Chance(0.25)) return RandomText();
         switch (field) {
-        case 1: return QString::number(Pick(5) + 2);                  // k
-        case 2: case 4: return QString::number(Pick(30) + 10);        // z1min, zSmin
-        case 3: case 5: return QString::number(Pick(40) + 10);        // z1max, zSmax
-        case 6: return QString::number(Pick(300) + 50);               // z2max
-        case 7: return QString::number(Pick(30) / 10.0);              // Delta
-        case 8: return QString::number(0.5 + Pick(8) / 2.0);          // mn
-        case 9: return QString::number(14 + Pick(16));                // alphaN
-        case 10: return QString::number(Pick(30));                    // beta
-        case 11: return QString::number(0.8 + Pick(5) / 10.0);        // haS
-        case 12: return QString::number(Pick(6) / 10.0);              // xStep
-        case 13: case 15: return QString::number(-Pick(10) / 10.0);   // x1min, xSmin
-        case 14: case 16: return QString::number(Pick(10) / 10.0);    // x1max, xSmax
-        case 17: return QString::number(-Pick(50) / 10.0);            // x2min
-        default: return QString::number(Pick(30) / 10.0 - 1);         // x2max
+        case 1: return QString::number(Pick(5) + 2);  // k
+        case 2:
+        case 4: return QString::number(Pick(30) + 10);  // z1min, zSmin
+        case 3:
+        case 5: return QString::number(Pick(40) + 10);          // z1max, zSmax
+        case 6: return QString::number(Pick(300) + 50);         // z2max
+        case 7: return QString::number(Pick(30) / 10.0);        // Delta
+        case 8: return QString::number(0.5 + Pick(8) / 2.0);    // mn
+        case 9: return QString::number(14 + Pick(16));          // alphaN
+        case 10: return QString::number(Pick(30));              // beta
+        case 11: return QString::number(0.8 + Pick(5) / 10.0);  // haS
+        case 12: return QString::number(Pick(6) / 10.0);        // xStep
+        case 13:
+        case 15: return QString::number(-Pick(10) / 10.0);  // x1min, xSmin
+        case 14:
+        case 16: return QString::number(Pick(10) / 10.0);      // x1max, xSmax
+        case 17: return QString::number(-Pick(50) / 10.0);     // x2min
+        default: return QString::number(Pick(30) / 10.0 - 1);  // x2max
         }
     }
 
     void Trace(const QString& what)
     {
-        if (trace_) std::printf("%lld %s %s\n", done_, designer_.isVisible() ? "designer" : "calculator", qPrintable(what));
+        if (trace_)
+            std::printf("%lld %s %s\n", done_, designer_.isVisible() ? "designer" : "calculator", qPrintable(what));
     }
 
     Entries& EntriesOf(const QWidget* w) { return w->window() == &designer_ ? designerEntries_ : calcEntries_; }
@@ -237,8 +248,8 @@ private:
             if (pending) ++EntriesOf(pending).refused;
             return false;
         }
-        Fail("typing into " + field->window()->objectName() + "." + field->objectName() +
-             ", but the focus is on " + (was ? was->objectName() : QStringLiteral("nothing")) +
+        Fail("typing into " + field->window()->objectName() + "." + field->objectName() + ", but the focus is on " +
+             (was ? was->objectName() : QStringLiteral("nothing")) +
              (QApplication::activeWindow() ? " in " + QApplication::activeWindow()->objectName()
                                            : QStringLiteral(" with no active window")));
         return false;
@@ -251,8 +262,14 @@ private:
         uitest::TypeInto(field, text, false);
         typed_[field] = field->text();
         switch (Pick(3)) {
-        case 0: Trace("enter"); Confirmed(field, [] { uitest::PressEnter(); }); break;
-        case 1: Trace("tab"); Confirmed(field, [] { uitest::PressTab(); }); break;
+        case 0:
+            Trace("enter");
+            Confirmed(field, [] { uitest::PressEnter(); });
+            break;
+        case 1:
+            Trace("tab");
+            Confirmed(field, [] { uitest::PressTab(); });
+            break;
         default: break;  // left for a later click or Tab
         }
     }
@@ -271,9 +288,9 @@ private:
     {
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!field) return false;
-        static const char* const designerDefaults[18] = {" 3",    "27",    "30",    "27",    "30",    "120",
-                                                         "0.0",   "1.000", "20.0000", "0.0000", "1.000", "0.0",
-                                                         "0.000", "0.000", "0.000", "0.000", "-5.000", "0.000"};
+        static const char* const designerDefaults[18] = {" 3",    "27",    "30",      "27",     "30",     "120",
+                                                         "0.0",   "1.000", "20.0000", "0.0000", "1.000",  "0.0",
+                                                         "0.000", "0.000", "0.000",   "0.000",  "-5.000", "0.000"};
         static const char* const ratios[7] = {"4", "1.5", "0.75", "4", "0.25", "3", "0.5"};
         // The text a reset left, or a modest number; in the calculator now and
         // then the value the field showed before.
@@ -302,9 +319,8 @@ private:
         Kind kind = Kind::Other;
         const int action = Pick(100);
         if (action < 50) {
-            QLineEdit* f = Visible(std::vector<QLineEdit*>{ui_.Edit1, ui_.Edit2, ui_.Edit3, ui_.Edit4,
-                                                             ui_.Edit5, ui_.Edit6, ui_.Edit7, ui_.Edit8,
-                                                             ui_.Edit9, ui_.Edit10});
+            QLineEdit* f = Visible(std::vector<QLineEdit*>{ui_.Edit1, ui_.Edit2, ui_.Edit3, ui_.Edit4, ui_.Edit5,
+                                                           ui_.Edit6, ui_.Edit7, ui_.Edit8, ui_.Edit9, ui_.Edit10});
             if (f) {
                 TypeInto(f, Chance(0.6) ? PlausibleMemberText() : RandomText());
                 if (QApplication::focusWidget() == f) {
@@ -313,9 +329,9 @@ private:
                     Confirmed(f, [] { uitest::PressEnter(); });
                     const bool power = f == ui_.Edit1 || f == ui_.Edit2 || f == ui_.Edit3;
                     kind = !session_.Differential ? Kind::MemberEntry
-                           : power              ? Kind::PowerEntryDifferential
-                           : f != ui_.Edit10  ? Kind::EntryDifferential
-                                                : Kind::Other;
+                           : power                ? Kind::PowerEntryDifferential
+                           : f != ui_.Edit10      ? Kind::EntryDifferential
+                                                  : Kind::Other;
                 }
             }
         } else if (action < 75) {
@@ -329,8 +345,8 @@ private:
                 kind = Kind::ModeChange;
             }
         } else if (action < 88) {
-            if (QAbstractButton* b = Visible(std::vector<QAbstractButton*>{ui_.CheckBox1, ui_.CheckBox2,
-                                                                            ui_.CheckBox3})) {
+            if (QAbstractButton* b =
+                    Visible(std::vector<QAbstractButton*>{ui_.CheckBox1, ui_.CheckBox2, ui_.CheckBox3})) {
                 Trace("click " + b->objectName());
                 uitest::Click(b);
                 kind = Kind::ModeChange;
@@ -348,7 +364,10 @@ private:
         Schedule();
     }
 
-    QString PlausibleMemberText() { return QString::number(std::exp(std::uniform_real_distribution<double>(-2, 10)(rng_)), 'g', 6); }
+    QString PlausibleMemberText()
+    {
+        return QString::number(std::exp(std::uniform_real_distribution<double>(-2, 10)(rng_)), 'g', 6);
+    }
 
     // --- designer actions -------------------------------------------------
     void DesignerAction()
@@ -362,11 +381,11 @@ private:
         }
         const int action = Pick(100);
         if (action < 45) {
-            std::vector<QLineEdit*> fields{designerUi_.Edit1,  designerUi_.Edit2,  designerUi_.Edit3,  designerUi_.Edit4,
-                                           designerUi_.Edit5,  designerUi_.Edit6,  designerUi_.Edit7,  designerUi_.Edit8,
-                                           designerUi_.Edit9,  designerUi_.Edit10, designerUi_.Edit11, designerUi_.Edit12,
-                                           designerUi_.Edit13, designerUi_.Edit14, designerUi_.Edit15, designerUi_.Edit16,
-                                           designerUi_.Edit17, designerUi_.Edit18};
+            std::vector<QLineEdit*> fields{
+                designerUi_.Edit1,  designerUi_.Edit2,  designerUi_.Edit3,  designerUi_.Edit4,  designerUi_.Edit5,
+                designerUi_.Edit6,  designerUi_.Edit7,  designerUi_.Edit8,  designerUi_.Edit9,  designerUi_.Edit10,
+                designerUi_.Edit11, designerUi_.Edit12, designerUi_.Edit13, designerUi_.Edit14, designerUi_.Edit15,
+                designerUi_.Edit16, designerUi_.Edit17, designerUi_.Edit18};
             const int i = Pick(18);
             TypeInto(fields[static_cast<std::size_t>(i)], DesignText(i + 1));
         } else if (action < 60 && !searching) {
@@ -409,8 +428,7 @@ private:
     // --- invariants -------------------------------------------------------
     void Fail(const QString& what)
     {
-        if (failure_.isEmpty())
-            failure_ = QStringLiteral("action %1: %2").arg(done_).arg(what);
+        if (failure_.isEmpty()) failure_ = QStringLiteral("action %1: %2").arg(done_).arg(what);
     }
 
     void CheckTexts(QWidget* window)
@@ -454,7 +472,10 @@ private:
                     const double rhs = PowerFrom(T, n);
                     if (std::abs(P - rhs) > 1e-9 * std::max({std::abs(P), std::abs(rhs), 1e-300}))
                         Fail(QStringLiteral("P = T·n·π/30000 fails for member %1: P %2, T %3, n %4")
-                                 .arg(static_cast<int>(m)).arg(P).arg(T).arg(n));
+                                 .arg(static_cast<int>(m))
+                                 .arg(P)
+                                 .arg(T)
+                                 .arg(n));
                 }
                 if (!RatioAdmissible(g.ModeCode, g.u))
                     Fail(QStringLiteral("u = %1 outside the range of mode %2").arg(g.u).arg(g.ModeCode));
@@ -466,7 +487,11 @@ private:
             const double i = static_cast<double>(g.z2) / g.z1;
             if (std::abs(g.T2 - i * g.T1) > 1e-9 * g.T2 || std::abs(g.TU - (1 + i) * g.T1) > 1e-9 * g.TU)
                 Fail(QStringLiteral("the torques %1, %2, %3 leave the balance of i = %4 (mode %5)")
-                         .arg(g.T1).arg(g.T2).arg(g.TU).arg(i).arg(g.ModeCode));
+                         .arg(g.T1)
+                         .arg(g.T2)
+                         .arg(g.TU)
+                         .arg(i)
+                         .arg(g.ModeCode));
         }
         if (kind == Kind::PowerEntryDifferential && g.Differential) {
             const int m = g.ModeCode;

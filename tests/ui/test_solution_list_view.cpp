@@ -150,8 +150,8 @@ private slots:
         QTest::newRow("home: the row's first cell") << 5 << 3 << int(Qt::Key_Home) << 0 << 5 << 0;
         QTest::newRow("end: the row's last cell") << 5 << 0 << int(Qt::Key_End) << 0 << 5 << kColumns - 1;
         QTest::newRow("ctrl+home: the first row") << 5 << 0 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0 << 0;
-        QTest::newRow("ctrl+end: the last row") << 5 << 0 << int(Qt::Key_End) << int(Qt::ControlModifier) << 999
-                                                << kColumns - 1;
+        QTest::newRow("ctrl+end: the last row")
+            << 5 << 0 << int(Qt::Key_End) << int(Qt::ControlModifier) << 999 << kColumns - 1;
         QTest::newRow("right") << 5 << 0 << int(Qt::Key_Right) << 0 << 5 << 1;
     }
     void keys()

@@ -97,8 +97,11 @@ private slots:
         const struct {
             const char* name;
             Change change;
-        } changes[] = {{"clear", Change::Clear},   {"limits", Change::Limits},    {"order", Change::Order},
-                       {"filter", Change::Filter}, {"snapshot", Change::Snapshot}};
+        } changes[] = {{"clear", Change::Clear},
+                       {"limits", Change::Limits},
+                       {"order", Change::Order},
+                       {"filter", Change::Filter},
+                       {"snapshot", Change::Snapshot}};
         for (const auto& c : changes)
             for (const bool filtered : {false, true})
                 QTest::newRow(QByteArray(c.name).append(filtered ? ", filtered" : ", sorted by kontrola").constData())
@@ -143,9 +146,9 @@ private slots:
         if (static_cast<Change>(change) == Change::Limits) alone.model.SetLimits(Strict());
         if (filtered || static_cast<Change>(change) == Change::Filter)
             QVERIFY(alone.model.SetFilter(RowFilter(PassesChecks)));
-        QVERIFY(alone.model.SetOrder(static_cast<Change>(change) == Change::Order
-                                         ? SortOrder{kContactRatio1S, true}
-                                         : filtered ? SortOrder{kD, false} : SortOrder{kVerdictColumn, false}));
+        QVERIFY(alone.model.SetOrder(static_cast<Change>(change) == Change::Order ? SortOrder{kContactRatio1S, true}
+                                     : filtered                                   ? SortOrder{kD, false}
+                                                                                  : SortOrder{kVerdictColumn, false}));
         alone.model.Publish();
         QCOMPARE(model.Count(), alone.model.Count());
         QVERIFY(Shown(model) == Shown(alone.model));

@@ -74,9 +74,9 @@ std::vector<Message> ReadCatalogue(const QString& path, QString* error)
 // finds that this table does not list fails the test, so that a new window's
 // texts are not forgotten.
 constexpr const char* kContexts[] = {
-    "planetovka::TForm1",        "planetovka::CoreTexts",    "planetovka::EntryController",
-    "planetovka::TForm2",        "planetovka::DetailsDialog", "planetovka::LimitsDialog",
-    "planetovka::LoadDialog",    "planetovka::DesignFiles",  "planetovka::DataSheet",
+    "planetovka::TForm1",     "planetovka::CoreTexts",     "planetovka::EntryController",
+    "planetovka::TForm2",     "planetovka::DetailsDialog", "planetovka::LimitsDialog",
+    "planetovka::LoadDialog", "planetovka::DesignFiles",   "planetovka::DataSheet",
 };
 
 bool Listed(const QString& name)
@@ -95,8 +95,14 @@ QStringList Placeholders(const QString& text)
     return found;
 }
 
-int LeadingBlanks(const QString& s) { return int(s.size() - QString(s).remove(QRegularExpression(QStringLiteral("^ +"))).size()); }
-int TrailingBlanks(const QString& s) { return int(s.size() - QString(s).remove(QRegularExpression(QStringLiteral(" +$"))).size()); }
+int LeadingBlanks(const QString& s)
+{
+    return int(s.size() - QString(s).remove(QRegularExpression(QStringLiteral("^ +"))).size());
+}
+int TrailingBlanks(const QString& s)
+{
+    return int(s.size() - QString(s).remove(QRegularExpression(QStringLiteral(" +$"))).size());
+}
 
 // A core text in words (a run of three letters, or a decimal comma) is one
 // the table must translate; symbols and figures read the same in English.
@@ -129,11 +135,28 @@ QStringList CoreTextsOfTheCore()
     for (const SolutionColumn& c : kSolutionColumns) texts << QString::fromUtf8(c.caption);
     for (const LoadField& f : kLoadFields) texts << QString::fromUtf8(f.caption) << QString::fromUtf8(f.message);
     for (const Material& m : kMaterials) texts << QString::fromUtf8(m.name);
-    for (const char* t : {kNoTorqueMessage, kDifferentialMessage, kOperatingPoint, kHeldGearTorque, kSunGearTorque,
-                          kFailsHeading, kAboveUpperLimit, kBelowLimit, kNoFigure, kNotRated, kContactSafetyMeaning,
-                          kBendingSafetyMeaning, kUnknownModeMessage, kModesDisagreeMessage, kTeethOutOfRangeMessage,
-                          kRatioOutOfRangeMessage, kNegativeValuesMessage, kHeldMemberTurnsMessage,
-                          kNoWorkingSetMessage, kMemberDisagreesMessage, kNotASetMessage, kUnknownMaterialMessage,
+    for (const char* t : {kNoTorqueMessage,
+                          kDifferentialMessage,
+                          kOperatingPoint,
+                          kHeldGearTorque,
+                          kSunGearTorque,
+                          kFailsHeading,
+                          kAboveUpperLimit,
+                          kBelowLimit,
+                          kNoFigure,
+                          kNotRated,
+                          kContactSafetyMeaning,
+                          kBendingSafetyMeaning,
+                          kUnknownModeMessage,
+                          kModesDisagreeMessage,
+                          kTeethOutOfRangeMessage,
+                          kRatioOutOfRangeMessage,
+                          kNegativeValuesMessage,
+                          kHeldMemberTurnsMessage,
+                          kNoWorkingSetMessage,
+                          kMemberDisagreesMessage,
+                          kNotASetMessage,
+                          kUnknownMaterialMessage,
                           kWidthModeMessage})
         texts << QString::fromUtf8(t);
     texts.removeDuplicates();
@@ -207,8 +230,9 @@ private slots:
                 if (m.context != context) continue;
                 ++seen;
                 QVERIFY2(m.type.isEmpty() && !m.translation.isEmpty(),
-                         qPrintable(QStringLiteral("%1 %2: \"%3\" is %4").arg(QLatin1String(what), context, m.source,
-                                                                               m.type.isEmpty() ? QStringLiteral("empty") : m.type)));
+                         qPrintable(QStringLiteral("%1 %2: \"%3\" is %4")
+                                        .arg(QLatin1String(what), context, m.source,
+                                             m.type.isEmpty() ? QStringLiteral("empty") : m.type)));
             }
         }
         // EntryController writes the core's texts and none of its own.
@@ -251,14 +275,16 @@ private slots:
         QTest::newRow("format error") << QString::fromUtf8(kFormatErrorMessage)
                                       << QStringLiteral("Invalid number format, enter the value again");
         QTest::newRow("error caption") << QString::fromUtf8(kErrorCaption) << QStringLiteral("  Error !");
-        QTest::newRow("range, decimal comma") << QString::fromUtf8(SingleBlocked(2).rangeText) << QStringLiteral("( 0.5 ... 1)");
+        QTest::newRow("range, decimal comma")
+            << QString::fromUtf8(SingleBlocked(2).rangeText) << QStringLiteral("( 0.5 ... 1)");
         QTest::newRow("range, figures only") << QString::fromUtf8(SingleBlocked(3).rangeText) << QStringLiteral("> 2");
         QTest::newRow("check name") << QString::fromUtf8(CheckName(Check::Undercut1)) << QStringLiteral("undercut 1");
         QTest::newRow("symbol") << QString::fromUtf8(CheckName(Check::ContactRatio1S)) << QStringLiteral("εα1S");
         QTest::newRow("limit caption") << QString::fromUtf8(kLimitFields[2].caption)
                                        << QStringLiteral("Tooth thickness at the tip sa/mn ≥");
         QTest::newRow("column") << QString::fromUtf8(kSolutionColumns[6].caption) << QStringLiteral(" gap");
-        QTest::newRow("not the core's") << QStringLiteral("Power P1 must be smaller") << QStringLiteral("Power P1 must be smaller");
+        QTest::newRow("not the core's") << QStringLiteral("Power P1 must be smaller")
+                                        << QStringLiteral("Power P1 must be smaller");
     }
 
     // With English in force, the core's Czech texts read in English; back in
@@ -281,7 +307,8 @@ private slots:
         QTest::newRow("none") << QStringList{"planetovka"} << QString();
         QTest::newRow("--lang en") << QStringList{"planetovka", "--lang", "en"} << QStringLiteral("en");
         QTest::newRow("--lang=cs") << QStringList{"planetovka", "--lang=cs"} << QStringLiteral("cs");
-        QTest::newRow("after a file") << QStringList{"planetovka", "a.planetovka", "--lang", "en"} << QStringLiteral("en");
+        QTest::newRow("after a file") << QStringList{"planetovka", "a.planetovka", "--lang", "en"}
+                                      << QStringLiteral("en");
         QTest::newRow("--lang without a value") << QStringList{"planetovka", "--lang"} << QString();
         QTest::newRow("the program's own name") << QStringList{"--lang=en"} << QString();
     }
@@ -300,11 +327,12 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("rest");
         QTest::newRow("none") << QStringList{"planetovka"} << QStringList{"planetovka"};
-        QTest::newRow("a file") << QStringList{"planetovka", "a.planetovka"} << QStringList{"planetovka", "a.planetovka"};
-        QTest::newRow("--lang en, a file") << QStringList{"planetovka", "--lang", "en", "a.planetovka"}
-                                           << QStringList{"planetovka", "a.planetovka"};
-        QTest::newRow("a file, --lang=en") << QStringList{"planetovka", "a.planetovka", "--lang=en"}
-                                           << QStringList{"planetovka", "a.planetovka"};
+        QTest::newRow("a file") << QStringList{"planetovka", "a.planetovka"}
+                                << QStringList{"planetovka", "a.planetovka"};
+        QTest::newRow("--lang en, a file")
+            << QStringList{"planetovka", "--lang", "en", "a.planetovka"} << QStringList{"planetovka", "a.planetovka"};
+        QTest::newRow("a file, --lang=en")
+            << QStringList{"planetovka", "a.planetovka", "--lang=en"} << QStringList{"planetovka", "a.planetovka"};
         QTest::newRow("--lang without a value") << QStringList{"planetovka", "--lang"} << QStringList{"planetovka"};
     }
 
@@ -322,7 +350,8 @@ private slots:
         QTest::addColumn<QString>("inForce");
         QTest::addColumn<QString>("caption");  // of the core's error box
         QTest::newRow("en") << QStringLiteral("en") << true << QStringLiteral("en") << QStringLiteral("  Error !");
-        QTest::newRow("EN, blanks") << QStringLiteral(" EN ") << true << QStringLiteral("en") << QStringLiteral("  Error !");
+        QTest::newRow("EN, blanks") << QStringLiteral(" EN ") << true << QStringLiteral("en")
+                                    << QStringLiteral("  Error !");
         QTest::newRow("cs") << QStringLiteral("cs") << true << QStringLiteral("cs") << QStringLiteral("  Chyba !");
         // A language without texts leaves the one in force (here English).
         QTest::newRow("de") << QStringLiteral("de") << false << QStringLiteral("en") << QStringLiteral("  Error !");
@@ -348,7 +377,8 @@ private slots:
     void czechQtDialogs()
     {
         auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
-        const QString qtCatalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
+        const QString qtCatalogue =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
         if (!QFile::exists(qtCatalogue)) QSKIP(qPrintable(QStringLiteral("no Qt catalogue ") + qtCatalogue));
         QVERIFY(InstallLanguage(app, QStringLiteral("cs")));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));

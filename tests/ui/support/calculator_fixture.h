@@ -33,11 +33,11 @@ struct CalculatorControls {
     QStringList missing;
     QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{}, *Edit10{};
     planetovka::RadioGroup *RadioGroup1{}, *RadioGroup2{};  // "Blokováno", "Vstup momentu"
-    QGroupBox* GroupBox1{};                                  // the differential's "Vstup momentu"
+    QGroupBox* GroupBox1{};                                 // the differential's "Vstup momentu"
     QCheckBox *CheckBox1{}, *CheckBox2{}, *CheckBox3{};
-    QPushButton *Button1{}, *Button2{};                      // "Konec", "Počty zubů"
-    QLabel* Label4{};                                        // "Verze 3"
-    QLabel* Image1{};                                        // the picture of mode 1
+    QPushButton *Button1{}, *Button2{};  // "Konec", "Počty zubů"
+    QLabel* Label4{};                    // "Verze 3"
+    QLabel* Image1{};                    // the picture of mode 1
 };
 
 class CalculatorFixture {

@@ -34,10 +34,12 @@ DesignerControls::DesignerControls(const QWidget* form)
                            &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18};
     for (int i = 0; i < 18; ++i) *edits[i] = Named<QLineEdit>(form, qPrintable(QStringLiteral("Edit%1").arg(i + 1)));
     const std::pair<QLabel**, const char*> labels[] = {
-        {&Label16, "Label16"}, {&Label23, "Label23"}, {&Label28, "Label28"}, {&Label30, "Label30"},
-        {&Label32, "Label32"}, {&Label34, "Label34"}, {&Label36, "Label36"}, {&Label38, "Label38"},
-        {&Label39, "Label39"}, {&Label46, "Label46"}, {&Label49, "Label49"}, {&Label56, "Label56"},
-        {&Label58, "Label58"}, {&Label59, "Label59"}, {&ProgressLabel, "ProgressLabel"}, {&TargetLine, "TargetLine"},
+        {&Label16, "Label16"},       {&Label23, "Label23"}, {&Label28, "Label28"},
+        {&Label30, "Label30"},       {&Label32, "Label32"}, {&Label34, "Label34"},
+        {&Label36, "Label36"},       {&Label38, "Label38"}, {&Label39, "Label39"},
+        {&Label46, "Label46"},       {&Label49, "Label49"}, {&Label56, "Label56"},
+        {&Label58, "Label58"},       {&Label59, "Label59"}, {&ProgressLabel, "ProgressLabel"},
+        {&TargetLine, "TargetLine"},
     };
     for (const auto& [label, name] : labels) *label = Named<QLabel>(form, name);
     const std::pair<QPushButton**, const char*> buttons[] = {
@@ -46,9 +48,9 @@ DesignerControls::DesignerControls(const QWidget* form)
     };
     for (const auto& [button, name] : buttons) *button = Named<QPushButton>(form, name);
     const std::pair<QAction**, const char*> actions[] = {
-        {&CopyAction, "CopyAction"},         {&CopyAllAction, "CopyAllAction"},
-        {&SaveAction, "SaveAction"},         {&CancelExportAction, "CancelExportAction"},
-        {&LimitsAction, "LimitsAction"},     {&CancelChecksAction, "CancelChecksAction"},
+        {&CopyAction, "CopyAction"},       {&CopyAllAction, "CopyAllAction"},
+        {&SaveAction, "SaveAction"},       {&CancelExportAction, "CancelExportAction"},
+        {&LimitsAction, "LimitsAction"},   {&CancelChecksAction, "CancelChecksAction"},
         {&DetailsAction, "DetailsAction"},
     };
     for (const auto& [action, name] : actions) *action = Named<QAction>(form, name);
@@ -95,6 +97,9 @@ DetailsControls Controls(const planetovka::DetailsDialog* dialog)
     return c;
 }
 
-planetovka::SolutionListView* ListOf(const QWidget* form) { return Named<planetovka::SolutionListView>(form, "ListView1"); }
+planetovka::SolutionListView* ListOf(const QWidget* form)
+{
+    return Named<planetovka::SolutionListView>(form, "ListView1");
+}
 
 }  // namespace designertest

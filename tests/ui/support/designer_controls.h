@@ -34,12 +34,12 @@ struct DesignerControls {
     explicit DesignerControls(const QWidget* form);
 
     // The parameter fields.
-    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{},
-        *Edit10{}, *Edit11{}, *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{}, *Edit16{}, *Edit17{}, *Edit18{};
+    QLineEdit *Edit1{}, *Edit2{}, *Edit3{}, *Edit4{}, *Edit5{}, *Edit6{}, *Edit7{}, *Edit8{}, *Edit9{}, *Edit10{},
+        *Edit11{}, *Edit12{}, *Edit13{}, *Edit14{}, *Edit15{}, *Edit16{}, *Edit17{}, *Edit18{};
     // Captions ("Úhel α", "Přesnost Δ", "β", "Výsledky výpočtu…"), the chosen
     // set's values and subscripts, and the count of the rows found (Label39).
-    QLabel *Label16{}, *Label23{}, *Label28{}, *Label30{}, *Label32{}, *Label34{}, *Label36{}, *Label38{},
-        *Label39{}, *Label46{}, *Label49{}, *Label56{}, *Label58{}, *Label59{};
+    QLabel *Label16{}, *Label23{}, *Label28{}, *Label30{}, *Label32{}, *Label34{}, *Label36{}, *Label38{}, *Label39{},
+        *Label46{}, *Label49{}, *Label56{}, *Label58{}, *Label59{};
     // "Výpočet", "Zpět", "Konec", "Vymazat", "Pozastavit".
     QPushButton *Button1{}, *Button2{}, *Button3{}, *Button4{}, *Button5{};
     QPushButton* DetailsButton{};

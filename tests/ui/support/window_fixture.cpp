@@ -41,10 +41,8 @@ void DeliverPendingRelease()
     pendingRelease.reset();
     if (!r.widget) return;
     QWidget* window = r.widget->window();
-    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window &&
-        window->windowHandle())
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                            r.widget->mapTo(window, r.at));
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window && window->windowHandle())
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, r.widget->mapTo(window, r.at));
     else
         QTest::mouseRelease(r.widget, Qt::LeftButton, Qt::NoModifier, r.at);
 }
@@ -134,8 +132,8 @@ void MessageBoxWatcher::Poll()
     if (++pendingTicks_ * timer_.interval() < kGraceMs) return;
     unexpected_ << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
                                                   : modal->objectName());
-    QTest::qFail(qPrintable(QStringLiteral("an unexpected modal dialog stayed open: ") + unexpected_.last()),
-                 __FILE__, __LINE__);
+    QTest::qFail(qPrintable(QStringLiteral("an unexpected modal dialog stayed open: ") + unexpected_.last()), __FILE__,
+                 __LINE__);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

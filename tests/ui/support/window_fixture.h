@@ -76,10 +76,10 @@ bool ShowActive(QWidget* window);
 // A user's typing: click into the field, select all, type, and (unless told
 // otherwise) press Enter.
 void TypeInto(QLineEdit* field, const QString& text, bool enter = true);
-void PressEnter();                 // on the focused widget
-void PressTab();                   // on the focused widget
+void PressEnter();                    // on the focused widget
+void PressTab();                      // on the focused widget
 void Click(QAbstractButton* button);  // a mouse click where the button reacts to it
-void ClickWidget(QWidget* w);      // a mouse click in the middle of any widget
+void ClickWidget(QWidget* w);         // a mouse click in the middle of any widget
 
 // A click as a real mouse makes it when its press raises a message box: the
 // button comes up while the box is open (a MessageBoxWatcher sends the
