@@ -121,13 +121,16 @@ fuzz: deps
 	$(FUZZ_BUILD)/tests/fuzz/fuzz_design_file -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
 	  -dict=tests/fuzz/design.dict $(FUZZ_BUILD)/design_corpus tests/fuzz/design_corpus
 
-# The layout of .clang-format on every C++ file: `make format` rewrites what
-# differs, `make format-check` lists it and fails.
+# The layout of .clang-format on every C++ file, and every project header
+# included by its folder: `make format` rewrites what differs, `make
+# format-check` lists it and fails.
 .PHONY: format format-check
 format: deps
+	tools/include-paths
 	tools/format
 
 format-check: deps
+	tools/include-paths --check
 	tools/format --check
 
 clean:

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth x11-utils
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format python3
   desktop-file-utils appstream dpkg-dev file
   locales
   poppler-utils shared-mime-info
