@@ -23,6 +23,12 @@
 // first of each is a fresh process's; one line "figure WORKLOAD WHAT RUN ms"
 // each, which bench/run_all.sh gathers over processes)
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
+// BENCH_PERF_CONTROL and BENCH_PERF_ACK, perf record's --control fifos, have
+// "fresh window" profile only its warm searches (the second on), the clicks
+// and filters between them left out:
+//   mkfifo ctl ack
+//   BENCH_PERF_CONTROL=ctl BENCH_PERF_ACK=ack perf record -D -1 --control fifo:ctl,ack -g
+//       designer_pump_bench fresh window huge 5
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -285,6 +291,39 @@ void ListFigures(TForm2& form, int rounds, const std::string& only)
     Order(form, SortOrder{});
 }
 
+// Tells perf record (--control fifo:ctl,ack) to start or stop sampling, and
+// waits until it has: nothing else than what is asked for is sampled.
+class PerfControl {
+public:
+    PerfControl()
+    {
+        const char* control = std::getenv("BENCH_PERF_CONTROL");
+        const char* ack = std::getenv("BENCH_PERF_ACK");
+        if (!control || !ack) return;
+        control_ = std::fopen(control, "w");
+        ack_ = control_ ? std::fopen(ack, "r") : nullptr;
+    }
+    ~PerfControl()
+    {
+        if (ack_) std::fclose(ack_);
+        if (control_) std::fclose(control_);
+    }
+    PerfControl(const PerfControl&) = delete;
+    PerfControl& operator=(const PerfControl&) = delete;
+    void Sample(bool on)
+    {
+        if (!control_ || !ack_) return;
+        std::fputs(on ? "enable\n" : "disable\n", control_);
+        std::fflush(control_);
+        char line[16];
+        if (!std::fgets(line, sizeof line, ack_)) std::fprintf(stderr, "perf did not answer\n");
+    }
+
+private:
+    std::FILE* control_ = nullptr;
+    std::FILE* ack_ = nullptr;
+};
+
 // Figures of one workload, run after run in this process: the engine alone,
 // or the window with a header's click and the filter after each search.
 int FreshFigures(const std::string& what, const std::string& name, int rounds)
@@ -340,9 +379,12 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
     });
     boxes.start();
     constexpr int kD = 7;
+    PerfControl perf;
     for (int run = 1; run <= rounds; ++run) {
         Order(form, SortOrder{});
+        if (run > 1) perf.Sample(true);
         const Figures f = RunWindow(form, w->workload);
+        if (run > 1) perf.Sample(false);
         figure("window", run, f.seconds, f.solutions);
         QElapsedTimer t;
         t.start();
