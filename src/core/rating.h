@@ -236,6 +236,11 @@ struct RatingBasis {
     double ZE1S = 0, ZES2 = 0;
     double Kgamma = 1;
     RatingInputs in;
+    // Per list, of the above: cos βb, cos αt, sin β, KA·Kγ·KV·KHβ·KHα and its
+    // root, and gear 1's load cycles 60·Lh·n1U·k with their logarithm.
+    double cosBetaB = 1, cosAlphaT = 1, sinBeta = 0;
+    double load = 1, rootOfLoad = 1;
+    double turns = 0, NL1 = 0, lnNL1 = 0;
 };
 RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const RatingInputs& in);
 
