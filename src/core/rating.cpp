@@ -508,17 +508,17 @@ RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const Rati
 
 namespace {
 
-void RateFlank(FlankRating& f, const Material& m, double NL, double lnNL, double sigmaH, double SHmin)
+void RateFlank(FlankRating& f, const Material& m, double NL, double ZNT, double sigmaH, double SHmin)
 {
     f.NL = NL;
-    f.ZNT = PittingLifeFactorLn(m.treatment, lnNL);
+    f.ZNT = ZNT;
     f.sigmaH = sigmaH;
     f.sigmaHP = m.sigmaHlim * f.ZNT / SHmin;
     f.SH = m.sigmaHlim * f.ZNT / sigmaH;
 }
 
 void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM, const Material& m, double NL,
-              double lnNL, double nominal, double SFmin)
+              double YNT, double nominal, double SFmin)
 {
     constexpr double kYST = 2;
     g.YF = rf.YF;
@@ -526,12 +526,36 @@ void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM,
     g.Ybeta = Ybeta;
     g.YM = YM;
     g.NL = NL;
-    g.YNT = BendingLifeFactorLn(m.treatment, lnNL);
+    g.YNT = YNT;
     g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta);
     const double limit = m.sigmaFlim * kYST * g.YNT * YM;
     g.sigmaFP = limit / SFmin;
     g.SF = limit / g.sigmaF;
 }
+
+// A life factor at the cycles of the last call: gear 1's, the same for every
+// row of a list.  One per thread.
+class LastLifeFactor {
+public:
+    template <class Factor>
+    double Of(Factor factor, Treatment t, double lnNL)
+    {
+        if (!(filled_ && t == t_ && lnNL == lnNL_)) {
+            value_ = factor(t, lnNL);
+            t_ = t;
+            lnNL_ = lnNL;
+            filled_ = lnNL == lnNL;  // never a NaN
+        }
+        return value_;
+    }
+
+private:
+    double lnNL_ = 0, value_ = 0;
+    Treatment t_ = Treatment::CaseHardened;
+    bool filled_ = false;
+};
+
+constinit thread_local LastLifeFactor tPitting1, tBending1;
 
 }  // namespace
 
@@ -561,6 +585,13 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double NLS = turns * r.z1 / r.zS;
     const double NL2 = turns * r.z1 / r.z2 * k;
     const double lnNL1 = basis.lnNL1, lnNLS = std::log(NLS), lnNL2 = std::log(NL2);
+    // The life factors, the satellite's once for both its meshes.
+    const double ZNT1 = tPitting1.Of(PittingLifeFactorLn, basis.m1.treatment, lnNL1);
+    const double ZNTS = PittingLifeFactorLn(basis.mS.treatment, lnNLS);
+    const double ZNT2 = PittingLifeFactorLn(basis.m2.treatment, lnNL2);
+    const double YNT1 = tBending1.Of(BendingLifeFactorLn, basis.m1.treatment, lnNL1);
+    const double YNTS = BendingLifeFactorLn(basis.mS.treatment, lnNLS);
+    const double YNT2 = BendingLifeFactorLn(basis.m2.treatment, lnNL2);
 
     // What both meshes figure alike: the force, the contact ratios and the
     // factors of σH0 but the tooth ratio.
@@ -588,8 +619,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * basis.rootOfLoad;
-        RateFlank(m.flank[0], basis.m1, NL1, lnNL1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
-        RateFlank(m.flank[1], basis.mS, NLS, lnNLS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
+        RateFlank(m.flank[0], basis.m1, NL1, ZNT1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
+        RateFlank(m.flank[1], basis.mS, NLS, ZNTS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
     }
     // ---- mesh S–2: the satellite in the ring.
     {
@@ -603,8 +634,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
         const double base = m.sigmaH0 * basis.rootOfLoad;
-        RateFlank(m.flank[0], basis.mS, NLS, lnNLS, sp.ZB * base, in.SHmin);
-        RateFlank(m.flank[1], basis.m2, NL2, lnNL2, sp.ZD * base, in.SHmin);
+        RateFlank(m.flank[0], basis.mS, NLS, ZNTS, sp.ZB * base, in.SHmin);
+        RateFlank(m.flank[1], basis.m2, NL2, ZNT2, sp.ZD * base, in.SHmin);
     }
 
     // ---- the roots
@@ -618,7 +649,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     {
         const RootFactors rf =
             ExternalRootLoad(rc, tSections.Of(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
-        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
+        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, YNT1, nominal(s.gear1), in.SFmin);
     }
     {
         constexpr double kAlternating = 0.7;
@@ -628,8 +659,8 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         GearRootRating a, c;
         const RootFactors rfA = LoadOnSection(rc, section, v, out.mesh1S.epsAlpha, false);
         const RootFactors rfC = LoadOnSection(rc, section, v, out.meshS2.epsAlpha, false);
-        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
-        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, YNTS, nom, in.SFmin);
+        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, YNTS, nom, in.SFmin);
         out.rootS = (a.sigmaF >= c.sigmaF || !Finite(c.sigmaF)) ? a : c;
     }
     {
@@ -640,7 +671,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
         const double z0 = in.cutterTeeth > 0 ? in.cutterTeeth : r.zS;
         const RootFactors rf = RingRootFactors(rc, r.z2, r.x2, z0, (s.ring.d / 2 - rLoad) / mn);
-        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
+        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, YNT2, nominal(s.ring), in.SFmin);
     }
 
     out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH, out.meshS2.flank[1].SH});
