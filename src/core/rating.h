@@ -245,7 +245,10 @@ struct RatingBasis {
 RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const RatingInputs& in);
 
 // Rates one listed set.  No allocation, no shared writes: callable from many
-// threads with one basis.
+// threads with one basis.  Each thread keeps the external gears' root
+// sections it has figured (by tooth number and shift, for the rack and helix
+// in force) and gear 1's life factors for the next rows; the figures are the
+// same whatever a thread rated before.
 SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r);
 inline RatingSummary RateSummary(const RatingBasis& basis, const SolutionRecord& r)
 {
