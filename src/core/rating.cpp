@@ -1,7 +1,9 @@
 #include "core/rating.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace planetovka {
@@ -137,10 +139,18 @@ double ElasticityFactor(const Material& a, const Material& b)
     return std::sqrt(1 / (kPi * ((1 - a.nu * a.nu) / a.E + (1 - b.nu * b.nu) / b.E)));
 }
 
+namespace {
+
+double ZoneFactorOfCosines(double cosBetaB, double cosT, double alphaWt)
+{
+    return std::sqrt(2 * cosBetaB * std::cos(alphaWt) / (cosT * cosT * std::sin(alphaWt)));
+}
+
+}  // namespace
+
 double ZoneFactor(double betaB, double alphaT, double alphaWt)
 {
-    const double cosT = std::cos(alphaT);
-    return std::sqrt(2 * std::cos(betaB) * std::cos(alphaWt) / (cosT * cosT * std::sin(alphaWt)));
+    return ZoneFactorOfCosines(std::cos(betaB), std::cos(alphaT), alphaWt);
 }
 
 double ContactRatioFactor(double epsAlpha, double epsBeta)
@@ -245,17 +255,33 @@ RootSection ExternalRootSection(const RootConstants& c, double z, double x)
     return s;
 }
 
-RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, double d, double da, double epsAlpha,
-                             bool loadAtTip)
+namespace {
+
+// The virtual gear's diameters and its involute's radius of curvature at the
+// tip: what the load on a section takes from the gear, whatever the mesh.
+struct VirtualGear {
+    double dbn = 0, dan = 0, tipCurvature = 0;
+};
+
+VirtualGear VirtualGearOf(const RootConstants& c, const RootSection& s, double d, double da)
+{
+    VirtualGear v;
+    const double dn = c.mn * s.zn;  // = d / cos²βb
+    v.dbn = dn * c.cosN;
+    v.dan = dn + da - d;
+    v.tipCurvature = Curvature(v.dan / 2, v.dbn / 2);
+    return v;
+}
+
+RootFactors LoadOnSection(const RootConstants& c, const RootSection& s, const VirtualGear& v, double epsAlpha,
+                          bool loadAtTip)
 {
     const double mn = c.mn;
-    const double dn = mn * s.zn;  // = d / cos²βb
-    const double dbn = dn * c.cosN;
-    const double dan = dn + da - d;
-    double den = dan;
+    const double dbn = v.dbn;
+    double den = v.dan;
     if (!loadAtTip) {
         const double epsAlphaN = epsAlpha / c.cb2;
-        const double e = Curvature(dan / 2, dbn / 2) - kPi * mn * c.cosN * (epsAlphaN - 1);
+        const double e = v.tipCurvature - kPi * mn * c.cosN * (epsAlphaN - 1);
         den = 2 * std::sqrt(e * e + dbn * dbn / 4);
     }
     const double alphaEn = std::acos(dbn / den);
@@ -271,6 +297,62 @@ RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, doubl
     f.hFe = hFe * mn;
     f.alphaFen = alphaFen;
     return f;
+}
+
+// The sections of the external gears one thread rated last, by tooth number
+// and shift, so that a list's rows, which share a few thousand of them (gear
+// 1's mostly the row before's), find most of them figured.  A slot keeps the
+// last (z, x) that hashed to it; the slots are emptied when the rack or the
+// helix changes.  One per thread: no thread reads another's.
+class SectionCache {
+public:
+    RootSection Of(const RootConstants& c, int z, double x)
+    {
+        const double key[kKeys] = {c.cb2, c.cosBeta, c.E, c.rack.hfP, c.rack.rhoFP};
+        if (!std::equal(key, key + kKeys, key_)) {
+            if (!std::all_of(key, key + kKeys, [](double v) { return std::isfinite(v); }))
+                return ExternalRootSection(c, z, x);
+            std::copy(key, key + kKeys, key_);
+            for (Slot& slot : slots_) slot.filled = false;
+        }
+        Slot& slot = slots_[SlotOf(z, x)];
+        if (!(slot.filled && slot.z == z && slot.x == x)) {
+            slot.section = ExternalRootSection(c, z, x);
+            slot.z = z;
+            slot.x = x;
+            slot.filled = slot.x == x;  // never a NaN shift
+        }
+        return slot.section;
+    }
+
+private:
+    static constexpr int kKeys = 5;
+    static constexpr unsigned kSlots = 1024;  // 80 KiB; 94 % of the huge list's satellites found
+    struct Slot {
+        RootSection section;
+        double x = 0;
+        int z = 0;
+        bool filled = false;
+    };
+    static unsigned SlotOf(int z, double x)
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+        std::uint64_t h = bits ^ (bits >> 29) ^ (static_cast<std::uint64_t>(z) * 0x9E3779B97F4A7C15ULL);
+        h *= 0xFF51AFD7ED558CCDULL;
+        return static_cast<unsigned>(h ^ (h >> 32)) & (kSlots - 1);
+    }
+    double key_[kKeys] = {};
+    Slot slots_[kSlots] = {};
+};
+
+constinit thread_local SectionCache tSections;
+
+}  // namespace
+
+RootFactors ExternalRootLoad(const RootConstants& c, const RootSection& s, double d, double da, double epsAlpha,
+                             bool loadAtTip)
+{
+    return LoadOnSection(c, s, VirtualGearOf(c, s, d, da), epsAlpha, loadAtTip);
 }
 
 RootFactors ExternalRootFactors(double z, double x, double mn, double alphaN, double beta, double d, double da,
@@ -413,22 +495,30 @@ RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const Rati
     b.ZES2 = ElasticityFactor(b.mS, b.m2);
     b.Kgamma = LoadSharingInForce(in, p.k);
     b.in = in;
+    b.cosBetaB = std::cos(b.betaB);
+    b.cosAlphaT = std::cos(t.alphaT);
+    b.sinBeta = std::sin(p.beta);
+    b.load = in.KA * b.Kgamma * in.KV * in.KHbeta * in.KHalpha;
+    b.rootOfLoad = std::sqrt(b.load);
+    b.turns = 60 * in.lifeHours * in.n1U;
+    b.NL1 = b.turns * p.k;
+    b.lnNL1 = std::log(b.NL1);
     return b;
 }
 
 namespace {
 
-void RateFlank(FlankRating& f, const Material& m, double NL, double lnNL, double sigmaH, double SHmin)
+void RateFlank(FlankRating& f, const Material& m, double NL, double ZNT, double sigmaH, double SHmin)
 {
     f.NL = NL;
-    f.ZNT = PittingLifeFactorLn(m.treatment, lnNL);
+    f.ZNT = ZNT;
     f.sigmaH = sigmaH;
     f.sigmaHP = m.sigmaHlim * f.ZNT / SHmin;
     f.SH = m.sigmaHlim * f.ZNT / sigmaH;
 }
 
 void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM, const Material& m, double NL,
-              double lnNL, double nominal, double SFmin)
+              double YNT, double nominal, double SFmin)
 {
     constexpr double kYST = 2;
     g.YF = rf.YF;
@@ -436,12 +526,36 @@ void RateRoot(GearRootRating& g, const RootFactors& rf, double Ybeta, double YM,
     g.Ybeta = Ybeta;
     g.YM = YM;
     g.NL = NL;
-    g.YNT = BendingLifeFactorLn(m.treatment, lnNL);
+    g.YNT = YNT;
     g.sigmaF = nominal * NominalRootStress(1, 1, 1, rf.YF, rf.YS, Ybeta);
     const double limit = m.sigmaFlim * kYST * g.YNT * YM;
     g.sigmaFP = limit / SFmin;
     g.SF = limit / g.sigmaF;
 }
+
+// A life factor at the cycles of the last call: gear 1's, the same for every
+// row of a list.  One per thread.
+class LastLifeFactor {
+public:
+    template <class Factor>
+    double Of(Factor factor, Treatment t, double lnNL)
+    {
+        if (!(filled_ && t == t_ && lnNL == lnNL_)) {
+            value_ = factor(t, lnNL);
+            t_ = t;
+            lnNL_ = lnNL;
+            filled_ = lnNL == lnNL;  // never a NaN
+        }
+        return value_;
+    }
+
+private:
+    double lnNL_ = 0, value_ = 0;
+    Treatment t_ = Treatment::CaseHardened;
+    bool filled_ = false;
+};
+
+constinit thread_local LastLifeFactor tPitting1, tBending1;
 
 }  // namespace
 
@@ -459,19 +573,25 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const double b = in.widthMode == FaceWidthMode::PerD1 ? in.bPerD1 * d1 : in.b;
     out.b = b;
     const double Ft = 2000 * in.T1 / (d1 * k);
-    const double load = in.KA * basis.Kgamma * in.KV * in.KHbeta * in.KHalpha;
-    const double epsBeta = b * std::sin(basis.beta) / (kPi * mn);
+    const double epsBeta = b * basis.sinBeta / (kPi * mn);
     const double Zbeta = HelixFactorContact(cb.cosBeta);
 
     const double rb1 = s.gear1.db / 2, rbS = s.satellite.db / 2, rb2 = s.ring.db / 2;
     const double ra1 = s.gear1.da / 2, raS = s.satellite.da / 2;
 
     // Load cycles relative to the carrier.
-    const double turns = 60 * in.lifeHours * in.n1U;
-    const double NL1 = turns * k;
+    const double turns = basis.turns;
+    const double NL1 = basis.NL1;
     const double NLS = turns * r.z1 / r.zS;
     const double NL2 = turns * r.z1 / r.z2 * k;
-    const double lnNL1 = std::log(NL1), lnNLS = std::log(NLS), lnNL2 = std::log(NL2);
+    const double lnNL1 = basis.lnNL1, lnNLS = std::log(NLS), lnNL2 = std::log(NL2);
+    // The life factors, the satellite's once for both its meshes.
+    const double ZNT1 = tPitting1.Of(PittingLifeFactorLn, basis.m1.treatment, lnNL1);
+    const double ZNTS = PittingLifeFactorLn(basis.mS.treatment, lnNLS);
+    const double ZNT2 = PittingLifeFactorLn(basis.m2.treatment, lnNL2);
+    const double YNT1 = tBending1.Of(BendingLifeFactorLn, basis.m1.treatment, lnNL1);
+    const double YNTS = BendingLifeFactorLn(basis.mS.treatment, lnNLS);
+    const double YNT2 = BendingLifeFactorLn(basis.m2.treatment, lnNL2);
 
     // What both meshes figure alike: the force, the contact ratios and the
     // factors of σH0 but the tooth ratio.
@@ -479,7 +599,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         m.Ft = Ft;
         m.epsAlpha = contactRatio;
         m.epsBeta = epsBeta;
-        m.ZH = ZoneFactor(basis.betaB, basis.alphaT, alphaTw);
+        m.ZH = ZoneFactorOfCosines(basis.cosBetaB, basis.cosAlphaT, alphaTw);
         m.ZE = ZE;
         m.Zeps = ContactRatioFactor(m.epsAlpha, epsBeta);
         m.Zbeta = Zbeta;
@@ -498,9 +618,9 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
                         : SingleContactFactors(false, rbS, raS, rb1, ra1, r.aw, aWt, cb.basePitch, epsBeta);
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
-        const double base = m.sigmaH0 * std::sqrt(load);
-        RateFlank(m.flank[0], basis.m1, NL1, lnNL1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
-        RateFlank(m.flank[1], basis.mS, NLS, lnNLS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
+        const double base = m.sigmaH0 * basis.rootOfLoad;
+        RateFlank(m.flank[0], basis.m1, NL1, ZNT1, (gear1Pinion ? sp.ZB : sp.ZD) * base, in.SHmin);
+        RateFlank(m.flank[1], basis.mS, NLS, ZNTS, (gear1Pinion ? sp.ZD : sp.ZB) * base, in.SHmin);
     }
     // ---- mesh S–2: the satellite in the ring.
     {
@@ -513,9 +633,9 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
             SingleContactFactors(true, rbS, raS, rb2, s.ring.da / 2, r.aw, aWt, cb.basePitch, epsBeta);
         m.ZB = sp.ZB;
         m.ZD = sp.ZD;
-        const double base = m.sigmaH0 * std::sqrt(load);
-        RateFlank(m.flank[0], basis.mS, NLS, lnNLS, sp.ZB * base, in.SHmin);
-        RateFlank(m.flank[1], basis.m2, NL2, lnNL2, sp.ZD * base, in.SHmin);
+        const double base = m.sigmaH0 * basis.rootOfLoad;
+        RateFlank(m.flank[0], basis.mS, NLS, ZNTS, sp.ZB * base, in.SHmin);
+        RateFlank(m.flank[1], basis.m2, NL2, ZNT2, sp.ZD * base, in.SHmin);
     }
 
     // ---- the roots
@@ -528,20 +648,19 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
     const RootConstants& rc = basis.roots;
     {
         const RootFactors rf =
-            ExternalRootLoad(rc, ExternalRootSection(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
-        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, lnNL1, nominal(s.gear1), in.SFmin);
+            ExternalRootLoad(rc, tSections.Of(rc, r.z1, r.x1), d1, s.gear1.da, out.mesh1S.epsAlpha, false);
+        RateRoot(out.root1, rf, Ybeta, 1.0, basis.m1, NL1, YNT1, nominal(s.gear1), in.SFmin);
     }
     {
         constexpr double kAlternating = 0.7;
         const double nom = nominal(s.satellite);
-        const RootSection section = ExternalRootSection(rc, r.zS, r.xS);
+        const RootSection section = tSections.Of(rc, r.zS, r.xS);
+        const VirtualGear v = VirtualGearOf(rc, section, s.satellite.d, s.satellite.da);
         GearRootRating a, c;
-        const RootFactors rfA =
-            ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.mesh1S.epsAlpha, false);
-        const RootFactors rfC =
-            ExternalRootLoad(rc, section, s.satellite.d, s.satellite.da, out.meshS2.epsAlpha, false);
-        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
-        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, lnNLS, nom, in.SFmin);
+        const RootFactors rfA = LoadOnSection(rc, section, v, out.mesh1S.epsAlpha, false);
+        const RootFactors rfC = LoadOnSection(rc, section, v, out.meshS2.epsAlpha, false);
+        RateRoot(a, rfA, Ybeta, kAlternating, basis.mS, NLS, YNTS, nom, in.SFmin);
+        RateRoot(c, rfC, Ybeta, kAlternating, basis.mS, NLS, YNTS, nom, in.SFmin);
         out.rootS = (a.sigmaF >= c.sigmaF || !Finite(c.sigmaF)) ? a : c;
     }
     {
@@ -552,7 +671,7 @@ SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r)
         const double rLoad = std::sqrt(rb2 * rb2 + rho2 * rho2);
         const double z0 = in.cutterTeeth > 0 ? in.cutterTeeth : r.zS;
         const RootFactors rf = RingRootFactors(rc, r.z2, r.x2, z0, (s.ring.d / 2 - rLoad) / mn);
-        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, lnNL2, nominal(s.ring), in.SFmin);
+        RateRoot(out.root2, rf, Ybeta, 1.0, basis.m2, NL2, YNT2, nominal(s.ring), in.SFmin);
     }
 
     out.SH = std::min({out.mesh1S.flank[0].SH, out.mesh1S.flank[1].SH, out.meshS2.flank[0].SH, out.meshS2.flank[1].SH});

@@ -236,11 +236,19 @@ struct RatingBasis {
     double ZE1S = 0, ZES2 = 0;
     double Kgamma = 1;
     RatingInputs in;
+    // Per list, of the above: cos βb, cos αt, sin β, KA·Kγ·KV·KHβ·KHα and its
+    // root, and gear 1's load cycles 60·Lh·n1U·k with their logarithm.
+    double cosBetaB = 1, cosAlphaT = 1, sinBeta = 0;
+    double load = 1, rootOfLoad = 1;
+    double turns = 0, NL1 = 0, lnNL1 = 0;
 };
 RatingBasis PrepareRating(const DesignParams& p, const Transverse& t, const RatingInputs& in);
 
 // Rates one listed set.  No allocation, no shared writes: callable from many
-// threads with one basis.
+// threads with one basis.  Each thread keeps the external gears' root
+// sections it has figured (by tooth number and shift, for the rack and helix
+// in force) and gear 1's life factors for the next rows; the figures are the
+// same whatever a thread rated before.
 SetRating RateSolution(const RatingBasis& basis, const SolutionRecord& r);
 inline RatingSummary RateSummary(const RatingBasis& basis, const SolutionRecord& r)
 {

@@ -241,13 +241,13 @@ TEST(RatingPlanetaryExample, NominalContactStress)
 //  - the ring's root: see RingRootAgainstTheReport.
 class RatingPlanetaryStage : public ::testing::Test {
 protected:
-    SetRating Rate(double KV) const
+    SetRating Rate(double KV, double alphaNDeg = 20) const
     {
         DesignParams p;
         p.k = 3;
         p.mn = 45;
-        p.alphaNDeg = 20;
-        p.alphaN = 20 * kDeg;
+        p.alphaNDeg = alphaNDeg;
+        p.alphaN = alphaNDeg * kDeg;
         SolutionRecord r;
         r.z1 = 19;
         r.zS = 17;
@@ -355,6 +355,27 @@ TEST_F(RatingPlanetaryStage, SunAndPlanetRoots)
     EXPECT_NEAR(s.rootS.sigmaFP * 1.56, 419.35 / (1.005 * 0.957 * 0.800), 0.5);
     EXPECT_NEAR(s.rootS.SF, 2.48 / 0.76943 / 1.0047, 0.008);
     EXPECT_NEAR(s.root2.YNT, 0.907, 6e-4);
+}
+
+// A thread keeps the root sections it has figured for the next rows; a list
+// of another pressure angle rated on it before must lend none of them.
+TEST_F(RatingPlanetaryStage, RootsAfterAnotherPressureAngleOnTheSameThread)
+{
+    const SetRating other = Rate(1.01, 25);
+    // The other angle's roots are far from this one's (else no stale
+    // section could show below).
+    ASSERT_GT(std::fabs(other.root1.YF - 1.56), 0.05);
+    ASSERT_GT(std::fabs(other.rootS.YF - 1.44), 0.05);
+    const SetRating s = Rate(1.01);
+    EXPECT_NEAR(s.root1.YF, 1.56, 0.005);
+    EXPECT_NEAR(s.root1.YS, 2.06, 0.005);
+    EXPECT_NEAR(s.rootS.YF, 1.44, 0.005);
+    EXPECT_NEAR(s.rootS.YS, 2.14, 0.005);
+    // And back: the same figures as the first time, whatever came between.
+    const SetRating again = Rate(1.01, 25);
+    EXPECT_EQ(again.root1.YF, other.root1.YF);
+    EXPECT_EQ(again.rootS.YS, other.rootS.YS);
+    EXPECT_EQ(again.SF, other.SF);
 }
 
 // The root sections of the external gears, the load at the outer point of
