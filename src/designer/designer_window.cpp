@@ -233,6 +233,7 @@ void TForm2::ClearSolutionList()
     // reads it: it stops.
     pump_->StopForClear();
     CancelExport();
+    // Painted at once: freeing a long list's memory takes a moment.
     ShowText(FoundCount, tr("Probíhá výmaz"));
     FoundCount->repaint();
     // The checks' bulk run ends with the rows; what waited for it is dropped,
@@ -241,9 +242,11 @@ void TForm2::ClearSolutionList()
     solutions_->Clear();
     if (filter) ApplyFilter(true);
     checks_->ShowState();
+    // The empty text is painted with the window's next paint, at once when
+    // the caller returns to the events (a search's start writes its own text
+    // over it first).
     ShowText(FoundCount, QString());
     FoundCount->setToolTip(QString());
-    FoundCount->repaint();
 }
 
 // Steps 3 to 7 of "Vymazat", also run when the designer opens on stale results.
