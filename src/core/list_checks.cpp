@@ -54,13 +54,8 @@ ListChecks::ListChecks(const CheckedRows& rows, int threads) : rows_(rows), thre
 
 ListChecks::~ListChecks()
 {
+    // Ends the workers, which read the figures' chunks and the rows.
     Cancel();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_all();
-    for (WorkPool::Job& w : workers_) w.Join();
     FreeFigures(false);
     ReleaseKept(0);
 }
@@ -379,6 +374,7 @@ void ListChecks::ComputeAll()
         return;
     }
     bool covered = false;
+    int wanted = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (rows > target_) {
@@ -389,29 +385,46 @@ void ListChecks::ComputeAll()
         cancel_ = false;
         cancelled_.store(false, std::memory_order_relaxed);
         covered = active_ == 0 && nextChunk_ >= ChunksOf(target_);
+        // A worker a chunk left, up to the threads, beside those still
+        // running.
+        wanted = static_cast<int>(std::min<std::int64_t>(ChunksOf(target_) - nextChunk_, threads_)) - running_;
     }
     if (covered) {
         // Nothing left: the owner hears so as after a run.
         if (onAllComputed_) onAllComputed_();
         return;
     }
-    StartWorkers();
-    if (workers_.empty()) {
-        ComputeHere();
-        return;
-    }
-    work_.notify_all();
+    if (StartWorkers(wanted)) return;
+    // No worker runs, nor could one be started: ComputeAll does the work.
+    ComputeHere();
 }
 
-void ListChecks::StartWorkers()
+bool ListChecks::StartWorkers(int wanted)
 {
-    if (!workers_.empty()) return;
+    // The workers that have ended go; their threads are back in the pool.
+    std::erase_if(workers_, [](const WorkPool::Job& w) { return w.Done(); });
+    try {
+        workers_.reserve(workers_.size() + static_cast<std::size_t>(std::max(wanted, 0)));
+    } catch (const std::bad_alloc&) {
+        wanted = 0;
+    }
+    // Counted before they start, so that one that ends at once (a cancel,
+    // another worker quicker) does not end the count of the others.
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ += std::max(wanted, 0);
+    }
+    int started = 0;
     // Fewer workers still compute everything; with none, ComputeAll does.
-    for (int i = 0; i < threads_; ++i) {
+    for (; started < wanted; ++started) {
         WorkPool::Job worker = WorkPool::Shared().TryStart([this](std::stop_token) { Work(); });
         if (!worker.Started()) break;
         workers_.push_back(std::move(worker));
     }
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_ -= std::max(wanted, 0) - started;
+    if (running_ == 0) idle_.notify_all();
+    return running_ > 0;
 }
 
 void ListChecks::ComputeHere()
@@ -440,15 +453,19 @@ void ListChecks::Work()
         local.rows.reserve(kChunkRows);
     } catch (const std::bad_alloc&) {
         // A chunk's rows are then had as its computation reads them, where
-        // a failure stops the run as any other lack of memory does: a
-        // worker that ended here would leave the run waiting for ever.
+        // a failure stops the run as any other lack of memory does.
     }
     for (;;) {
         std::int64_t c = 0, target = 0;
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            work_.wait(lock, [this] { return stopping_ || (!cancel_ && nextChunk_ < ChunksOf(target_)); });
-            if (stopping_) return;
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (cancel_ || nextChunk_ >= ChunksOf(target_)) {
+                // Nothing left to take: the worker ends, and its thread goes
+                // back to the pool (for the next search, warm); the next run
+                // starts workers again.
+                if (--running_ == 0) idle_.notify_all();
+                return;
+            }
             c = nextChunk_++;
             target = target_;
             ++active_;
@@ -489,7 +506,12 @@ void ListChecks::Work()
             }
         }
         if (!covered) continue;
-        if (onAllComputed_) onAllComputed_();
+        try {
+            if (onAllComputed_) onAllComputed_();
+        } catch (...) {
+            // The report could not be made: the owner finds the run failed.
+            workFailed_.store(true, std::memory_order_relaxed);
+        }
         std::lock_guard<std::mutex> lock(mutex_);
         --reporting_;
         idle_.notify_all();
@@ -521,14 +543,29 @@ void ListChecks::Cancel()
         cancelled_.store(true, std::memory_order_relaxed);
     }
     gate_.notify_all();
-    idle_.wait(lock, [this] { return active_ == 0 && reporting_ == 0; });
+    // Every worker ends at the next chunk it would take.
+    idle_.wait(lock, [this] { return running_ == 0 && reporting_ == 0; });
+    lock.unlock();
+    JoinWorkers();
 }
 
 void ListChecks::Wait()
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock,
-               [this] { return active_ == 0 && reporting_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_)); });
+    // A run covered (or stopped) ends its workers: they find nothing to take.
+    idle_.wait(lock, [this] {
+        return running_ == 0 && reporting_ == 0 && active_ == 0 && (cancel_ || nextChunk_ >= ChunksOf(target_));
+    });
+    lock.unlock();
+    JoinWorkers();
+}
+
+void ListChecks::JoinWorkers()
+{
+    // Every worker has left Work(): its job ends at once, and its thread is
+    // then waiting in the pool again.
+    for (WorkPool::Job& w : workers_) w.Join();
+    workers_.clear();
 }
 
 std::int64_t ListChecks::Bytes() const

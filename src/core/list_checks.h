@@ -108,8 +108,9 @@ public:
     // the bookkeeping aside).
     static constexpr std::size_t kBytesPerRow = sizeof(RowFigures);
 
-    // The workers (threads, at least one) start when the first bulk run is
-    // asked for.
+    // The workers (threads at most, at least one) start when a bulk run is
+    // asked for, and end once it is done: their threads go back to the
+    // program's pool.
     ListChecks(const CheckedRows& rows, int threads);
     ~ListChecks();
     ListChecks(const ListChecks&) = delete;
@@ -193,9 +194,11 @@ public:
     bool AllComputed() const;
     // The share of the latest ComputeAll's chunks done, 0 to 1.
     double Progress() const;
-    // Stops the bulk run after the chunks in progress, and waits for them.
+    // Stops the bulk run after the chunks in progress, and waits for them
+    // and for its workers to end.
     void Cancel();
-    // Waits until the bulk run has covered its rows, or was cancelled.
+    // Waits until the bulk run has covered its rows, or was cancelled, and
+    // its workers have ended.
     void Wait();
     // Called each time a bulk run has covered its rows: on a worker's thread,
     // or in ComputeAll itself when nothing was left to compute or no worker
@@ -246,7 +249,10 @@ private:
     Filled Fill(Chunk& chunk, std::int64_t first, std::int64_t end, Local& local, bool gated);
     const RatingBasis& BasisFor(const DesignParams* params, Local& local);
     RowFigures FiguresOf(const CheckedRow& row, Local& local);
-    void StartWorkers();
+    // Starts `wanted` workers more (none when not positive); false when
+    // none runs then.
+    bool StartWorkers(int wanted);
+    void JoinWorkers();
     void Work();
     void ComputeHere();
     // The chunks' figures freed, or kept for the next list's.
@@ -285,16 +291,18 @@ private:
 
     // The bulk run.
     mutable std::mutex mutex_;
-    std::condition_variable work_, idle_;
+    std::condition_variable idle_;
     std::int64_t target_ = 0;       // rows it covers
     std::int64_t nextChunk_ = 0;    // the next chunk a worker takes
+    int running_ = 0;               // workers started and not ended
     int active_ = 0;                // workers computing a chunk
     int reporting_ = 0;             // workers calling onAllComputed_
     std::uint64_t generation_ = 1;  // of the rows, one more at every Clear
     bool cancel_ = false;
     std::atomic<bool> cancelled_{false};  // cancel_, for a worker waiting to read rows
-    bool stopping_ = false;
-    std::vector<WorkPool::Job> workers_;  // on the program's pool
+    // On the program's pool, each ending once no chunk is left to take (the
+    // next run starts them again).  Only the thread that changes the rows.
+    std::vector<WorkPool::Job> workers_;
     std::function<void()> onAllComputed_;
 
     std::mutex gateMutex_;

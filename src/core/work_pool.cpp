@@ -29,6 +29,12 @@ int WorkPool::Threads() const
     return static_cast<int>(threads_.size());
 }
 
+int WorkPool::Idle() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return idle_;
+}
+
 bool WorkPool::StartThread()
 {
     // Under the mutex.
@@ -62,8 +68,8 @@ bool WorkPool::Submit(Task task)
 void WorkPool::Serve(std::stop_token stop)
 {
     std::unique_lock<std::mutex> lock(mutex_);
+    ++idle_;
     for (;;) {
-        ++idle_;
         const bool work = wake_.wait(lock, stop, [this] { return !queue_.empty(); });
         --idle_;
         if (!work) return;
@@ -71,8 +77,18 @@ void WorkPool::Serve(std::stop_token stop)
         queue_.pop_front();
         lock.unlock();
         // A task catches what its work throws (Parallel and Start wrap it).
-        task();
-        task = nullptr;
+        task.run();
+        task.run = nullptr;
+        lock.lock();
+        // Waiting again before the owner hears of the end, so that its next
+        // work finds this thread instead of starting one.  A task handed
+        // over meanwhile is taken once the thread waits: the wait looks at
+        // the queue first.
+        ++idle_;
+        if (!task.ended) continue;
+        lock.unlock();
+        task.ended();
+        task.ended = nullptr;
         lock.lock();
     }
 }
@@ -90,27 +106,29 @@ void WorkPool::Parallel(int shares, const std::function<void(int)>& work)
         std::condition_variable done;
         int left = 0;
         std::exception_ptr failure;
-        void Ended(std::exception_ptr e)
+        void Run(const std::function<void(int)>& work, int t)
+        {
+            try {
+                work(t);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        void Ended()
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (e && !failure) failure = e;
             if (--left == 0) done.notify_all();
         }
     } round;
-    const auto run = [&round, &work](int t) {
-        std::exception_ptr failure;
-        try {
-            work(t);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        round.Ended(failure);
-    };
     std::vector<int> here{0};
     round.left = shares;
     for (int t = 1; t < shares; ++t)
-        if (!Submit([&run, t] { run(t); })) here.push_back(t);
-    for (const int t : here) run(t);
+        if (!Submit({[&round, &work, t] { round.Run(work, t); }, [&round] { round.Ended(); }})) here.push_back(t);
+    for (const int t : here) {
+        round.Run(work, t);
+        round.Ended();
+    }
     std::unique_lock<std::mutex> lock(round.mutex);
     round.done.wait(lock, [&round] { return round.left == 0; });
     if (round.failure) std::rethrow_exception(round.failure);
@@ -127,9 +145,10 @@ struct WorkPool::Job::State {
     bool ranHere = false;
     std::exception_ptr failure;
 
+    std::exception_ptr caught;  // the thread's that ran the work, until Ended
+
     void Run()
     {
-        std::exception_ptr caught;
         try {
             work(stop.get_token());
         } catch (...) {
@@ -137,12 +156,20 @@ struct WorkPool::Job::State {
         }
         // What the work holds goes before the owner is told.
         work = nullptr;
+    }
+    void Ended()
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        failure = caught;
+        failure = std::move(caught);
         done = true;
         ended.notify_all();
     }
 };
+
+WorkPool::Task WorkPool::JobTask(const std::shared_ptr<Job::State>& state)
+{
+    return {[state] { state->Run(); }, [state] { state->Ended(); }};
+}
 
 WorkPool::Job WorkPool::Start(std::function<void(std::stop_token)> work)
 {
@@ -150,9 +177,10 @@ WorkPool::Job WorkPool::Start(std::function<void(std::stop_token)> work)
     job.state_ = std::make_shared<Job::State>();
     job.state_->work = std::move(work);
     std::shared_ptr<Job::State> state = job.state_;
-    if (!Submit([state] { state->Run(); })) {
+    if (!Submit(JobTask(state))) {
         state->ranHere = true;
         state->Run();
+        state->Ended();
     }
     return job;
 }
@@ -162,7 +190,7 @@ WorkPool::Job WorkPool::TryStart(std::function<void(std::stop_token)> work)
     Job job;
     auto state = std::make_shared<Job::State>();
     state->work = std::move(work);
-    if (Submit([state] { state->Run(); })) job.state_ = std::move(state);
+    if (Submit(JobTask(state))) job.state_ = std::move(state);
     return job;
 }
 

@@ -19,6 +19,11 @@
 //
 // No thread of the pool is a thread of the window's: whatever the work
 // gives back is plain data that its owner takes once the work has ended.
+//
+// A thread is back among the waiting ones before the owner of its work hears
+// that the work ended: work handed over once the last has been waited for
+// finds the same threads, and the pool grows only with work that runs at the
+// same time.
 #pragma once
 
 #include <atomic>
@@ -85,12 +90,20 @@ public:
     void RefuseNext(int count) { refuse_.store(count); }
     // Threads started and still kept (working or waiting).
     int Threads() const;
+    // Of them, those waiting for work.
+    int Idle() const;
 
 private:
-    using Task = std::function<void()>;
+    // The work, which catches what it throws, and what tells its owner that
+    // it ended: run once the thread waits for work again.
+    struct Task {
+        std::function<void()> run;
+        std::function<void()> ended;
+    };
     // Hands the task to a waiting thread or a new one; false when neither
     // could be had (the caller then runs it itself).
     bool Submit(Task task);
+    static Task JobTask(const std::shared_ptr<Job::State>& state);
     bool StartThread();
     void Serve(std::stop_token stop);
 

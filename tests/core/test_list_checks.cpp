@@ -20,6 +20,7 @@
 #include "core/list_columns.h"
 #include "core/search.h"
 #include "core/solution_view.h"
+#include "core/work_pool.h"
 #include "tests/core/vector_rows.h"
 #include "tests/support/listed_rows.h"
 #include "tests/support/workloads.h"
@@ -221,6 +222,61 @@ TEST(ListChecks, BulkRunOnWorkersGivesEveryRowItsFigures)
     // 80 bytes a row (the checks' 64, the rating's 16), and the chunks'
     // bookkeeping.
     EXPECT_LT(static_cast<double>(checks.Bytes()) / static_cast<double>(listed.Count()), 80.5);
+}
+
+// The workers end once their run is done: their threads wait in the
+// program's pool again, so that searches and bulk runs taking turns find the
+// same threads instead of starting new ones (each touching its memory
+// afresh), and a run asked for after its workers have ended is done all the
+// same, on the same list or the next.
+TEST(ListChecks, TheWorkersGiveTheirThreadsBackToThePool)
+{
+    WorkPool& pool = WorkPool::Shared();
+    DesignParams p = WideWorkload();
+    p.z1max = 20;
+    SolutionRows listed;
+    Transverse t;
+    const SearchedRows rows(listed, p);
+    ListChecks checks(rows, 4);
+    int afterFirst = 0;
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE("search and bulk run " + std::to_string(round));
+        checks.Clear();
+        listed.Clear();
+        ListSearch(p, SearchInput{3, 4}, listed, t, 4);
+        ASSERT_GT(listed.Count(), 4 * ListChecks::kChunkRows) << "a precondition: chunks for every worker";
+        checks.Begin(t);
+        checks.ComputeAll();
+        checks.Wait();
+        ASSERT_TRUE(checks.AllComputed());
+        EXPECT_TRUE(checks.Kept(listed.Count() - 1));
+        // No thread is kept by a worker waiting for more.
+        EXPECT_EQ(pool.Idle(), pool.Threads());
+        if (round == 1) afterFirst = pool.Threads();
+        EXPECT_EQ(pool.Threads(), afterFirst);
+    }
+
+    // Rows appended after the workers ended: the next run starts them again
+    // and covers the new rows, the last run's last chunk with them, each row
+    // read once.
+    ListedSets l(4, 3000);
+    l.ComputeAll();
+    ASSERT_TRUE(l.checks.AllComputed());
+    EXPECT_EQ(pool.Idle(), pool.Threads());
+    {
+        ListChecks::RowsChange change(l.checks);
+        AppendRows(l.rows, l.s.records, 3000, l.s.records.size(), l.params);
+    }
+    l.ComputeAll();
+    ASSERT_TRUE(l.checks.AllComputed());
+    EXPECT_EQ(l.checks.Progress(), 1);
+    EXPECT_EQ(l.Reads(), static_cast<std::int64_t>(l.s.records.size()));
+    for (std::size_t i = 0; i < l.s.records.size(); ++i)
+        ASSERT_TRUE(
+            SameFigures(*l.checks.FiguresKept(static_cast<std::int64_t>(i)), Expected(l.params, l.s.t, l.s.records[i])))
+            << i;
+    EXPECT_EQ(pool.Idle(), pool.Threads());
+    EXPECT_EQ(pool.Threads(), afterFirst);
 }
 
 TEST(ListChecks, EachRowWithTheParametersOfItsPiece)
