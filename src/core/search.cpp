@@ -8,6 +8,8 @@
 #include <limits>
 #include <new>
 
+#include "core/large_memory.h"
+
 namespace planetovka {
 
 namespace {
@@ -166,12 +168,12 @@ ShiftRun ClearGapRun(const double* xS, std::int64_t n, double step, const GapTer
     return run;
 }
 
-AngleMemo::AngleMemo() : slots_(static_cast<Slot*>(std::calloc(std::size_t{1} << kBits, sizeof(Slot))))
+AngleMemo::AngleMemo() : slots_(static_cast<Slot*>(AllocateLarge(kBytes)))
 {
-    if (!slots_) throw std::bad_alloc();
+    std::memset(static_cast<void*>(slots_.get()), 0, kBytes);
 }
 
-void AngleMemo::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
+void AngleMemo::FreeSlots::operator()(Slot* slots) const { FreeLarge(slots, kBytes); }
 
 double ListedDeviation(int mode, double uTarget, int z1, int z2)
 {

@@ -157,13 +157,19 @@ private:
     // Keys are stored exclusive-or this signalling nan, so that a place of
     // zeros is empty: no arithmetic yields a signalling nan.  (Were one ever
     // asked for, the zeros say "not converged", which holds for any nan.)
-    // Zeroed memory comes from the system untouched, and a search touches only
-    // the places it needs.
+    // The table is one large page of the large memory (one fault instead of
+    // 512, and kept for the next search), zeroed when it is made rather than
+    // taken zeroed from the system: such memory reads as the system's one page
+    // of zeros until it is first written, and every first write of a page
+    // then replaces that page while every processor running one of the
+    // program's threads flushes its translations, which on a new process's
+    // first search of fifteen workers cost more than the search's arithmetic.
     static constexpr std::uint64_t kEmptyKey = 0x7FF0000000000001u;
     struct Slot {
         std::uint64_t key;
         MeshAngle1S angle;
     };
+    static constexpr std::size_t kBytes = (std::size_t{1} << kBits) * sizeof(Slot);
     struct FreeSlots {
         void operator()(Slot* slots) const;
     };
