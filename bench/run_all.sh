@@ -9,7 +9,10 @@
 #   processes of ROUNDS runs: "fresh" is the median of the processes' first
 #   runs, "warm" the median of the runs after them; with the window, a
 #   header's click sorting by D and "Jen vyhovující" switched on after every
-#   search, for each list size.
+#   search, for each list size;
+#   the first touch of each list's rows' memory on the machine's threads, new
+#   to the process ("fresh") and kept from it ("warm"): what a new process's
+#   first search must pay beyond the later ones.
 # The machine's load is printed before and after: figures from a loaded
 # machine are not comparable with a quiet one's.
 set -eu
@@ -41,9 +44,20 @@ run() {  # what threads workload
         fi 2>/dev/null | sed -n "s/^figure /$2 /p" >>"$figures"
     done
 }
+# The first touch of a list's memory: as many rows as the engine listed, on
+# the machine's threads, in new processes too.
+first_touch() {  # workload
+    rows=$(awk -v w="$1" '$2 == w && $3 == "engine" { print $6; exit }' "$figures")
+    [ -n "$rows" ] || return 0
+    for _ in $(seq "$PROCESSES"); do
+        env -u PLANETOVKA_THREADS "$BUILD/bench/window/designer_pump_bench" touch "$1" "$rows" "$ROUNDS" 2>/dev/null |
+            sed -n "s/^figure /0 /p" >>"$figures"
+    done
+}
 for workload in $WORKLOADS; do
     for threads in $THREADS; do run engine "$threads" "$workload"; done
     for threads in $WINDOW_THREADS; do run window "$threads" "$workload"; done
+    first_touch "$workload"
 done
 
 # Lines "threads workload measure run ms rows": the medians by threads,

@@ -22,6 +22,13 @@
 // header's click sorting by D and "Jen vyhovující" switched on and off; the
 // first of each is a fresh process's; one line "figure WORKLOAD WHAT RUN ms"
 // each, which bench/run_all.sh gathers over processes)
+//        designer_pump_bench touch WORKLOAD ROWS [rounds]   (the memory of
+// ROWS listed rows, as many blocks as a search takes, taken from the large
+// memory and written a byte a page on the search's threads, then given back:
+// the first run's memory is new to this process, the later runs' kept from
+// it; what a new process's first search of that many rows must pay beyond
+// the later ones, whatever the program does; lines "figure WORKLOAD touch
+// RUN ms ROWS")
 // PLANETOVKA_THREADS sets the threads of the engine and the window.
 // BENCH_PERF_CONTROL and BENCH_PERF_ACK, perf record's --control fifos, have
 // "fresh window" profile only its warm searches (the second on), the clicks
@@ -41,15 +48,20 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/large_memory.h"
 #include "core/parallel_search.h"
 #include "core/solution_view.h"
 #include "core/state.h"
+#include "core/work_pool.h"
 #include "designer/designer_window.h"
 #include "designer/solution_model.h"
 #include "tests/support/search_runs.h"
@@ -401,12 +413,38 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
     return 0;
 }
 
+int TouchFigures(const std::string& name, long long rows, int rounds)
+{
+    constexpr std::size_t kBlock = sizeof(SolutionRow) * SolutionRows::kBlockRows;
+    const long long blocks = (std::max(rows, 0LL) + SolutionRows::kBlockRows - 1) / SolutionRows::kBlockRows;
+    std::vector<void*> taken(static_cast<std::size_t>(blocks), nullptr);
+    const int threads = SearchThreads();
+    for (int run = 1; run <= rounds; ++run) {
+        std::atomic<long long> next{0};
+        QElapsedTimer t;
+        t.start();
+        WorkPool::Shared().Parallel(threads, [&](int) {
+            for (long long b; (b = next.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
+                auto* memory = static_cast<volatile char*>(AllocateLarge(kBlock, kBlock));
+                for (std::size_t at = 0; at < kBlock; at += 4096) memory[at] = 1;
+                taken[static_cast<std::size_t>(b)] = const_cast<char*>(memory);
+            }
+        });
+        const double ms = Seconds(t) * 1e3;
+        for (void*& memory : taken) FreeLarge(std::exchange(memory, nullptr), kBlock, kBlock);
+        std::printf("figure %s touch %d %.3f %lld\n", name.c_str(), run, ms, rows);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 3 && std::string(argv[1]) == "touch")
+        return TouchFigures(argv[2], std::atoll(argv[3]), argc > 4 ? std::max(1, std::atoi(argv[4])) : 3);
     if (argc > 3 && std::string(argv[1]) == "fresh")
         return FreshFigures(argv[2], argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 3);
     const bool peak = argc > 1 && std::string(argv[1]) == "peak";
