@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <set>
 #include <vector>
 
+#include "core/large_memory.h"
 #include "core/search.h"
 #include "core/state.h"
 #include "tests/core/record_checks.h"
@@ -624,6 +627,29 @@ TEST(AngleMemo, GivesWhatTheInverseInvoluteGives)
                 << target;
             ASSERT_EQ(found.converged, expected.converged) << target;
         }
+}
+
+// The memo's table is memory the large memory kept, maybe a block a list
+// gave back: a table whose every word reads as the key the memo stores for
+// one involute (its bits exclusive-or the memo's empty key) must still give
+// that involute's own angle, not the block's contents.
+TEST(AngleMemo, MemoryAListGaveBackHoldsNoAngles)
+{
+    const double target = 0.0149;
+    const std::uint64_t storedKey = std::bit_cast<std::uint64_t>(target) ^ 0x7FF0000000000001u;
+    constexpr std::size_t kPage = std::size_t{2} << 20;
+    ReleaseKeptLarge();
+    auto* words = static_cast<std::uint64_t*>(AllocateLarge(kPage));
+    std::fill(words, words + kPage / sizeof(std::uint64_t), storedKey);
+    FreeLarge(words, kPage);
+    if (KeptLargeBytes() != kPage) GTEST_SKIP() << "the block was not kept: the system is short of memory";
+    AngleMemo memo;
+    if (KeptLargeBytes() != 0) GTEST_SKIP() << "the memo did not take the kept block";
+    const MeshAngle1S expected = MeshAngleFromInvolute(target);
+    const MeshAngle1S& found = memo.Find(target);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(found.alphaTw1S), std::bit_cast<std::uint64_t>(expected.alphaTw1S));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(found.cosAlphaTw1S), std::bit_cast<std::uint64_t>(expected.cosAlphaTw1S));
+    EXPECT_TRUE(found.converged);
 }
 
 // The search as the plain loops and the plain evaluation of every candidate:
