@@ -23,8 +23,9 @@
 // first of each is a fresh process's; one line "figure WORKLOAD WHAT RUN ms"
 // each, which bench/run_all.sh gathers over processes)
 //        designer_pump_bench touch WORKLOAD ROWS [rounds]   (the memory of
-// ROWS listed rows, as many blocks as a search takes, taken from the large
-// memory and written a byte a page on the search's threads, then given back:
+// ROWS listed rows, as many blocks as a search takes, taken as a search's
+// workers take them and written a byte a page on the search's threads, then
+// given back:
 // the first run's memory is new to this process, the later runs' kept from
 // it; what a new process's first search of that many rows must pay beyond
 // the later ones, whatever the program does; lines "figure WORKLOAD touch
@@ -48,17 +49,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "core/large_memory.h"
 #include "core/parallel_search.h"
+#include "core/solution_rows.h"
 #include "core/solution_view.h"
 #include "core/state.h"
 #include "core/work_pool.h"
@@ -415,24 +413,20 @@ int FreshFigures(const std::string& what, const std::string& name, int rounds)
 
 int TouchFigures(const std::string& name, long long rows, int rounds)
 {
-    constexpr std::size_t kBlock = sizeof(SolutionRow) * SolutionRows::kBlockRows;
-    const long long blocks = (std::max(rows, 0LL) + SolutionRows::kBlockRows - 1) / SolutionRows::kBlockRows;
-    std::vector<void*> taken(static_cast<std::size_t>(blocks), nullptr);
     const int threads = SearchThreads();
     for (int run = 1; run <= rounds; ++run) {
-        std::atomic<long long> next{0};
+        SolutionRows memory;
+        memory.SetCapacity(rows, 0);
         QElapsedTimer t;
         t.start();
         WorkPool::Shared().Parallel(threads, [&](int) {
-            for (long long b; (b = next.fetch_add(1, std::memory_order_relaxed)) < blocks;) {
-                auto* memory = static_cast<volatile char*>(AllocateLarge(kBlock, kBlock));
-                for (std::size_t at = 0; at < kBlock; at += 4096) memory[at] = 1;
-                taken[static_cast<std::size_t>(b)] = const_cast<char*>(memory);
-            }
+            SolutionRow *begin = nullptr, *end = nullptr;
+            while (memory.NewBlock(begin, end))
+                for (auto* page = reinterpret_cast<volatile char*>(begin); page < reinterpret_cast<volatile char*>(end);
+                     page += 4096)
+                    *page = 1;
         });
-        const double ms = Seconds(t) * 1e3;
-        for (void*& memory : taken) FreeLarge(std::exchange(memory, nullptr), kBlock, kBlock);
-        std::printf("figure %s touch %d %.3f %lld\n", name.c_str(), run, ms, rows);
+        std::printf("figure %s touch %d %.3f %lld\n", name.c_str(), run, Seconds(t) * 1e3, rows);
     }
     return 0;
 }
