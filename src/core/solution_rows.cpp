@@ -48,7 +48,10 @@ bool SolutionRows::NewBlock(SolutionRow*& begin, SolutionRow*& end)
     if (static_cast<std::int64_t>(blocks_.size()) >= capacityBlocks_) return false;
     // Memory that runs out is a full list, not the end of the program.
     try {
-        blocks_.reserve(blocks_.size() + 1);
+        // Room first, so that a block is never taken without a place to
+        // keep it; doubled, not one more each time, under the lock every
+        // worker waits on.
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(std::max<std::size_t>(64, 2 * blocks_.capacity()));
         if (spare_.empty()) {
             blocks_.emplace_back(AllocateBlock());
         } else {
